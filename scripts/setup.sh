@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what the project needs on Debian 12 (only what is missing), then builds.
+# Usage: scripts/setup.sh [run|test] [extra arguments for the game]
+#   run   (default) build and start the game in a window
+#   test  build and run every test and the content checker
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    cmake g++ make pkg-config
+    nlohmann-json3-dev libutfcpp-dev libfmt-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    libfontconfig-dev fonts-noto-cjk
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth imagemagick sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "installing: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+
+mode=${1:-run}
+[ $# -gt 0 ] && shift
+case "$mode" in
+    run)  exec build/rerad "$@" ;;
+    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" ;;
+    *)    echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,46 @@
+#include "app/GameApp.h"
+
+#include <iostream>
+
+#include "app/StartScreen.h"
+#include "platform/ScriptRunner.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace app {
+
+platform::EngineConfig MakeEngineConfig(const AppOptions& options) {
+    platform::EngineConfig config;
+    config.resourcesDir = options.resourcesDir.empty() ? DefaultResourcesDir() : options.resourcesDir;
+    config.seed = options.seed;
+    config.dataDir = options.dataDir;
+    if (config.dataDir.empty()) {
+        const auto build = platform::Resources(config.resourcesDir).LoadJson("Settings/build");
+        config.dataDir = DefaultDataDir(build.value("publisher", "rerad"), build.value("product", "rerad"));
+    }
+    return config;
+}
+
+void RegisterGame(platform::Engine& engine) {
+    RegisterStartScreen(engine);
+    engine.LoadScreen("Start");
+}
+
+int RunScript(platform::Engine& engine, const std::string& scriptPath) {
+    engine.Frame(1.0f / 60);  // builds the first screen
+    platform::ScriptRunner runner(engine, std::cout);
+    std::string error;
+    if (!runner.RunFile(scriptPath, error)) {
+        std::cout.flush();
+        std::cerr << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RunHeadless(const AppOptions& options) {
+    platform::Engine engine(MakeEngineConfig(options), std::make_unique<platform::HeadlessBackend>());
+    RegisterGame(engine);
+    return RunScript(engine, options.script);
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "app/GameApp.h"
+#include "platform/ContentError.h"
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    std::string error;
+    if (!app::ParseOptions(argc, argv, options, error)) {
+        std::cerr << "rerad: " << error << "\n" << app::kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::kUsage;
+        return 0;
+    }
+    try {
+        return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+    } catch (const platform::ContentError& e) {
+        std::cerr << "rerad: the game's content is broken: " << e.what() << "\n";
+        return 2;
+    }
+}

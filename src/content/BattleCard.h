@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// A card the party can hold. Its current attack, guard and heal (and an axe's cool time) are
+// never stored for their own sake: each kind derives them from its crystals, its level or
+// its use count, and they are current only after the last operation that set them.
+// Cards are built once per table row; every card the player holds is a DeepClone of one.
+class BattleCard {
+public:
+    // The full constructors take the table's columns in order; the base options come last.
+    static constexpr int kBaseOptionColumn = 14;
+
+    virtual ~BattleCard() = default;
+
+    // A hook the constructor calls before the numbers are computed; no kind uses it.
+    virtual void OptionDatabaseLoad();
+    // Numbers from the crystals in optionList (the upgrade workshop calls it after attaching one).
+    virtual void LoadOptionData();
+    // Numbers brought up to date with the card's or the run's level (after a save is loaded).
+    virtual void LoadCardLevel();
+    // The same for a given player level; only the axe reacts.
+    virtual void LoadCardLevel(int level);
+
+    // The sprite resource of the card's picture.
+    std::string PicturePath() const { return cardType + "/" + std::to_string(id); }
+
+    std::string cardName;
+    int id = 0;
+    std::string cardType;
+    std::string typeName;
+    int cardLevel = 0;
+    int cardRank = 0;
+    std::string elementType;
+    int elementNum = 0;
+    int baseAttack = 0;
+    int attack = 0;
+    int baseGuard = 0;
+    int guard = 0;
+    int baseHeal = 0;
+    int heal = 0;
+    int coolTime = 0;
+    int useCount = 0;
+    int maxUseCount = 0;
+    std::string cardInfo;
+    int turn = 0;
+    int deckInFlag = 0;
+    // Base options of the table row, then every attached crystal in order of attachment.
+    std::vector<int> optionList;
+    // The attached crystals alone: what the save keeps.
+    std::vector<int> addOptionID;
+
+protected:
+    BattleCard() = default;
+    // Parses baseOptionID ("3:7:7") into optionList and checks every id against the crystal
+    // table; throws FieldError (column kBaseOptionColumn) for a bad piece or an unknown crystal.
+    // The kind's constructor then runs its own OptionDatabaseLoad and LoadOptionData, since a
+    // base constructor cannot reach the kind's overrides.
+    BattleCard(int id, std::string cardType, std::string typeName, std::string cardName, int cardLevel,
+               int cardRank, std::string elementType, int elementNum, int attack, int guard, int heal,
+               int coolTime, int maxUseCount, std::string cardInfo, const std::string& baseOptionID);
+    BattleCard(const BattleCard&) = default;
+    BattleCard& operator=(const BattleCard&) = default;
+
+    void NumbersFromCrystals();
+
+private:
+    friend class ObjectExtension;
+    virtual std::unique_ptr<BattleCard> Clone() const = 0;
+
+    static std::vector<int> ParseBaseOptions(const std::string& baseOptionID);
+};
+
+}  // namespace content

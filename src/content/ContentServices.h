@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+class Node;
+}
+
+namespace content {
+
+// Puts the eight table holders and their loader under the engine's persistent root, one node
+// each, named after its class. The loader fills the tables in its Start, before any screen runs.
+void AddContentServices(platform::Node& servicesRoot);
+
+}  // namespace content

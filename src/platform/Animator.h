@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+struct AnimationEvent {
+    float time;
+    std::string operation;  // a named operation of this node or the nearest ancestor that has it
+};
+
+// A property of the node moved linearly between keys (time, value).
+struct AnimationTrack {
+    enum class Property { Alpha, PositionX, PositionY, Scale };
+    Property property;
+    std::vector<std::pair<float, float>> keys;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<AnimationTrack> tracks;
+    std::vector<AnimationEvent> events;
+};
+
+// Plays timed clips on its node. A clip can be bound to a bool parameter: setting the
+// parameter to the bound value starts the clip from its beginning. The clip marked as the
+// default starts each time the node is shown. Events reached during a frame are delivered
+// after every Update of that frame, in time order.
+class Animator : public Component {
+public:
+    void AddClip(AnimationClip clip);
+    void BindClip(const std::string& parameter, bool value, const std::string& clipName);
+    void SetDefaultClip(const std::string& clipName) { defaultClip = clipName; }
+
+    void SetBool(const std::string& parameter, bool value);
+    bool GetBool(const std::string& parameter) const;
+    void Play(const std::string& clipName);
+    void Stop() { current.clear(); }
+
+    const std::string& CurrentClip() const { return current; }
+    float ClipTime() const { return time; }
+    bool IsPlaying() const { return !current.empty(); }
+
+    void OnEnable() override;
+    void Update(float dt) override;
+    // The engine calls this after the Update pass.
+    void DeliverEvents();
+
+private:
+    struct Binding {
+        std::string parameter;
+        bool value;
+        std::string clip;
+    };
+    void Apply(const AnimationClip& clip, float at);
+
+    std::map<std::string, AnimationClip> clips;
+    std::vector<Binding> bindings;
+    std::map<std::string, bool> parameters;
+    std::string defaultClip;
+    std::string current;
+    float time = 0;
+    std::vector<std::string> dueEvents;
+};
+
+}  // namespace platform

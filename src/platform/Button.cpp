@@ -1,0 +1,17 @@
+#include "platform/Button.h"
+
+namespace platform {
+
+void Button::Click() {
+    if (!interactable) return;
+    // A listener may replace the listeners (a panel rebuilding itself): call a copy.
+    auto calls = listeners;
+    for (auto& listener : calls) listener();
+}
+
+bool Button::OnPointerClick(const PointerEvent&) {
+    Click();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Automation.h"
+#include "platform/Backend.h"
+#include "platform/Input.h"
+#include "platform/Node.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scheduler.h"
+
+namespace platform {
+
+struct EngineConfig {
+    std::filesystem::path resourcesDir = "resources";
+    std::filesystem::path dataDir;        // the persistent data directory
+    std::optional<uint32_t> seed;         // none: seeded from the device
+};
+
+// The game's world: a persistent root for long-lived services, the current screen's root,
+// the clock, input, and the services every screen may use. One frame runs in this order:
+// input events -> due sequences and delayed calls -> Update -> animator events ->
+// deferred destroys -> pending screen change -> render.
+class Engine {
+public:
+    using ScreenBuilder = std::function<void(Node& screenRoot)>;
+
+    Engine(EngineConfig config, std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Screens by name. Load() takes effect at the end of the current frame.
+    void RegisterScreen(const std::string& name, ScreenBuilder builder);
+    void LoadScreen(const std::string& name);
+    bool HasScreen(const std::string& name) const { return screenBuilders.count(name) > 0; }
+    const std::string& CurrentScreen() const { return currentScreen; }
+
+    Node& PersistentRoot() { return *persistentRoot; }
+    Node& ScreenRoot() { return *screenRoot; }
+
+    // Advances the game by dt seconds: one frame.
+    void Frame(float dt);
+    // Frames of fixed length until `seconds` of game time have passed (headless stepping).
+    void Advance(double seconds, float frameLength = 1.0f / 60);
+
+    double Time() const { return now; }
+    float DeltaTime() const { return lastDelta; }
+    uint64_t FrameCount() const { return frames; }
+
+    Resources& resources() { return resourceStore; }
+    Random& random() { return rng; }
+    Preferences& preferences() { return prefs; }
+    Scheduler& scheduler() { return sequenceScheduler; }
+    Input& input() { return pointerInput; }
+    Backend& backend() { return *platformBackend; }
+    Automation& automation() { return scripting; }
+    const std::filesystem::path& DataDir() const { return config.dataDir; }
+
+    void OpenURL(const std::string& url) { platformBackend->OpenURL(url); }
+    std::string PlatformName() const { return platformBackend->PlatformName(); }
+
+    // A request from the game to end the program (the window's close, a script's end).
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+    // Called by Node::Destroy(); the node goes at the end of the frame.
+    void MarkForDestroy(Node& node);
+
+private:
+    void UpdateTree(Node& node, float dt);
+    void FlushDestroys();
+    void ApplyPendingScreen();
+
+    EngineConfig config;
+    std::unique_ptr<Backend> platformBackend;
+    Resources resourceStore;
+    Random rng;
+    Preferences prefs;
+    Scheduler sequenceScheduler;
+    Input pointerInput;
+    Automation scripting;
+
+    std::unique_ptr<Node> persistentRoot;
+    std::unique_ptr<Node> screenRoot;
+    std::map<std::string, ScreenBuilder> screenBuilders;
+    std::string currentScreen;
+    std::optional<std::string> pendingScreen;
+    std::vector<NodeRef> pendingDestroys;
+
+    double now = 0;
+    double advanceTarget = 0;
+    float lastDelta = 0;
+    uint64_t frames = 0;
+    bool quitRequested = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/Input.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+bool TakesHits(const Node& node) {
+    if (node.GetComponent<Button>()) return true;
+    if (auto* image = node.GetComponent<Image>(); image && image->raycastTarget) return true;
+    if (auto* text = node.GetComponent<Text>(); text && text->raycastTarget) return true;
+    return false;
+}
+
+void HitWalk(Node& node, Vec2 p, Node*& topmost) {
+    if (!node.activeSelf() || node.IsDestroyed()) return;
+    if (TakesHits(node) && node.Contains(p)) topmost = &node;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) HitWalk(*node.Child(i), p, topmost);
+}
+
+// Offers the event to each component from `node` up to the root until one handles it.
+template <class Handler>
+Node* Bubble(Node* node, Handler handle) {
+    for (Node* n = node; n; n = n->parent())
+        for (std::size_t i = 0; i < n->Components().size(); ++i)
+            if (handle(*n->Components()[i])) return n;
+    return nullptr;
+}
+
+}  // namespace
+
+Node* Input::HitTest(Vec2 p) const {
+    Node* topmost = nullptr;
+    HitWalk(engine.ScreenRoot(), p, topmost);
+    HitWalk(engine.PersistentRoot(), p, topmost);
+    return topmost;
+}
+
+void Input::PointerDown(Vec2 p) { Deliver(recognizer.Down(p, engine.Time())); }
+void Input::PointerMove(Vec2 p) { Deliver(recognizer.Move(p, engine.Time())); }
+void Input::PointerUp(Vec2 p) { Deliver(recognizer.Up(p, engine.Time())); }
+void Input::Tick() { Deliver(recognizer.Tick(engine.Time())); }
+
+void Input::Deliver(const std::vector<GestureRecognizer::Gesture>& gestures) {
+    for (auto& g : gestures) Deliver(g);
+}
+
+void Input::Deliver(const GestureRecognizer::Gesture& g) {
+    using Kind = GestureRecognizer::Kind;
+    if (g.kind == Kind::Down) {
+        Node* hit = HitTest(g.position);
+        pressedNode = hit ? hit->Ref() : NodeRef{};
+    }
+    Node* pressed = pressedNode.get();
+    if (!pressed || !pressed->ActiveInHierarchy()) return;
+    PointerEvent event{g.position, pressed, HitTest(g.position)};
+    switch (g.kind) {
+        case Kind::Down: Bubble(pressed, [&](Component& c) { return c.OnPointerDown(event); }); break;
+        case Kind::Up: Bubble(pressed, [&](Component& c) { return c.OnPointerUp(event); }); break;
+        case Kind::LongPress: Bubble(pressed, [&](Component& c) { return c.OnLongPress(event); }); break;
+        case Kind::BeginDrag: Bubble(pressed, [&](Component& c) { return c.OnBeginDrag(event); }); break;
+        case Kind::Drag: Bubble(pressed, [&](Component& c) { return c.OnDrag(event); }); break;
+        case Kind::EndDrag:
+            Bubble(pressed, [&](Component& c) { return c.OnEndDrag(event); });
+            if (event.over) Bubble(event.over, [&](Component& c) { return c.OnDrop(event); });
+            break;
+        case Kind::Click: {
+            // A tap counts only if the finger is released over the same thing it pressed.
+            auto clicks = [&](Component& c) { return c.OnPointerClick(event); };
+            Node* releasedOver = event.over;
+            bool sameTarget = false;
+            for (Node* n = releasedOver; n && !sameTarget; n = n->parent()) sameTarget = n == pressed;
+            for (Node* n = pressed; n && !sameTarget; n = n->parent()) sameTarget = n == releasedOver;
+            if (sameTarget) Bubble(pressed, clicks);
+            break;
+        }
+    }
+}
+
+}  // namespace platform

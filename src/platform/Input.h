@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/GestureRecognizer.h"
+#include "platform/Node.h"
+#include "platform/Vec.h"
+
+namespace platform {
+
+class Engine;
+class Node;
+
+struct PointerEvent {
+    Vec2 position;             // canvas point of the finger
+    Node* pressed = nullptr;   // the node the press started on
+    Node* over = nullptr;      // the node under the finger now (the drop target for OnDrop)
+};
+
+// Delivers gestures to nodes. The node under a point is the topmost (last drawn) active node
+// that takes pointer hits (an Image or a Button, unless switched off); the event then bubbles
+// up to the nearest node whose component handles it.
+class Input {
+public:
+    explicit Input(Engine& engine) : engine(engine) {}
+
+    void PointerDown(Vec2 canvasPoint);
+    void PointerMove(Vec2 canvasPoint);
+    void PointerUp(Vec2 canvasPoint);
+    // Called by the engine at the start of each frame (long press timing).
+    void Tick();
+
+    Node* HitTest(Vec2 canvasPoint) const;
+    bool IsPressed() const { return recognizer.IsPressed(); }
+
+private:
+    void Deliver(const std::vector<GestureRecognizer::Gesture>& gestures);
+    void Deliver(const GestureRecognizer::Gesture& gesture);
+
+    Engine& engine;
+    GestureRecognizer recognizer;
+    NodeRef pressedNode;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/LayoutGroup.h"
+
+#include <vector>
+
+#include "platform/Node.h"
+
+namespace platform {
+
+void LayoutGroup::Arrange() {
+    if (!layoutEnabled) return;
+    std::vector<Node*> items;
+    for (auto& child : node().children())
+        if (child->activeSelf() && !child->IsDestroyed()) items.push_back(child.get());
+    if (items.empty()) return;
+
+    if (kind == Kind::Grid) {
+        const int perRow = columns > 0 ? columns : 1;
+        const Vec2 origin{-node().size.x / 2 + cellSize.x / 2, node().size.y / 2 - cellSize.y / 2};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int col = static_cast<int>(i) % perRow;
+            const int row = static_cast<int>(i) / perRow;
+            items[i]->position = {origin.x + col * (cellSize.x + spacing), origin.y - row * (cellSize.y + spacing)};
+        }
+        return;
+    }
+    const bool horizontal = kind == Kind::Horizontal;
+    float total = 0;
+    for (Node* item : items) total += (horizontal ? item->size.x : item->size.y) * item->scale;
+    total += spacing * static_cast<float>(items.size() - 1);
+    float cursor = -total / 2;
+    for (Node* item : items) {
+        const float extent = (horizontal ? item->size.x : item->size.y) * item->scale;
+        const float centre = cursor + extent / 2;
+        item->position = horizontal ? Vec2{centre, 0} : Vec2{0, -centre};
+        cursor += extent + spacing;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace platform {
+
+// Places the active children of its node in a row, a column or a grid, every frame while on.
+// Rows run left to right and columns top to bottom, centred on the node; a grid fills rows of
+// `columns` cells from the top left of the node's rectangle.
+class LayoutGroup : public Component {
+public:
+    enum class Kind { Horizontal, Vertical, Grid };
+
+    explicit LayoutGroup(Kind kind = Kind::Horizontal, float spacing = 0) : kind(kind), spacing(spacing) {}
+
+    Kind kind;
+    float spacing;
+    Vec2 cellSize{100, 100};  // grid only
+    int columns = 1;          // grid only
+    bool layoutEnabled = true;
+
+    void Update(float) override { Arrange(); }
+    void Arrange();
+};
+
+}  // namespace platform

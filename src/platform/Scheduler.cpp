@@ -1,0 +1,106 @@
+#include "platform/Scheduler.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Frame times are sums of float frame lengths; a deadline reached to within this counts as reached.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+struct Scheduler::Task {
+    const Component* owner = nullptr;
+    Sequence::Handle handle;             // a sequence, or
+    std::function<void()> call;          // a delayed call
+    double dueTime = 0;                  // delayed calls only
+    uint64_t startFrame = 0;
+    bool running = false;
+    bool finished = false;
+
+    ~Task() {
+        if (handle) handle.destroy();
+    }
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+void Scheduler::Start(Component& owner, Sequence sequence) {
+    auto handle = sequence.Release();
+    if (!handle) return;
+    auto task = std::make_unique<Task>();
+    task->owner = &owner;
+    task->handle = handle;
+    task->startFrame = frame;
+    handle.promise().clock = &now;
+    Task& ref = *task;
+    tasks.push_back(std::move(task));
+    Resume(ref);  // run up to the first wait, as a started sequence does
+}
+
+void Scheduler::Invoke(Component& owner, std::function<void()> op, float seconds) {
+    auto task = std::make_unique<Task>();
+    task->owner = &owner;
+    task->call = std::move(op);
+    task->dueTime = now + seconds;
+    task->startFrame = frame;
+    tasks.push_back(std::move(task));
+}
+
+void Scheduler::CancelOwner(const Component& owner) {
+    for (auto& task : tasks)
+        if (task->owner == &owner) task->finished = true;
+    Collect();
+}
+
+bool Scheduler::HasOwner(const Component& owner) const {
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [&](const auto& t) { return t->owner == &owner && !t->finished; });
+}
+
+std::size_t Scheduler::RunningCount() const {
+    return std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->finished; });
+}
+
+void Scheduler::BeginFrame(double time) {
+    now = time;
+    ++frame;
+}
+
+void Scheduler::RunDue() {
+    inRunDue = true;
+    // Tasks started while this loop runs wait for the next frame: only those present now are visited.
+    const std::size_t count = tasks.size();
+    for (std::size_t i = 0; i < count && i < tasks.size(); ++i) {
+        Task& task = *tasks[i];
+        if (task.finished || task.startFrame == frame) continue;
+        if (task.handle) {
+            auto& promise = task.handle.promise();
+            const bool due = promise.until ? promise.until() : promise.wakeTime <= now + kTimeEpsilon;
+            if (due) Resume(task);
+        } else if (task.dueTime <= now + kTimeEpsilon) {
+            task.finished = true;
+            auto call = std::move(task.call);
+            call();
+        }
+    }
+    inRunDue = false;
+    Collect();
+}
+
+void Scheduler::Resume(Task& task) {
+    task.running = true;
+    task.handle.resume();
+    task.running = false;
+    if (task.handle.done()) task.finished = true;
+}
+
+// Finished or cancelled tasks are removed only when not on the call stack: a sequence
+// may cancel itself (by hiding its own node) while it runs.
+void Scheduler::Collect() {
+    if (inRunDue) return;
+    std::erase_if(tasks, [](const auto& t) { return t->finished && !t->running; });
+}
+
+}  // namespace platform

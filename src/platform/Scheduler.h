@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Sequence.h"
+
+namespace platform {
+
+class Component;
+
+// Runs the timed sequences and delayed calls of all components, in the order they were
+// started. Each belongs to the component that started it and is cancelled with it.
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void Start(Component& owner, Sequence sequence);
+    void Invoke(Component& owner, std::function<void()> op, float seconds);
+    void CancelOwner(const Component& owner);
+    bool HasOwner(const Component& owner) const;
+    std::size_t RunningCount() const;
+
+    // The engine opens each frame at its time, then resumes everything due.
+    void BeginFrame(double time);
+    void RunDue();
+    double Now() const { return now; }
+
+private:
+    struct Task;
+    void Resume(Task& task);
+    void Collect();
+
+    std::vector<std::unique_ptr<Task>> tasks;
+    double now = 0;
+    uint64_t frame = 0;
+    bool inRunDue = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,252 @@
+#include "platform/ScriptRunner.h"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/FileStore.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Words of a line; "double quoted" words may hold spaces, and \n inside them is a line break.
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            for (++i; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+                    word += '\n';
+                    ++i;
+                } else {
+                    word += line[i];
+                }
+            }
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size() && value >= 0;
+}
+
+nlohmann::ordered_json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+nlohmann::ordered_json NodeJson(Node& node) {
+    nlohmann::ordered_json j;
+    j["path"] = node.Path();
+    j["name"] = node.name;
+    auto* text = node.GetComponent<Text>();
+    auto* image = node.GetComponent<Image>();
+    auto* button = node.GetComponent<Button>();
+    j["text"] = text ? nlohmann::ordered_json(text->text) : nullptr;
+    j["sprite"] = image ? nlohmann::ordered_json(image->sprite) : nullptr;
+    j["interactable"] = button ? nlohmann::ordered_json(button->interactable) : nullptr;
+    j["colour"] = text ? ColorJson(text->color) : image ? ColorJson(image->color) : nullptr;
+    if (auto* slider = node.GetComponent<Slider>()) j["value"] = slider->value;
+    const Vec2 p = node.WorldPosition();
+    j["position"] = {p.x, p.y};
+    return j;
+}
+
+void CollectActive(Node& node, std::vector<nlohmann::ordered_json>& out) {
+    if (!node.activeSelf() || node.IsDestroyed()) return;
+    out.push_back(NodeJson(node));
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectActive(*node.Child(i), out);
+}
+
+Node* FindTextIn(Node& node, const std::string& wanted) {
+    if (!node.activeSelf() || node.IsDestroyed()) return nullptr;
+    if (auto* t = node.GetComponent<Text>(); t && t->text == wanted) return &node;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (Node* found = FindTextIn(*node.Child(i), wanted)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<nlohmann::ordered_json> ScriptRunner::Dump(Node& root) {
+    std::vector<nlohmann::ordered_json> out;
+    CollectActive(root, out);
+    return out;
+}
+
+Node* ScriptRunner::FindNode(const std::string& name) const {
+    if (Node* n = engine.ScreenRoot().Find(name)) return n;
+    return engine.PersistentRoot().Find(name);
+}
+
+Node* ScriptRunner::FindNodeWithText(const std::string& text) const {
+    if (Node* n = FindTextIn(engine.ScreenRoot(), text)) return n;
+    return FindTextIn(engine.PersistentRoot(), text);
+}
+
+void ScriptRunner::Tap(Node& node) {
+    const Vec2 at = node.WorldPosition();
+    engine.input().PointerDown(at);
+    engine.Frame(kFrame);
+    engine.input().PointerUp(at);
+    engine.Frame(kFrame);
+}
+
+void ScriptRunner::Press(Node& node, double seconds) {
+    const Vec2 at = node.WorldPosition();
+    engine.input().PointerDown(at);
+    engine.Advance(seconds, kFrame);
+    engine.input().PointerUp(at);
+    engine.Frame(kFrame);
+}
+
+void ScriptRunner::Drag(Node& from, Node& to) {
+    const Vec2 a = from.WorldPosition();
+    const Vec2 b = to.WorldPosition();
+    engine.input().PointerDown(a);
+    engine.Frame(kFrame);
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i) {
+        engine.input().PointerMove(a + (b - a) * (static_cast<float>(i) / kSteps));
+        engine.Frame(kFrame);
+    }
+    engine.input().PointerUp(b);
+    engine.Frame(kFrame);
+}
+
+bool ScriptRunner::RunFile(const std::string& path, std::string& error) {
+    auto text = ReadWholeFile(path);
+    if (!text) {
+        error = path + ": cannot read the script";
+        return false;
+    }
+    return Run(*text, path, error);
+}
+
+bool ScriptRunner::Run(const std::string& scriptText, const std::string& scriptName, std::string& error) {
+    std::istringstream lines(scriptText);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto words = SplitWords(line);
+        if (words.empty()) continue;
+        std::string reason;
+        if (!Step(words, reason)) {
+            error = scriptName + ":" + std::to_string(number) + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) {
+    const std::string& step = w[0];
+    auto needs = [&](std::size_t count, const char* usage) {
+        if (w.size() == count + 1) return true;
+        reason = std::string("usage: ") + usage;
+        return false;
+    };
+    auto node = [&](const std::string& name) {
+        Node* n = FindNode(name);
+        if (!n) reason = "node not found: " + name;
+        return n;
+    };
+    double number = 0;
+    auto numberArg = [&](const std::string& text) {
+        if (ParseNumber(text, number)) return true;
+        reason = "not a number: " + text;
+        return false;
+    };
+
+    if (step == "wait") {
+        if (!needs(1, "wait SECONDS") || !numberArg(w[1])) return false;
+        engine.Advance(number, kFrame);
+    } else if (step == "frames") {
+        if (!needs(1, "frames COUNT") || !numberArg(w[1])) return false;
+        for (int i = 0; i < static_cast<int>(number); ++i) engine.Frame(kFrame);
+    } else if (step == "tap") {
+        if (!needs(1, "tap NODE")) return false;
+        Node* n = node(w[1]);
+        if (!n) return false;
+        Tap(*n);
+    } else if (step == "tap-text") {
+        if (w.size() < 2) return needs(1, "tap-text TEXT");
+        std::string text = w[1];
+        for (std::size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+        Node* n = FindNodeWithText(text);
+        if (!n) {
+            reason = "no active node shows the text: " + text;
+            return false;
+        }
+        Tap(*n);
+    } else if (step == "press") {
+        if (!needs(2, "press NODE SECONDS") || !numberArg(w[2])) return false;
+        Node* n = node(w[1]);
+        if (!n) return false;
+        Press(*n, number);
+    } else if (step == "drag") {
+        if (!needs(2, "drag NODE NODE")) return false;
+        Node* a = node(w[1]);
+        Node* b = a ? node(w[2]) : nullptr;
+        if (!b) return false;
+        Drag(*a, *b);
+    } else if (step == "dump") {
+        if (w.size() > 2) return needs(1, "dump [NODE]");
+        Node* root = w.size() == 2 ? node(w[1]) : &engine.ScreenRoot();
+        if (!root) return false;
+        for (auto& j : Dump(*root)) out << j.dump() << "\n";
+    } else if (step == "state") {
+        out << engine.automation().State().dump() << "\n";
+    } else if (step == "screen") {
+        out << engine.CurrentScreen() << "\n";
+    } else if (step == "expect-screen") {
+        if (!needs(1, "expect-screen NAME")) return false;
+        if (engine.CurrentScreen() != w[1]) {
+            reason = "expected screen " + w[1] + ", but it is " + engine.CurrentScreen();
+            return false;
+        }
+    } else if (step == "expect-text") {
+        if (w.size() < 3) return needs(2, "expect-text NODE TEXT");
+        std::string text = w[2];
+        for (std::size_t i = 3; i < w.size(); ++i) text += " " + w[i];
+        Node* n = node(w[1]);
+        if (!n) return false;
+        auto* t = n->GetComponent<Text>();
+        if (!t || t->text != text) {
+            reason = "expected " + w[1] + " to show \"" + text + "\", but it shows \"" + (t ? t->text : "(no text)") + "\"";
+            return false;
+        }
+    } else if (step == "call") {
+        if (!needs(1, "call SERVICE.OPERATION")) return false;
+        if (!engine.automation().Call(w[1])) {
+            reason = "no such operation: " + w[1];
+            return false;
+        }
+        engine.Frame(kFrame);
+    } else if (step == "screenshot") {
+        if (!needs(1, "screenshot FILE")) return false;
+        engine.Frame(kFrame);  // draw the current state first
+        if (!engine.backend().Screenshot(w[1], reason)) return false;
+    } else {
+        reason = "unknown step: " + step;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

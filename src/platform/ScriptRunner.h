@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Engine;
+class Node;
+
+// Plays a script of steps against the running game, one step a line ('#' starts a comment):
+//   wait S | frames N | tap NODE | tap-text TEXT | press NODE S | drag NODE NODE
+//   dump [NODE] | state | screen | expect-screen NAME | expect-text NODE TEXT
+//   call SERVICE.OPERATION | screenshot FILE
+// NODE is a path of names from the screen's root ("a/b/c") or a bare name (the first active
+// node of that name). Arguments with spaces go in double quotes. The first failing step ends
+// the run with "<file>:<line>: <reason>".
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& engine, std::ostream& out) : engine(engine), out(out) {}
+
+    // True when every step passed; otherwise `error` names the line and the reason.
+    bool RunFile(const std::string& path, std::string& error);
+    bool Run(const std::string& scriptText, const std::string& scriptName, std::string& error);
+
+    // One JSON object per active node below `root`, in tree order.
+    static std::vector<nlohmann::ordered_json> Dump(Node& root);
+    // The node a script names, or nullptr.
+    Node* FindNode(const std::string& name) const;
+    Node* FindNodeWithText(const std::string& text) const;
+
+    // Finger gestures as a script plays them.
+    void Tap(Node& node);
+    void Press(Node& node, double seconds);
+    void Drag(Node& from, Node& to);
+
+private:
+    bool Step(const std::vector<std::string>& words, std::string& reason);
+
+    Engine& engine;
+    std::ostream& out;
+};
+
+}  // namespace platform

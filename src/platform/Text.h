@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+// A text drawn inside its node's rectangle, broken into lines to fit its width.
+class Text : public Component {
+public:
+    explicit Text(std::string text = "", float fontSize = 32, Color color = Color::Black(),
+                  TextAlign align = TextAlign::Center)
+        : text(std::move(text)), fontSize(fontSize), color(color), align(align) {}
+
+    std::string text;
+    float fontSize;
+    Color color;
+    TextAlign align;
+    bool raycastTarget = false;  // texts let taps through to what they label
+};
+
+}  // namespace platform

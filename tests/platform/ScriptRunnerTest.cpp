@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/Button.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Text.h"
+#include "support/TestEngine.h"
+
+using namespace platform;
+
+namespace {
+
+// A screen with a counter button and a label that shows the count.
+struct CounterScreen {
+    explicit CounterScreen(Engine& engine) {
+        engine.RegisterScreen("Counter", [this](Node& root) {
+            Node& label = root.AddChild("countText");
+            label.size = {300, 80};
+            label.position = {0, 200};
+            text = &label.AddComponent<Text>("0");
+            Node& button = root.AddChild("CountUp");
+            button.size = {200, 100};
+            button.AddComponent<Button>([this] { text->text = std::to_string(++count); });
+            button.AddChild("caption").AddComponent<Text>("ふやす");
+        });
+        engine.automation().RegisterOperation("Counter.Reset", [this] { text->text = std::to_string(count = 0); });
+        engine.automation().RegisterState("Counter", [this] { return nlohmann::ordered_json{{"count", count}}; });
+        engine.LoadScreen("Counter");
+        engine.Frame(1.0f / 60);
+    }
+    int count = 0;
+    Text* text = nullptr;
+};
+
+}  // namespace
+
+TEST(ScriptRunner, PlaysStepsAgainstTheScreen) {
+    testing_support::TestEngine t;
+    CounterScreen screen(*t.engine);
+    std::ostringstream out;
+    ScriptRunner runner(*t.engine, out);
+    std::string error;
+    const char* script =
+        "# taps by name and by the text drawn on the button\n"
+        "tap CountUp\n"
+        "tap-text ふやす\n"
+        "expect-text countText 2\n"
+        "state\n"
+        "call Counter.Reset\n"
+        "expect-text countText 0\n"
+        "wait 0.5\n"
+        "expect-screen Counter\n"
+        "dump CountUp\n";
+    ASSERT_TRUE(runner.Run(script, "counter.script", error)) << error;
+    EXPECT_NE(out.str().find(R"({"Counter":{"count":2}})"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(R"("path":"CountUp","name":"CountUp","text":null,"sprite":null,"interactable":true)"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST(ScriptRunner, AFailingStepNamesItsLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap CountUp\nexpect-text countText 5\n", R"(s:2: expected countText to show "5", but it shows "1")"},
+        {"frames 1\ntap Missing\n", "s:2: node not found: Missing"},
+        {"\n\njump\n", "s:3: unknown step: jump"},
+        {"wait soon\n", "s:1: not a number: soon"},
+        {"call Nobody.Nothing\n", "s:1: no such operation: Nobody.Nothing"},
+        {"expect-screen Title\n", "s:1: expected screen Title, but it is Counter"},
+        {"screenshot out.png\n", "s:1: screenshots need the window"},
+    };
+    for (auto& c : cases) {
+        testing_support::TestEngine t;
+        CounterScreen screen(*t.engine);
+        std::ostringstream out;
+        std::string error;
+        EXPECT_FALSE(ScriptRunner(*t.engine, out).Run(c.script, "s", error)) << c.script;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}

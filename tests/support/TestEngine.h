@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace testing_support {
+
+// A fresh data directory per test, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return dir; }
+
+private:
+    std::filesystem::path dir;
+};
+
+// An engine on the headless backend with the project's resources (or another folder) and a
+// fresh data directory; Step() runs 1/60 s frames.
+struct TestEngine {
+    explicit TestEngine(std::filesystem::path resources = RERAD_SOURCE_DIR "/resources", uint32_t seed = 1);
+
+    void Frames(int count);
+    void Seconds(double seconds) { engine->Advance(seconds); }
+    platform::HeadlessBackend& backend() { return *headless; }
+
+    TempDir data;
+    platform::HeadlessBackend* headless;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+}  // namespace testing_support
