@@ -1,6 +1,12 @@
 #include "app/StartScreen.h"
 
+#include "audio/AudioServices.h"
+#include "battle/BattleScreens.h"
+#include "content/ContentServices.h"
 #include "platform/Text.h"
+#include "state/StateServices.h"
+#include "title/TitleScreens.h"
+#include "title/TitleServices.h"
 
 namespace app {
 
@@ -14,11 +20,22 @@ void BuildPlaceholderTitle(platform::Node& root) {
     title.AddComponent<platform::Text>("re＆rad", 72);
 }
 
+// Services finish their set-up in their Start, in the order they were added, before any
+// screen component starts (the persistent root is updated first). Then the title opens.
+class StartupManager : public platform::Component {
+public:
+    void Start() override { engine().LoadScreen("Title"); }
+};
+
+// The long-lived services, in the start-up order: tables, profile and run, audio,
+// advertising and support purchase.
 void BuildStart(platform::Node& root) {
-    auto& engine = root.engine();
-    auto& services = engine.PersistentRoot();
-    (void)services;
-    engine.LoadScreen("Title");
+    auto& services = root.engine().PersistentRoot();
+    content::AddContentServices(services);
+    state::AddStateServices(services);
+    audio::AddAudioServices(services);
+    title::AddTitleServices(services);
+    root.AddChild("StartupManager").AddComponent<StartupManager>();
 }
 
 }  // namespace
@@ -26,6 +43,8 @@ void BuildStart(platform::Node& root) {
 void RegisterStartScreen(platform::Engine& engine) {
     engine.RegisterScreen("Start", BuildStart);
     engine.RegisterScreen("Title", BuildPlaceholderTitle);
+    title::RegisterTitleScreens(engine);
+    battle::RegisterBattleScreens(engine);
 }
 
 }  // namespace app
