@@ -1,5 +1,7 @@
 #include "content/CsvText.h"
 
+#include <utility>
+
 namespace content {
 
 std::vector<std::string_view> SplitCsvLines(std::string_view text) {
@@ -29,8 +31,18 @@ std::vector<std::string_view> SplitCsvFields(std::string_view line) {
 }
 
 void ExpandLineBreaks(std::string& field) {
-    for (std::size_t at = field.find("\\n"); at != std::string::npos; at = field.find("\\n", at + 1))
-        field.replace(at, 2, "\n");
+    if (field.find("\\n") == std::string::npos) return;
+    std::string expanded;
+    expanded.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size() && field[i + 1] == 'n') {
+            expanded += '\n';
+            ++i;
+        } else {
+            expanded += field[i];
+        }
+    }
+    field = std::move(expanded);
 }
 
 }  // namespace content

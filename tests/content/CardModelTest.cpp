@@ -103,6 +103,10 @@ struct AxeCase {
     int attack, coolTime;
 };
 
+void PrintTo(const AxeCase& c, std::ostream* out) {
+    *out << "id " << c.id << " base " << c.baseAttack << " level " << c.level << " uses " << c.useCount;
+}
+
 class AxeRuleTest : public CardModelTest, public testing::WithParamInterface<AxeCase> {};
 
 TEST_P(AxeRuleTest, AttackFollowsLevelAndRestFollowsUses) {
@@ -140,6 +144,10 @@ struct ItemCase {
     int cardLevel, baseAttack, baseGuard, baseHeal;
     Numbers expected;
 };
+
+void PrintTo(const ItemCase& c, std::ostream* out) {
+    *out << "level " << c.cardLevel << " base " << c.baseAttack << "/" << c.baseGuard << "/" << c.baseHeal;
+}
 
 class ItemLevelRuleTest : public CardModelTest, public testing::WithParamInterface<ItemCase> {};
 

@@ -137,7 +137,7 @@ struct BrokenCase {
     std::string problem;
 };
 
-std::ostream& operator<<(std::ostream& out, const BrokenCase& c) { return out << c.fixture; }
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.fixture; }
 
 class BrokenTableTest : public testing::TestWithParam<BrokenCase> {};
 

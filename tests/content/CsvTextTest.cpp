@@ -15,6 +15,8 @@ struct SplitCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
+
 class SplitCsvLinesTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitCsvLinesTest, EndsLinesAtEveryBreakKind) {

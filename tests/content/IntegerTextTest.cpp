@@ -14,6 +14,8 @@ struct IntegerCase {
     std::optional<int> expected;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class ParseIntegerTest : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(ParseIntegerTest, ParsesDecimalWithSignAndSurroundingSpace) {

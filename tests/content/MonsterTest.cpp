@@ -26,6 +26,8 @@ struct ActionCase {
     ActionData expected;
 };
 
+void PrintTo(const ActionCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class MonsterActionTest : public testing::TestWithParam<ActionCase> {};
 
 TEST_P(MonsterActionTest, TakesTheFirstThreePieces) {
