@@ -1,10 +1,13 @@
 #include "app/StartScreen.h"
 
 #include "audio/AudioServices.h"
+#include "base/BaseScreens.h"
 #include "battle/BattleScreens.h"
 #include "content/ContentServices.h"
+#include "field/FieldScreens.h"
 #include "platform/Text.h"
 #include "state/StateServices.h"
+#include "story/StoryScreens.h"
 #include "title/TitleScreens.h"
 #include "title/TitleServices.h"
 
@@ -44,7 +47,10 @@ void RegisterStartScreen(platform::Engine& engine) {
     engine.RegisterScreen("Start", BuildStart);
     engine.RegisterScreen("Title", BuildPlaceholderTitle);
     title::RegisterTitleScreens(engine);
+    base::RegisterBaseScreens(engine);
+    field::RegisterFieldScreens(engine);
     battle::RegisterBattleScreens(engine);
+    story::RegisterStoryScreens(engine);
 }
 
 }  // namespace app

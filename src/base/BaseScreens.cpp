@@ -1,0 +1,9 @@
+#include "base/BaseScreens.h"
+
+#include "platform/Engine.h"
+
+namespace base {
+
+void RegisterBaseScreens(platform::Engine&) {}
+
+}  // namespace base

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace base {
+
+// "Menu", the base camp.
+void RegisterBaseScreens(platform::Engine& engine);
+
+}  // namespace base

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace field {
+
+// "Field".
+void RegisterFieldScreens(platform::Engine& engine);
+
+}  // namespace field
