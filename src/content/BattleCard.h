@@ -65,6 +65,8 @@ protected:
                int coolTime, int maxUseCount, std::string cardInfo, const std::string& baseOptionID);
     BattleCard(const BattleCard&) = default;
     BattleCard& operator=(const BattleCard&) = default;
+    BattleCard(BattleCard&&) noexcept = default;
+    BattleCard& operator=(BattleCard&&) noexcept = default;
 
     void NumbersFromCrystals();
 

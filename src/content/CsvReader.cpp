@@ -43,6 +43,7 @@ std::vector<Record> ReadTable(const platform::Resources& resources, const char* 
 
     const std::vector<std::string_view> lines = SplitCsvLines(*text);
     std::vector<Record> records;
+    records.reserve(lines.size());
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const int lineNumber = static_cast<int>(index) + 1;
         const std::vector<std::string_view> fields = SplitCsvFields(lines[index]);
