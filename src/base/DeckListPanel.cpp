@@ -1,0 +1,103 @@
+#include "base/DeckListPanel.h"
+
+#include <string>
+
+#include "base/DeckListObj.h"
+#include "field/CardInfoPanel.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+
+namespace base {
+
+namespace {
+
+constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
+constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
+constexpr platform::Vec2 kDeckAreaSize{640, 820};
+constexpr int kColumns = 5;
+// A tile is 200 x 280 and fills most of its cell.
+constexpr float kTileWidth = 200;
+constexpr float kCellAspect = 280.0f / 200.0f;
+constexpr float kTileShareOfCell = 0.94f;
+
+}  // namespace
+
+void DeckListPanel::OnEnable() { LoadDeck(); }
+
+void DeckListPanel::LoadDeck() {
+    if (!deckArea) return;
+    deckArea->DestroyChildren();
+    int tiles = 0;
+    FitTilesToArea(tiles);
+}
+
+// The deck has no card limit, only a cost limit, so a long deck gets smaller tiles instead of
+// running off the panel.
+void DeckListPanel::FitTilesToArea(int tileCount) {
+    auto* layout = deckArea->GetComponent<platform::LayoutGroup>();
+    int columns = kColumns;
+    auto cellWidth = [&] { return kDeckAreaSize.x / static_cast<float>(columns); };
+    auto rows = [&] { return (tileCount + columns - 1) / columns; };
+    while (static_cast<float>(rows()) * cellWidth() * kCellAspect > kDeckAreaSize.y) ++columns;
+    layout->columns = columns;
+    layout->cellSize = {cellWidth(), cellWidth() * kCellAspect};
+    const float tileScale = cellWidth() * kTileShareOfCell / kTileWidth;
+    for (auto& child : deckArea->children())
+        if (!child->IsDestroyed()) child->scale = tileScale;
+    layout->Arrange();
+}
+
+void DeckListPanel::Open() {
+    if (IsShown())
+        LoadDeck();
+    else
+        container->SetActive(true);
+}
+
+void DeckListPanel::ClosePanel() { container->SetActive(false); }
+
+bool DeckListPanel::IsShown() const { return container && container->ActiveInHierarchy(); }
+
+void DeckListPanel::ShowCardInfo(content::BattleCard& card) {
+    if (cardInfoPanel) cardInfoPanel->LoadCardData(card);
+}
+
+DeckListPanel& BuildDeckListPanel(platform::Node& parent, field::CardInfoPanel* cardInfoPanel) {
+    auto& root = parent.AddChild("DeckListPanel");
+    root.SetActive(false);
+    root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
+    root.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
+    auto& panel = root.AddComponent<DeckListPanel>();
+    panel.container = &root;
+    panel.cardInfoPanel = cardInfoPanel;
+    if (cardInfoPanel && !cardInfoPanel->deckListPanel) cardInfoPanel->deckListPanel = &panel;
+
+    auto& window = root.AddChild("window");
+    window.size = {680, 1040};
+    window.AddComponent<platform::Image>("", kWindowColour);
+
+    auto& cost = window.AddChild("deckCountText");
+    cost.position = {0, 460};
+    cost.size = {620, 60};
+    panel.deckCountText = &cost.AddComponent<platform::Text>("", 36, platform::Color::White());
+
+    auto& area = window.AddChild("deckArea");
+    area.position = {0, -20};
+    area.size = kDeckAreaSize;
+    area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
+    panel.deckArea = &area;
+
+    auto& close = window.AddChild("ClosePanel");
+    close.position = {0, -470};
+    close.size = {200, 70};
+    close.AddComponent<platform::Image>("", kButtonColour);
+    close.AddComponent<platform::Button>([&panel] { panel.ClosePanel(); });
+    close.AddChild("label").AddComponent<platform::Text>("閉じる", 28, platform::Color::Black());
+    close.Child(0)->size = close.size;
+    return panel;
+}
+
+}  // namespace base

@@ -1,0 +1,253 @@
+#include "field/CardInfoPanel.h"
+
+#include <string>
+
+#include "base/DeckListPanel.h"
+#include "content/BattleCard.h"
+#include "content/CardRankChecker.h"
+#include "content/ElementColor.h"
+#include "content/MonsterCardDatabase.h"
+#include "content/OptionDatabase.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+
+namespace field {
+
+namespace {
+
+constexpr int kMaxCrystals = 10;
+constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
+constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
+constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
+// A picture may be missing while art is being made; it keeps a card's proportions then.
+constexpr platform::Vec2 kPictureFallbackSize{200, 280};
+
+platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position,
+                        platform::Vec2 size, float fontSize, platform::TextAlign align = platform::TextAlign::Left) {
+    auto& node = parent.AddChild(name);
+    node.position = position;
+    node.size = size;
+    return node.AddComponent<platform::Text>("", fontSize, kLightText, align);
+}
+
+platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
+                            platform::Vec2 position, std::function<void()> onClick) {
+    auto& node = parent.AddChild(operation);
+    node.position = position;
+    node.size = {140, 80};
+    node.AddComponent<platform::Image>("", kButtonColour);
+    auto& button = node.AddComponent<platform::Button>(std::move(onClick));
+    auto& caption = node.AddChild("label");
+    caption.size = node.size;
+    caption.AddComponent<platform::Text>(label, 28, platform::Color::Black());
+    return button;
+}
+
+// One crystal line: its name in its element's colour, then what it does.
+void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal) {
+    auto& entry = optionArea.AddChild("optionObj");
+    entry.size = {600, 44};
+    auto& name = AddText(entry, "nameText", {-200, 0}, {200, 44}, 24);
+    name.text = crystal.name;
+    name.color = content::ElementColor().SetElementColor(crystal.elementNum);
+    auto& info = AddText(entry, "infoText", {100, 0}, {400, 44}, 20);
+    info.text = crystal.info;
+}
+
+// A frame compares a card's crystals with those of the monster card of the same id. Only a
+// monster card is sure to have one; any other card without one keeps the plain frame.
+std::string FrameSprite(const content::BattleCard& card) {
+    const std::size_t crystals = card.optionList.size();
+    if (crystals == kMaxCrystals) return "CardFrame/3";
+    const auto* table = content::MonsterCardDatabase::instance;
+    if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
+    const auto& tableCard = table->cards[static_cast<std::size_t>(card.id)];
+    return tableCard.optionList.size() == crystals ? "CardFrame/1" : "CardFrame/2";
+}
+
+bool CanBeThrownAway(const std::string& cardType) {
+    return cardType == "BattleItemCard" || cardType == "FieldItemCard";
+}
+
+}  // namespace
+
+void CardInfoPanel::LoadCardData(content::BattleCard& _battleCard) {
+    optionArea->DestroyChildren();
+    battleCard = &_battleCard;
+    ShowPicture(_battleCard);
+    ShowNumbers(_battleCard);
+    ShowCrystals(_battleCard);
+    ShowFrame(_battleCard);
+    container->SetActive(true);
+    SetButtons(_battleCard);
+}
+
+void CardInfoPanel::ShowPicture(content::BattleCard& card) {
+    cardImage->sprite = card.PicturePath();
+    cardImage->node().size = kPictureFallbackSize;
+    cardImage->SetNativeSize();
+    cardNameText->text = card.cardName;
+    const bool monster = card.cardType == "MonsterCard";
+    if (card.cardType == "AxeCard") card.LoadCardLevel(PlayerLevel());
+    elementTypeText->text = monster ? card.elementType + "属性" : "無属性";
+    elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
+    cardImage->node().scale = monster ? 0.75f : 1.3f;
+}
+
+void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
+    cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);
+    cardTypeText->text = card.typeName;
+    attackText->text = std::to_string(card.attack);
+    guardText->text = std::to_string(card.guard);
+    healText->text = std::to_string(card.heal);
+    coolTimeText->text = std::to_string(card.coolTime);
+}
+
+void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
+    for (int optionId : card.optionList)
+        if (const auto* crystal = content::OptionDatabase::Find(optionId)) BuildOptionObj(*optionArea, *crystal);
+}
+
+void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = FrameSprite(card); }
+
+void CardInfoPanel::SetButtons(const content::BattleCard& card) {
+    const bool inDeck = card.deckInFlag != 0;
+    deckInButton->node().SetActive(!inDeck);
+    repositoryInButton->node().SetActive(inDeck);
+    if (!inDeck) CheckDeckCount();
+    trashButton->interactable = CanBeThrownAway(card.cardType);
+    useButton->interactable = card.cardType == "FieldItemCard";
+    if (trashKind == CardTrashKind::Battle) trashButton->node().SetActive(battleEnded && battleEnded());
+}
+
+void CardInfoPanel::ClosePanel() { container->SetActive(false); }
+
+bool CardInfoPanel::IsShown() const { return container && container->ActiveInHierarchy(); }
+
+int CardInfoPanel::PlayerLevel() const { return 1; }
+
+void CardInfoPanel::CheckDeckCount() {}
+
+void CardInfoPanel::DeckIn() {}
+
+void CardInfoPanel::RepositoryIn() {}
+
+void CardInfoPanel::LoadRepository() {
+    ClosePanel();
+    if (reloadRepositoryPanel) reloadRepositoryPanel();
+}
+
+void CardInfoPanel::CardUse() {
+    if (!battleCard || battleCard->cardType != "FieldItemCard") return;
+    if (useFieldItem) useFieldItem(*battleCard);
+}
+
+void CardInfoPanel::CardTrash() {}
+
+void CardInfoPanel::CardTrashOnRepository() {}
+
+void CardInfoPanel::CardTrashOnField() {}
+
+void CardInfoPanel::CardTrashOnBattle() {}
+
+void CardInfoPanel::ReloadDeckListIfShown() {
+    if (deckListPanel && deckListPanel->IsShown()) deckListPanel->LoadDeck();
+}
+
+void CardInfoPanel::RecheckTreasurePanel() {
+    if (recheckTreasurePanel) recheckTreasurePanel();
+}
+
+void CardInfoPanel::TrashFromDeck() {}
+
+namespace {
+
+void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
+    auto& frame = window.AddChild("cardFrame");
+    frame.position = {-160, 250};
+    frame.size = {290, 400};
+    panel.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
+    auto& picture = window.AddChild("cardImage");
+    picture.position = frame.position;
+    picture.size = kPictureFallbackSize;
+    panel.cardImage = &picture.AddComponent<platform::Image>();
+
+    panel.cardNameText = &AddText(window, "cardNameText", {0, 500}, {620, 60}, 40, platform::TextAlign::Center);
+    panel.cardRankText = &AddText(window, "cardRankText", {160, 420}, {300, 50}, 30);
+    panel.cardRankText->color = {0.95f, 0.8f, 0.3f, 1};
+    panel.cardTypeText = &AddText(window, "cardTypeText", {160, 360}, {300, 50}, 30);
+    panel.elementTypeText = &AddText(window, "elementTypeText", {160, 300}, {300, 50}, 30);
+
+    const struct {
+        const char* label;
+        const char* name;
+        platform::Text** field;
+        float y;
+    } numbers[] = {{"攻撃力", "attackText", &panel.attackText, 240},
+                   {"防御力", "guardText", &panel.guardText, 180},
+                   {"回復力", "healText", &panel.healText, 120},
+                   {"CT", "coolTimeText", &panel.coolTimeText, 60}};
+    for (const auto& number : numbers) {
+        AddText(window, std::string(number.name) + "Label", {80, number.y}, {140, 50}, 28).text = number.label;
+        *number.field = &AddText(window, number.name, {230, number.y}, {140, 50}, 30, platform::TextAlign::Right);
+    }
+}
+
+void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
+    auto& area = window.AddChild("optionArea");
+    area.position = {0, -230};
+    area.size = {600, 440};
+    auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
+    layout.cellSize = {600, 44};
+    layout.columns = 1;
+    panel.optionArea = &area;
+}
+
+// The deck and repository buttons share a place: a card shows only the one that fits it.
+void BuildButtons(CardInfoPanel& panel, platform::Node& window) {
+    constexpr float y = -500;
+    panel.deckInButton = &AddButton(window, "DeckIn", "デッキへ", {-240, y}, [&panel] { panel.DeckIn(); });
+    panel.repositoryInButton =
+        &AddButton(window, "RepositoryIn", "倉庫へ", {-240, y}, [&panel] { panel.RepositoryIn(); });
+    const struct {
+        CardTrashKind kind;
+        const char* operation;
+        void (CardInfoPanel::*trash)();
+    } trashes[] = {{CardTrashKind::General, "CardTrash", &CardInfoPanel::CardTrash},
+                   {CardTrashKind::Repository, "CardTrashOnRepository", &CardInfoPanel::CardTrashOnRepository},
+                   {CardTrashKind::Field, "CardTrashOnField", &CardInfoPanel::CardTrashOnField},
+                   {CardTrashKind::Battle, "CardTrashOnBattle", &CardInfoPanel::CardTrashOnBattle}};
+    for (const auto& trash : trashes) {
+        if (trash.kind != panel.trashKind) continue;
+        auto op = trash.trash;
+        panel.trashButton = &AddButton(window, trash.operation, "捨てる", {-80, y}, [&panel, op] { (panel.*op)(); });
+    }
+    panel.useButton = &AddButton(window, "CardUse", "使う", {80, y}, [&panel] { panel.CardUse(); });
+    AddButton(window, "ClosePanel", "閉じる", {240, y}, [&panel] { panel.ClosePanel(); });
+}
+
+}  // namespace
+
+CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKind) {
+    auto& root = parent.AddChild("CardInfoPanel");
+    root.SetActive(false);
+    root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
+    // The dimmed backdrop catches every tap, so nothing behind the panel reacts while it is open.
+    root.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
+    auto& panel = root.AddComponent<CardInfoPanel>();
+    panel.container = &root;
+    panel.trashKind = trashKind;
+
+    auto& window = root.AddChild("window");
+    window.size = {660, 1120};
+    window.AddComponent<platform::Image>("", kWindowColour);
+    BuildPictureAndTexts(panel, window);
+    BuildOptionArea(panel, window);
+    BuildButtons(panel, window);
+    return panel;
+}
+
+}  // namespace field
