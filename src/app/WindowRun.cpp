@@ -1,12 +1,59 @@
+#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/GameApp.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/WindowLoop.h"
 
 namespace app {
 
-int RunWindowed(const AppOptions&) {
-    std::cerr << "rerad: this build has no window yet; run with --headless --script FILE\n";
-    return 2;
+namespace {
+
+std::string SettingsFont(const platform::Resources& resources) {
+    const auto build = resources.LoadJson("Settings/build");
+    const auto font = build.find("font");
+    return font != build.end() && font->is_string() ? font->get<std::string>() : std::string();
+}
+
+// Without --data-dir the save file lives where the platform keeps application data.
+AppOptions WithPlatformDataDir(AppOptions options, const platform::Resources& resources) {
+    if (!options.dataDir.empty()) return options;
+    const auto build = resources.LoadJson("Settings/build");
+    options.dataDir = platform::sdl::SdlBackend::PreferencePath(build.value("publisher", "rerad"), build.value("product", "rerad"));
+    return options;
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options) {
+    const platform::Resources resources(options.resourcesDir.empty() ? DefaultResourcesDir() : options.resourcesDir);
+    const char* environmentFont = std::getenv("RERAD_FONT");
+    std::string error;
+    auto face = platform::sdl::FontLocator::Locate(environmentFont ? environmentFont : "", SettingsFont(resources),
+                                                   resources.Root(), error);
+    if (!face) {
+        std::cerr << "rerad: " << error << "\n";
+        return 2;
+    }
+
+    platform::sdl::SdlBackendOptions backendOptions;
+    backendOptions.font = *face;
+    backendOptions.drainEventsOnRender = !options.script.empty();
+    std::unique_ptr<platform::sdl::SdlBackend> backend;
+    try {
+        backend = std::make_unique<platform::sdl::SdlBackend>(backendOptions);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "rerad: " << e.what() << "\n";
+        return 2;
+    }
+    platform::sdl::SdlBackend& window = *backend;
+    platform::Engine engine(MakeEngineConfig(WithPlatformDataDir(options, resources)), std::move(backend));
+    RegisterGame(engine);
+    if (!options.script.empty()) return RunScript(engine, options.script);
+    platform::sdl::WindowLoop(engine, window).Run();
+    return 0;
 }
 
 }  // namespace app

@@ -56,6 +56,21 @@ void Engine::Frame(float dt) {
     platformBackend->Render(*screenRoot, *persistentRoot);
 }
 
+namespace {
+bool HasPlayingAnimator(const Node& node) {
+    if (!node.activeSelf() || node.IsDestroyed()) return false;
+    if (auto* animator = node.GetComponent<Animator>(); animator && animator->IsPlaying()) return true;
+    for (auto& child : node.children())
+        if (HasPlayingAnimator(*child)) return true;
+    return false;
+}
+}  // namespace
+
+bool Engine::IsSettled() const {
+    return sequenceScheduler.RunningCount() == 0 && !pointerInput.IsPressed() && !pendingScreen &&
+           pendingDestroys.empty() && !HasPlayingAnimator(*persistentRoot) && !HasPlayingAnimator(*screenRoot);
+}
+
 // Runs whole frames up to the frame nearest the target. The target accumulates across calls,
 // so many short advances add up to the same frames as one long one.
 void Engine::Advance(double seconds, float frameLength) {

@@ -67,6 +67,10 @@ public:
     void OpenURL(const std::string& url) { platformBackend->OpenURL(url); }
     std::string PlatformName() const { return platformBackend->PlatformName(); }
 
+    // True while nothing moves: no running sequence or delayed call, no playing animator, no
+    // finger down, no pending screen change or destroy. A window may then wait for events.
+    bool IsSettled() const;
+
     // A request from the game to end the program (the window's close, a script's end).
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }

@@ -32,6 +32,8 @@ public:
 
     Node* HitTest(Vec2 canvasPoint) const;
     bool IsPressed() const { return recognizer.IsPressed(); }
+    // The node the finger went down on, while it is down (drawn in its pressed state).
+    Node* PressedNode() const { return recognizer.IsPressed() ? pressedNode.get() : nullptr; }
 
 private:
     void Deliver(const std::vector<GestureRecognizer::Gesture>& gestures);

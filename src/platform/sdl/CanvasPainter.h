@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Node.h"
+#include "platform/sdl/CanvasView.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextPainter.h"
+
+namespace platform {
+class Image;
+class Slider;
+class Text;
+}  // namespace platform
+
+namespace platform::sdl {
+
+// Draws node trees onto the canvas of an SDL renderer: per node its image (or a labelled
+// placeholder for a sprite without a file), slider and text, then its children on top.
+class CanvasPainter {
+public:
+    static constexpr SDL_Color kBackground{242, 239, 232, 255};
+
+    CanvasPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer(renderer), sprites(renderer), texts(renderer, fonts) {}
+
+    // Clears the output (bars black, canvas in the background colour), then draws the screen
+    // and the persistent root over it, clipped to the canvas.
+    void Paint(Node& screenRoot, Node& persistentRoot, const CanvasView& view, int outputWidth, int outputHeight);
+
+    TextPainter& Texts() { return texts; }
+
+private:
+    // What a node passes down to its children.
+    struct Inherited {
+        Vec2 position;
+        float scale = 1;
+        float alpha = 1;
+        float shade = 1;  // multiplies every colour below a dimmed or pressed button
+    };
+
+    void PaintNode(Node& node, const Inherited& parent);
+    SDL_FRect Box(const Node& node, const Inherited& at) const;
+    void PaintImage(const Image& image, const SDL_FRect& box, const Inherited& at);
+    void PaintPlaceholder(const Image& image, const SDL_FRect& box, const Inherited& at);
+    void PaintSlider(const Slider& slider, const SDL_FRect& box, const Inherited& at);
+    void PaintText(const Text& text, const SDL_FRect& box, const Inherited& at);
+    void Fill(const SDL_FRect& box, Color color, const Inherited& at);
+
+    SDL_Renderer* renderer;
+    SpriteCache sprites;
+    TextPainter texts;
+    CanvasView view;
+    const Node* pressed = nullptr;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,43 @@
+#include "platform/sdl/MixerEffectChannel.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace platform::sdl {
+
+MixerEffectChannel::MixerEffectChannel() { Mix_AllocateChannels(1); }
+
+MixerEffectChannel::~MixerEffectChannel() {
+    Mix_HaltChannel(kChannel);
+    for (auto& [file, chunk] : loaded)
+        if (chunk) Mix_FreeChunk(chunk);
+}
+
+Mix_Chunk* MixerEffectChannel::Load(const AudioClip& c) {
+    const std::string file = c.file.string();
+    if (auto it = loaded.find(file); it != loaded.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) std::cerr << "rerad: cannot play the sound " << file << ": " << Mix_GetError() << "\n";
+    loaded[file] = chunk;
+    return chunk;
+}
+
+void MixerEffectChannel::Play() {
+    if (!clip.Exists()) {
+        Stop();  // silence still cuts the effect before it
+        return;
+    }
+    Mix_Chunk* chunk = Load(clip);
+    if (!chunk) return;
+    Mix_Volume(kChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0);
+}
+
+void MixerEffectChannel::Stop() { Mix_HaltChannel(kChannel); }
+
+void MixerEffectChannel::SetVolume(float v) {
+    volume = std::clamp(v, 0.0f, 1.0f);
+    Mix_Volume(kChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <SDL_mixer.h>
+
+#include "platform/Backend.h"
+
+namespace platform::sdl {
+
+// The effect channel: one SDL_mixer channel, so a new effect cuts the one playing (WAV).
+class MixerEffectChannel : public AudioChannel {
+public:
+    static constexpr int kChannel = 0;
+
+    MixerEffectChannel();
+    ~MixerEffectChannel() override;
+    MixerEffectChannel(const MixerEffectChannel&) = delete;
+    MixerEffectChannel& operator=(const MixerEffectChannel&) = delete;
+
+    void SetClip(const AudioClip& c) override { clip = c; }
+    const AudioClip& Clip() const override { return clip; }
+    void SetLoop(bool l) override { loop = l; }
+    void Play() override;
+    void Stop() override;
+    bool IsPlaying() const override { return Mix_Playing(kChannel) != 0; }
+    void SetVolume(float v) override;
+    float Volume() const override { return volume; }
+
+private:
+    Mix_Chunk* Load(const AudioClip& c);
+
+    AudioClip clip;
+    bool loop = false;
+    float volume = 1;
+    std::map<std::string, Mix_Chunk*> loaded;
+};
+
+}  // namespace platform::sdl

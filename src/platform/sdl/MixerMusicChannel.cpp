@@ -1,0 +1,44 @@
+#include "platform/sdl/MixerMusicChannel.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace platform::sdl {
+
+MixerMusicChannel::~MixerMusicChannel() {
+    Mix_HaltMusic();
+    for (auto& [file, music] : loaded)
+        if (music) Mix_FreeMusic(music);
+}
+
+Mix_Music* MixerMusicChannel::Load(const AudioClip& c) {
+    const std::string file = c.file.string();
+    if (auto it = loaded.find(file); it != loaded.end()) return it->second;
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) std::cerr << "rerad: cannot play the music " << file << ": " << Mix_GetError() << "\n";
+    loaded[file] = music;
+    return music;
+}
+
+void MixerMusicChannel::Play() {
+    started = false;
+    if (!clip.Exists()) return;  // a clip without a file plays as silence
+    Mix_Music* music = Load(clip);
+    if (!music) return;
+    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    started = Mix_PlayMusic(music, loop ? -1 : 1) == 0;
+}
+
+void MixerMusicChannel::Stop() {
+    started = false;
+    Mix_HaltMusic();
+}
+
+bool MixerMusicChannel::IsPlaying() const { return started && Mix_PlayingMusic(); }
+
+void MixerMusicChannel::SetVolume(float v) {
+    volume = std::clamp(v, 0.0f, 1.0f);
+    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <SDL_mixer.h>
+
+#include "platform/Backend.h"
+
+namespace platform::sdl {
+
+// The music channel on SDL_mixer's music stream (OGG). Clips stay loaded once played.
+class MixerMusicChannel : public AudioChannel {
+public:
+    MixerMusicChannel() = default;
+    ~MixerMusicChannel() override;
+    MixerMusicChannel(const MixerMusicChannel&) = delete;
+    MixerMusicChannel& operator=(const MixerMusicChannel&) = delete;
+
+    void SetClip(const AudioClip& c) override { clip = c; }
+    const AudioClip& Clip() const override { return clip; }
+    void SetLoop(bool l) override { loop = l; }
+    void Play() override;
+    void Stop() override;
+    bool IsPlaying() const override;
+    void SetVolume(float v) override;
+    float Volume() const override { return volume; }
+
+private:
+    Mix_Music* Load(const AudioClip& c);
+
+    AudioClip clip;
+    bool loop = false;
+    float volume = 1;
+    bool started = false;
+    std::map<std::string, Mix_Music*> loaded;
+};
+
+}  // namespace platform::sdl

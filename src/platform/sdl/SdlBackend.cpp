@@ -1,0 +1,283 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "platform/Engine.h"
+#include "platform/sdl/CanvasPainter.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/MixerEffectChannel.h"
+#include "platform/sdl/MixerMusicChannel.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kCanvasPixelsWide = static_cast<int>(kCanvasWidth);
+constexpr int kCanvasPixelsHigh = static_cast<int>(kCanvasHeight);
+
+[[noreturn]] void Fail(const std::string& what, const char* reason) { throw std::runtime_error(what + ": " + reason); }
+
+// Only web and mail addresses leave the game; anything else in a data file (a local file,
+// a custom scheme) could make the desktop open what the player never asked for.
+bool IsWebAddress(const std::string& url) {
+    for (const char* scheme : {"https://", "http://", "mailto:"})
+        if (url.rfind(scheme, 0) == 0) return true;
+    return false;
+}
+
+// The sound libraries under SDL print their own complaints when a device is missing; the
+// player gets our one line instead.
+class QuietStderr {
+public:
+    QuietStderr() : saved(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved < 0) return;
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved;
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions opts) : options(std::move(opts)) {
+    // The game handles mouse and touch itself; SDL must not turn one into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    try {
+        if (SDL_Init(options.offscreen ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL", SDL_GetError());
+        if (TTF_Init() != 0) Fail("cannot start SDL_ttf", TTF_GetError());
+        IMG_Init(IMG_INIT_PNG);
+        if (options.offscreen)
+            OpenOffscreen(options.width > 0 ? options.width : kCanvasPixelsWide,
+                          options.height > 0 ? options.height : kCanvasPixelsHigh);
+        else
+            OpenWindow(options.width > 0 ? options.width : kDefaultWindowWidth,
+                       options.height > 0 ? options.height : kDefaultWindowHeight);
+        fonts = std::make_unique<FontCache>(options.font);
+        if (!fonts->At(32)) Fail("cannot open the font " + options.font.file.string(), TTF_GetError());
+        painter = std::make_unique<CanvasPainter>(renderer, *fonts);
+        OpenAudio();
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+void SdlBackend::Shutdown() {
+    music.reset();
+    effect.reset();
+    if (audioOpen) Mix_CloseAudio();
+    audioOpen = false;
+    Mix_Quit();
+    painter.reset();
+    fonts.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    window = nullptr;
+    surface = nullptr;
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::OpenWindow(int width, int height) {
+    window = SDL_CreateWindow("re＆rad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("cannot open the window", SDL_GetError());
+    SDL_SetWindowMinimumSize(window, kCanvasPixelsWide / 4, kCanvasPixelsHigh / 4);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) Fail("cannot draw in the window", SDL_GetError());
+}
+
+void SdlBackend::OpenOffscreen(int width, int height) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) Fail("cannot make the offscreen surface", SDL_GetError());
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) Fail("cannot draw offscreen", SDL_GetError());
+}
+
+// No sound device is no reason to stop the game: it then plays silently.
+void SdlBackend::OpenAudio() {
+    auto silent = [this](const std::string& why) {
+        std::cerr << "rerad: " << why << "; the game plays silently\n";
+        music = std::make_unique<RecordingAudioChannel>();
+        effect = std::make_unique<RecordingAudioChannel>();
+    };
+    if (!options.audio) {
+        music = std::make_unique<RecordingAudioChannel>();
+        effect = std::make_unique<RecordingAudioChannel>();
+        return;
+    }
+    bool opened = false;
+    {
+        QuietStderr quiet;
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (opened) {
+            Mix_Init(MIX_INIT_OGG);
+            opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        }
+    }
+    if (!opened) return silent(std::string("no audio device (") + SDL_GetError() + ")");
+    audioOpen = true;
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
+        std::cerr << "rerad: audio goes to the dummy driver; the game plays silently\n";
+    music = std::make_unique<MixerMusicChannel>();
+    effect = std::make_unique<MixerEffectChannel>();
+}
+
+std::string SdlBackend::PlatformName() const { return SDL_GetPlatform(); }
+
+void SdlBackend::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        std::cerr << "rerad: not opening \"" << url << "\": only http, https and mailto addresses are opened\n";
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "rerad: cannot open " << url << ": " << SDL_GetError() << "\n";
+}
+
+void SdlBackend::Render(Node& screenRoot, Node& persistentRoot) {
+    lastScreen = screenRoot.Ref();
+    lastPersistent = persistentRoot.Ref();
+    if (options.drainEventsOnRender) DrainEvents(screenRoot.engine());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    painter->Paint(screenRoot, persistentRoot, CanvasView::Fit(static_cast<float>(w), static_cast<float>(h)), w, h);
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {
+    Node* screen = lastScreen.get();
+    Node* persistent = lastPersistent.get();
+    if (!screen || !persistent) {
+        error = "nothing has been drawn yet";
+        return false;
+    }
+    // The canvas at its own size, whatever the window's size and pixel density.
+    std::unique_ptr<SDL_Texture, TextureDeleter> target(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasPixelsWide, kCanvasPixelsHigh));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasPixelsWide, kCanvasPixelsHigh, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target || !pixels || SDL_SetRenderTarget(renderer, target.get()) != 0) {
+        error = std::string("cannot draw the screenshot: ") + SDL_GetError();
+        return false;
+    }
+    painter->Paint(*screen, *persistent, CanvasView::Fit(kCanvasWidth, kCanvasHeight), kCanvasPixelsWide, kCanvasPixelsHigh);
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!read) {
+        error = std::string("cannot read the screenshot back: ") + SDL_GetError();
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(pixels.get(), file.c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+CanvasView SdlBackend::WindowView() const {
+    int w = kCanvasPixelsWide, h = kCanvasPixelsHigh;
+    if (window)
+        SDL_GetWindowSize(window, &w, &h);
+    else if (surface)
+        w = surface->w, h = surface->h;
+    return CanvasView::Fit(static_cast<float>(w), static_cast<float>(h));
+}
+
+bool SdlBackend::Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX,
+                         float windowY, Engine& engine) {
+    if (!pointers.Accept(source, id, action)) return false;
+    const Vec2 at = WindowView().ToCanvas(windowX, windowY);
+    switch (action) {
+        case PointerFilter::Action::Down: engine.input().PointerDown(at); break;
+        case PointerFilter::Action::Move: engine.input().PointerMove(at); break;
+        case PointerFilter::Action::Up: engine.input().PointerUp(at); break;
+    }
+    return true;
+}
+
+bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
+    using Source = PointerFilter::Source;
+    using Action = PointerFilter::Action;
+    auto windowPoint = [this](float nx, float ny) {
+        int w = 0, h = 0;
+        if (window) SDL_GetWindowSize(window, &w, &h);
+        return std::pair{nx * static_cast<float>(w), ny * static_cast<float>(h)};
+    };
+    switch (event.type) {
+        case SDL_QUIT: engine.Quit(); return true;
+        case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_MOVED;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            // Every texture is gone; the caches start over.
+            painter = std::make_unique<CanvasPainter>(renderer, *fonts);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) return false;
+            return Pointer(Source::Mouse, 0, event.type == SDL_MOUSEBUTTONDOWN ? Action::Down : Action::Up,
+                           static_cast<float>(event.button.x), static_cast<float>(event.button.y), engine);
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+            return Pointer(Source::Mouse, 0, Action::Move, static_cast<float>(event.motion.x),
+                           static_cast<float>(event.motion.y), engine);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Action action = event.type == SDL_FINGERDOWN ? Action::Down
+                                  : event.type == SDL_FINGERUP ? Action::Up
+                                                               : Action::Move;
+            auto [x, y] = windowPoint(event.tfinger.x, event.tfinger.y);
+            return Pointer(Source::Touch, event.tfinger.fingerId, action, x, y, engine);
+        }
+        default: return false;
+    }
+}
+
+void SdlBackend::DrainEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT) engine.Quit();
+}
+
+std::filesystem::path SdlBackend::PreferencePath(const std::string& publisher, const std::string& product) {
+    char* path = SDL_GetPrefPath(publisher.c_str(), product.c_str());
+    if (!path) return {};
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
+}  // namespace platform::sdl

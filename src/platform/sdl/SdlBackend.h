@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/Backend.h"
+#include "platform/Node.h"
+#include "platform/sdl/CanvasView.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/PointerFilter.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class CanvasPainter;
+class FontCache;
+
+struct SdlBackendOptions {
+    FontFace font;
+    // A software renderer drawing onto a surface instead of a window: no display needed,
+    // the same pixels on every machine. Tests use it.
+    bool offscreen = false;
+    // The window's size in points, or the offscreen surface's in pixels; 0 picks the default
+    // (a 405 x 720 window, a 720 x 1280 surface).
+    int width = 0;
+    int height = 0;
+    bool audio = true;
+    // While a script plays the window, events are taken off the queue at each frame, so the
+    // window stays responsive and the player's own input does not mix into the script.
+    bool drainEventsOnRender = false;
+};
+
+// The desktop backend on SDL2: a resizable portrait window (or an offscreen surface), the
+// node tree drawn with SDL's renderer, text with SDL_ttf, pictures with SDL_image, sound
+// with SDL_mixer. Throws std::runtime_error when SDL or the font cannot be brought up.
+class SdlBackend : public Backend {
+public:
+    static constexpr int kDefaultWindowWidth = 405;
+    static constexpr int kDefaultWindowHeight = 720;
+
+    explicit SdlBackend(SdlBackendOptions options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    std::string PlatformName() const override;
+    void OpenURL(const std::string& url) override;
+    AudioChannel& MusicChannel() override { return *music; }
+    AudioChannel& EffectChannel() override { return *effect; }
+    void Render(Node& screenRoot, Node& persistentRoot) override;
+    bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+
+    // Applies one SDL event: pointer input goes to the engine in canvas units, closing the
+    // window asks the game to quit. True when the event may change what is shown.
+    bool HandleEvent(const SDL_Event& event, Engine& engine);
+
+    bool HasAudioDevice() const { return audioOpen; }
+    SDL_Window* Window() const { return window; }
+    // The offscreen surface (nullptr for a window).
+    SDL_Surface* OutputSurface() const { return surface; }
+
+    // The platform's persistent data directory for this publisher and product (created if
+    // missing); empty when the platform has none.
+    static std::filesystem::path PreferencePath(const std::string& publisher, const std::string& product);
+
+private:
+    void OpenWindow(int width, int height);
+    void OpenOffscreen(int width, int height);
+    void OpenAudio();
+    void Shutdown();
+    void DrainEvents(Engine& engine);
+    bool Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX, float windowY,
+                 Engine& engine);
+    CanvasView WindowView() const;
+
+    SdlBackendOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<FontCache> fonts;
+    std::unique_ptr<CanvasPainter> painter;
+    std::unique_ptr<AudioChannel> music;
+    std::unique_ptr<AudioChannel> effect;
+    bool audioOpen = false;
+    PointerFilter pointers;
+    NodeRef lastScreen;
+    NodeRef lastPersistent;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,107 @@
+#include "platform/sdl/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/LineBreaker.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr std::size_t kCacheLimit = 4096;
+constexpr uint64_t kKeepFrames = 120;
+
+uint32_t Packed(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+template <class Map>
+void DropStale(Map& map, uint64_t frame, auto release) {
+    if (map.size() <= kCacheLimit) return;
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.lastUsed + kKeepFrames < frame) {
+            release(it->second);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
+TextPainter::~TextPainter() {
+    for (auto& [key, line] : textures)
+        if (line.texture) SDL_DestroyTexture(line.texture);
+}
+
+const std::vector<std::string>& TextPainter::Lines(const std::string& text, int pixelSize, int wrapWidth) {
+    auto [it, added] = layouts.try_emplace(LayoutKey{pixelSize, wrapWidth, text});
+    it->second.lastUsed = frame;
+    if (added) {
+        TTF_Font* font = fonts.At(pixelSize);
+        LineBreaker breaker([font](std::string_view piece) {
+            int w = 0, h = 0;
+            if (!font || piece.empty() || TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) != 0) return 0.0f;
+            return static_cast<float>(w);
+        });
+        it->second.lines = breaker.Break(text, static_cast<float>(wrapWidth));
+    }
+    return it->second.lines;
+}
+
+const TextPainter::LineTexture& TextPainter::Line(const std::string& line, int pixelSize, SDL_Color color) {
+    auto [it, added] = textures.try_emplace(TextureKey{pixelSize, Packed(color), line});
+    LineTexture& entry = it->second;
+    entry.lastUsed = frame;
+    if (!added) return entry;
+    TTF_Font* font = fonts.At(pixelSize);
+    if (!font || line.empty()) return entry;
+    SDL_Color opaque = color;
+    opaque.a = 255;
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), opaque)) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    return entry;
+}
+
+void TextPainter::Draw(const std::string& text, const Style& style, const SDL_FRect& box) {
+    if (text.empty() || style.alpha <= 0) return;
+    TTF_Font* font = fonts.At(style.pixelSize);
+    if (!font) return;
+    const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    float y = box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
+    const Uint8 shade = Channel(style.shade);
+    const Uint8 alpha = Channel(style.alpha);
+    for (const std::string& line : lines) {
+        const LineTexture& texture = Line(line, style.pixelSize, style.color);
+        if (texture.texture) {
+            const float w = static_cast<float>(texture.width);
+            float x = box.x;
+            if (style.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
+            if (style.align == TextAlign::Right) x = box.x + box.w - w;
+            // Whole pixels keep the glyphs as sharp as FreeType drew them.
+            const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height)};
+            SDL_SetTextureColorMod(texture.texture, shade, shade, shade);
+            SDL_SetTextureAlphaMod(texture.texture, alpha);
+            SDL_RenderCopyF(renderer, texture.texture, nullptr, &dst);
+        }
+        y += lineHeight;
+    }
+}
+
+void TextPainter::EndFrame() {
+    ++frame;
+    DropStale(textures, frame, [](LineTexture& t) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    });
+    DropStale(layouts, frame, [](Layout&) {});
+}
+
+}  // namespace platform::sdl

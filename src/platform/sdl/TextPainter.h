@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Text.h"
+#include "platform/sdl/FontCache.h"
+
+namespace platform::sdl {
+
+// Draws texts, keeping what it rendered: the lines of a text at a size and width, and the
+// texture of each line by (font, size, colour, text), so a static screen draws from cache.
+// Entries unused for a while are dropped once the cache grows large.
+class TextPainter {
+public:
+    TextPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer(renderer), fonts(fonts) {}
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    struct Style {
+        int pixelSize;
+        SDL_Color color;  // alpha is ignored: see `alpha`
+        TextAlign align;
+        float shade = 1;  // multiplies the colour (dimmed and pressed buttons)
+        float alpha = 1;
+    };
+    // Lines are wrapped to the width of `box` (no wrapping when it is 0 wide) and the
+    // block is centred vertically on it; overflowing text is drawn, never cut.
+    void Draw(const std::string& text, const Style& style, const SDL_FRect& box);
+    // The lines `text` breaks into at that size and width (in pixels).
+    const std::vector<std::string>& Lines(const std::string& text, int pixelSize, int wrapWidth);
+    void EndFrame();
+
+    std::size_t CachedLineCount() const { return textures.size(); }
+
+private:
+    struct LineTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Layout {
+        std::vector<std::string> lines;
+        uint64_t lastUsed = 0;
+    };
+    using TextureKey = std::tuple<int, uint32_t, std::string>;
+    using LayoutKey = std::tuple<int, int, std::string>;
+
+    const LineTexture& Line(const std::string& line, int pixelSize, SDL_Color color);
+
+    SDL_Renderer* renderer;
+    FontCache& fonts;
+    std::map<TextureKey, LineTexture> textures;
+    std::map<LayoutKey, Layout> layouts;
+    uint64_t frame = 0;
+};
+
+}  // namespace platform::sdl
