@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/FontLocator.h"
+
+using platform::sdl::FontCache;
+using platform::sdl::FontLocator;
+
+TEST(FontLocator, FindsAnInstalledFaceThatHasJapaneseGlyphs) {
+    std::string error;
+    auto face = FontLocator::Locate("", "", RERAD_SOURCE_DIR "/resources", error);
+    ASSERT_TRUE(face) << error;
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        FontCache fonts(*face);
+        TTF_Font* font = fonts.At(32);
+        ASSERT_NE(font, nullptr) << TTF_GetError();
+        for (char32_t c : {U'あ', U'ア', U'漢', U'。', U'＆', U'ー'}) EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << static_cast<uint32_t>(c);
+    }
+    TTF_Quit();
+}
+
+TEST(FontLocator, ANamedFaceWins) {
+    const auto best = FontLocator::BestJapaneseFace();
+    ASSERT_TRUE(best);
+    std::string error;
+    auto byFile = FontLocator::Locate(best->file.string(), "", ".", error);
+    ASSERT_TRUE(byFile) << error;
+    EXPECT_EQ(byFile->file, best->file);
+    auto byFamily = FontLocator::Locate("", "Noto Sans CJK JP", ".", error);
+    ASSERT_TRUE(byFamily) << error;
+    EXPECT_NE(byFamily->description.find("Noto Sans CJK JP"), std::string::npos) << byFamily->description;
+}
+
+TEST(FontLocator, ANamedFaceThatDoesNotExistIsAnErrorNotASilentFallback) {
+    std::string error;
+    EXPECT_FALSE(FontLocator::Locate("/no/such/font.ttf", "", ".", error));
+    EXPECT_NE(error.find("RERAD_FONT"), std::string::npos) << error;
+    EXPECT_FALSE(FontLocator::Locate("", "No Such Face Anywhere", ".", error));
+    EXPECT_NE(error.find("Settings/build.json"), std::string::npos) << error;
+}

@@ -1,0 +1,75 @@
+#include <cstdlib>
+
+#include "platform/sdl/SdlTestSupport.h"
+
+using namespace platform;
+using namespace sdl_testing;
+
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (previous)
+            ::setenv(name, previous->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+}  // namespace
+
+TEST(MixerChannels, PlayStopAndVolumeOnTheMixer) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    OffscreenEngine game(720, 1280, true);
+    ASSERT_TRUE(game.backend->HasAudioDevice());
+    auto& resources = game.engine->resources();
+
+    AudioChannel& music = game.engine->backend().MusicChannel();
+    music.SetClip(resources.LoadAudio("tune"));
+    music.SetLoop(true);
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+    music.SetVolume(1.5f);
+    EXPECT_EQ(music.Volume(), 1.0f);
+    music.SetVolume(-0.5f);
+    EXPECT_EQ(music.Volume(), 0.0f);
+    music.Stop();
+    EXPECT_FALSE(music.IsPlaying());
+
+    AudioChannel& effect = game.engine->backend().EffectChannel();
+    effect.SetClip(resources.LoadAudio("beep"));
+    effect.Play();
+    EXPECT_TRUE(effect.IsPlaying());
+    effect.SetClip(resources.LoadAudio("Sound/none"));
+    effect.Play();
+    EXPECT_FALSE(effect.IsPlaying()) << "a new effect, even a silent one, cuts the one playing";
+}
+
+TEST(MixerChannels, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
+    testing::internal::CaptureStderr();
+    std::string said;
+    {
+        OffscreenEngine game(720, 1280, true);
+        EXPECT_FALSE(game.backend->HasAudioDevice());
+        AudioChannel& music = game.engine->backend().MusicChannel();
+        music.SetClip(game.engine->resources().LoadAudio("tune"));
+        music.Play();
+        game.Frame();
+        said = testing::internal::GetCapturedStderr();
+    }
+    std::size_t count = 0;
+    for (std::size_t at = said.find("plays silently"); at != std::string::npos; at = said.find("plays silently", at + 1)) ++count;
+    EXPECT_EQ(count, 1u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}
