@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace state {
+
+// One card as the save keeps it: enough to rebuild the live card from its table row.
+struct BaseCardData {
+    BaseCardData() = default;
+    BaseCardData(int id, std::string type, int level, int useCount, int deckInFlag, const std::vector<int>& addOptionID);
+
+    int id = 0;
+    std::string type;
+    int level = 0;
+    int useCount = 0;
+    int deckInFlag = 0;
+    std::vector<int> addOptionID;
+
+    bool operator==(const BaseCardData&) const = default;
+};
+
+// Members in declaration order, as the save file lays them out.
+nlohmann::ordered_json ToJson(const BaseCardData& card);
+// Absent members keep their defaults; a member of the wrong type throws nlohmann::json::exception.
+BaseCardData BaseCardDataFromJson(const nlohmann::ordered_json& json);
+
+}  // namespace state

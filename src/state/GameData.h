@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Component.h"
+#include "state/BaseCardData.h"
+#include "state/PlayData.h"
+#include "state/SaveFile.h"
+
+namespace content {
+class BattleCard;
+}
+namespace platform {
+class FileOps;
+}
+
+namespace state {
+
+class SaveClock;
+
+// The profile: progress that outlives an expedition, the saved form of the deck and the
+// repository, and the five slot summaries. Only DataSave writes the save file; every other
+// change stays in memory until the player saves.
+class GameData : public platform::Component {
+public:
+    static constexpr int kSlots = 5;
+    // The game counts as cleared once this monster card has been captured.
+    static constexpr std::size_t kClearMonster = 81;
+    static constexpr const char* kSaveFailedText =
+        "セーブに失敗しました。\n端末の空き容量などをご確認のうえ、\nもう一度お試し下さい。";
+    static constexpr const char* kRestoredText =
+        "セーブデータが読み込めなかったため、\nバックアップから復元しました。";
+    static constexpr const char* kUnreadableText =
+        "セーブデータが読み込めませんでした。\n読み込めなかったファイルは\n別の名前で保管してあります。";
+
+    static GameData* instanceGD;
+
+    ~GameData() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    int playerLevel = 0;
+    int exp = 0;
+    int hpBonus = 0;
+    int deckBonus = 0;
+    int fire = 0;
+    int water = 0;
+    int wind = 0;
+    int earth = 0;
+    std::vector<int> monsterCount;
+    std::vector<int> cardStack;
+    std::vector<int> cardLevel;
+    std::vector<BaseCardData> deckList;
+    std::vector<BaseCardData> repositoryList;
+    int offerPoint = 0;
+    int removeStone = 0;
+    std::vector<int> offerItemList;
+    std::vector<int> eventFlagList;
+    std::vector<int> battleItemGetFlag;
+    std::vector<int> fieldItemGetFlag;
+    std::vector<int> optionCount;
+    std::array<PlayData, kSlots> playData;
+
+    void UpdateSaveData();
+    void FirstDeck();
+    void CreateBaseCardData(const std::vector<std::unique_ptr<content::BattleCard>>& deck,
+                            const std::vector<std::unique_ptr<content::BattleCard>>& repository);
+    // False when the file could not be written: the file, the store and the slot records are
+    // then as they were before, and LastSaveError() says why.
+    bool DataSave(int index, int level, int exp, int hpBonus, int deckBonus, int fire, int water, int wind,
+                  int earth, int removeStone);
+    void DataLoad(int index);
+
+    // What the player should hear about the save file read at start (empty when it read, or
+    // when there was none). Taking it clears it, so the title shows it once.
+    std::string TakeLoadNotice();
+    const std::string& LastSaveError() const { return lastSaveError; }
+    const SaveFile& File() const { return *saveFile; }
+    const SaveStore& Store() const { return store; }
+
+    // Seams for tests; set before the service starts. Null means the device's own.
+    platform::FileOps* fileOps = nullptr;
+    SaveClock* clock = nullptr;
+
+    nlohmann::ordered_json StateJson() const;
+
+    static std::string PlayDataKey(int index) { return "playData" + std::to_string(index); }
+    static std::string DeckListKey(int index) { return "deckList" + std::to_string(index); }
+    static std::string RepositoryListKey(int index) { return "repositoryList" + std::to_string(index); }
+    // publisher + "." + product + ".savedata.json", from "Settings/build".
+    std::string SaveFileName() const;
+
+private:
+    void ApplyInitialProfile();
+    void EnsureStore();
+    std::vector<BaseCardData> GetCards(const std::string& key, const std::vector<BaseCardData>& fallback) const;
+    void PutCards(const std::string& key, const std::vector<BaseCardData>& cards);
+    void RegisterAutomation();
+    static bool ValidateRecords(const SaveStore& store, std::string& error);
+
+    std::unique_ptr<SaveFile> saveFile;
+    SaveStore store;
+    std::string loadNotice;
+    std::string lastSaveError;
+};
+
+}  // namespace state

@@ -1,0 +1,292 @@
+#include "state/PlayerData.h"
+
+#include <algorithm>
+
+#include "content/ActionCardDatabase.h"
+#include "content/AxeCardDatabase.h"
+#include "content/BattleItemCardDatabase.h"
+#include "content/FieldItemCardDatabase.h"
+#include "content/MonsterCardDatabase.h"
+#include "content/ObjectExtension.h"
+#include "content/RunLevelSource.h"
+#include "platform/Engine.h"
+#include "platform/SingleInstance.h"
+#include "state/GameData.h"
+#include "state/ProfileSettings.h"
+
+namespace state {
+
+PlayerData* PlayerData::instancePD = nullptr;
+
+namespace {
+
+const char* const kOperations[] = {"NewGameData", "LoadSelectSaveData", "LoadStatus", "LoadDeck",
+                                   "DeckCardCreate", "RepositoryCardCreate", "UpdateConsitions",
+                                   "LoadMaterial", "SetParam", "Cure", "DeckCostCheck", "SetCardBaseData"};
+
+template <class Table>
+const content::BattleCard* Row(const Table* table, int id) {
+    if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return nullptr;
+    return &table->cards[static_cast<std::size_t>(id)];
+}
+
+}  // namespace
+
+PlayerData::~PlayerData() {
+    if (instancePD == this) content::RunLevelSource = nullptr;
+    platform::ReleaseSingleInstance(instancePD, *this);
+}
+
+void PlayerData::Awake() {
+    if (!platform::ClaimSingleInstance(instancePD, *this)) return;
+    expTable = ProfileSettings::FromJson(engine().resources().LoadJson(ProfileSettings::kPath)).expTable;
+    // The axe rule reads the party's level from here.
+    content::RunLevelSource = [this] { return level; };
+    RegisterAutomation();
+}
+
+void PlayerData::Start() {
+    if (instancePD != this) return;
+    LookUpServices();
+}
+
+void PlayerData::OnDestroy() {
+    if (instancePD != this) return;
+    UnregisterAutomation();
+    content::RunLevelSource = nullptr;
+    platform::ReleaseSingleInstance(instancePD, *this);
+}
+
+void PlayerData::LookUpServices() {
+    gameData = GameData::instanceGD;
+    actionCardDatabase = content::ActionCardDatabase::instance;
+    axeCardDatabase = content::AxeCardDatabase::instance;
+    monsterCardDatabase = content::MonsterCardDatabase::instance;
+    battleItemCardDatabase = content::BattleItemCardDatabase::instance;
+    fieldItemCardDatabase = content::FieldItemCardDatabase::instance;
+}
+
+void PlayerData::RegisterAutomation() {
+    auto& automation = engine().automation();
+    automation.RegisterState("PlayerData", [this] { return StateJson(); });
+    const std::vector<std::function<void()>> ops = {
+        [this] { NewGameData(); },      [this] { LoadSelectSaveData(); },   [this] { LoadStatus(); },
+        [this] { LoadDeck(); },         [this] { DeckCardCreate(); },       [this] { RepositoryCardCreate(); },
+        [this] { UpdateConsitions(); }, [this] { LoadMaterial(); },         [this] { SetParam(); },
+        [this] { Cure(); },             [this] { DeckCostCheck(); },        [this] { SetCardBaseData(); }};
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        automation.RegisterOperation(std::string("PlayerData.") + kOperations[i], ops[i]);
+}
+
+void PlayerData::UnregisterAutomation() {
+    auto& automation = engine().automation();
+    automation.UnregisterState("PlayerData");
+    for (const char* op : kOperations) automation.UnregisterOperation(std::string("PlayerData.") + op);
+}
+
+int PlayerData::DeckBonus() const { return gameData ? gameData->deckBonus : 0; }
+
+void PlayerData::HP(int value) { hp = std::min(value, maxHP); }
+
+void PlayerData::EXP(int value) {
+    if (value < maxExp) {
+        exp = value;
+    } else if (level >= kMaxLevel) {
+        exp = maxExp;
+    } else {
+        exp = value - maxExp;
+        ++level;
+        SetParam();
+    }
+}
+
+void PlayerData::PlayerPosX(int column) {
+    static constexpr float kColumnX[] = {-231, -115, 0, 115};
+    playerPosX = column;
+    float x = column >= 0 && column < 4 ? kColumnX[column] : 231;
+    selectFieldCardPos = {x, 0};
+}
+
+// A level outside the table (a save edited by hand) reads the nearest entry.
+void PlayerData::SetParam() {
+    maxHP = hpBonus * 20 + level * 10 + 150;
+    maxExp = expTable[static_cast<std::size_t>(std::clamp(level, 0, kMaxLevel))];
+    deckMaxNum = level + DeckBonus();
+}
+
+void PlayerData::NewGameData() {
+    level = 5;
+    deckMaxNum = 5;
+    eventKey = "目覚め";
+    SetParam();
+    exp = 0;
+    hp = maxHP;
+    DeckCardCreate();
+    RepositoryCardCreate();
+    DeckCostCheck();
+    fireElement = waterElement = earthElement = windElement = 0;
+    removeStone = 0;
+}
+
+void PlayerData::LoadSelectSaveData() {
+    if (gameData) {
+        level = gameData->playerLevel;
+        exp = gameData->exp;
+        hpBonus = gameData->hpBonus;
+    }
+    SetParam();
+    hp = maxHP;
+    DeckCardCreate();
+    RepositoryCardCreate();
+    DeckCostCheck();
+    LoadMaterial();
+}
+
+void PlayerData::LoadStatus() {
+    maxHP = hpBonus * 20 + level * 10 + 150;
+    hp = maxHP;
+    deckMaxNum = level + DeckBonus();
+}
+
+void PlayerData::LoadDeck() {
+    DeckCardCreate();
+    RepositoryCardCreate();
+}
+
+void PlayerData::DeckCardCreate() {
+    CreateCards(gameData ? gameData->deckList : std::vector<BaseCardData>{}, battleDeck);
+}
+
+void PlayerData::RepositoryCardCreate() {
+    CreateCards(gameData ? gameData->repositoryList : std::vector<BaseCardData>{}, repositoryList);
+}
+
+// A record whose row is gone (a file edited by hand, a shorter table) is left out instead of
+// stopping the load: the rest of the run still comes back.
+void PlayerData::CreateCards(const std::vector<BaseCardData>& records,
+                             std::vector<std::unique_ptr<content::BattleCard>>& target) {
+    target.clear();
+    for (const auto& record : records)
+        if (auto card = CreateCard(record)) target.push_back(std::move(card));
+}
+
+std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& record) const {
+    const content::BattleCard* row = nullptr;
+    if (record.type == "ActionCard") row = Row(actionCardDatabase, record.id);
+    else if (record.type == "AxeCard") row = Row(axeCardDatabase, record.id);
+    else if (record.type == "MonsterCard") row = Row(monsterCardDatabase, record.id);
+    else if (record.type == "FieldItemCard") row = Row(fieldItemCardDatabase, record.id);
+    else row = Row(battleItemCardDatabase, record.id);
+    if (!row) return nullptr;
+
+    auto card = content::ObjectExtension::DeepClone(*row);
+    card->deckInFlag = record.deckInFlag;
+    if (record.type == "ActionCard" || record.type == "AxeCard") card->cardLevel = level;
+    if (record.type == "AxeCard" || record.type == "BattleItemCard" || record.type == "FieldItemCard")
+        card->useCount = record.useCount;
+    for (int optionId : record.addOptionID) {
+        card->optionList.push_back(optionId);
+        card->addOptionID.push_back(optionId);
+    }
+    card->LoadCardLevel();
+    return card;
+}
+
+void PlayerData::UpdateConsitions() {
+    for (int& counter : conditionList)
+        if (counter > 0) --counter;
+}
+
+void PlayerData::LoadMaterial() {
+    if (!gameData) return;
+    fireElement = gameData->fire;
+    waterElement = gameData->water;
+    earthElement = gameData->earth;
+    windElement = gameData->wind;
+    removeStone = gameData->removeStone;
+}
+
+void PlayerData::Cure() {
+    hp = maxHP;
+    for (auto& card : battleDeck) {
+        card->turn = 0;
+        if (card->cardType == "AxeCard") card->useCount = 0;
+    }
+    conditionList.fill(0);
+}
+
+void PlayerData::DeckCostCheck() {
+    deckCost = 0;
+    for (const auto& card : battleDeck) deckCost += card->cardRank;
+}
+
+void PlayerData::SetCardBaseData() {
+    if (gameData) gameData->CreateBaseCardData(battleDeck, repositoryList);
+}
+
+bool PlayerData::CanJoinDeck(const content::BattleCard& card) {
+    DeckCostCheck();
+    return deckCost + card.cardRank <= deckMaxNum;
+}
+
+namespace {
+
+nlohmann::ordered_json CardJson(const content::BattleCard& card) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["id"] = card.id;
+    j["cardType"] = card.cardType;
+    j["cardName"] = card.cardName;
+    j["cardLevel"] = card.cardLevel;
+    j["cardRank"] = card.cardRank;
+    j["elementType"] = card.elementType;
+    j["attack"] = card.attack;
+    j["guard"] = card.guard;
+    j["heal"] = card.heal;
+    j["coolTime"] = card.coolTime;
+    j["useCount"] = card.useCount;
+    j["maxUseCount"] = card.maxUseCount;
+    j["turn"] = card.turn;
+    j["deckInFlag"] = card.deckInFlag;
+    j["optionList"] = card.optionList;
+    j["addOptionID"] = card.addOptionID;
+    return j;
+}
+
+nlohmann::ordered_json CardsJson(const std::vector<std::unique_ptr<content::BattleCard>>& cards) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& card : cards) out.push_back(CardJson(*card));
+    return out;
+}
+
+}  // namespace
+
+nlohmann::ordered_json PlayerData::StateJson() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["level"] = level;
+    j["maxHP"] = maxHP;
+    j["hp"] = hp;
+    j["hpBonus"] = hpBonus;
+    j["maxExp"] = maxExp;
+    j["exp"] = exp;
+    j["conditionList"] = conditionList;
+    j["fireElement"] = fireElement;
+    j["waterElement"] = waterElement;
+    j["earthElement"] = earthElement;
+    j["windElement"] = windElement;
+    j["removeStone"] = removeStone;
+    j["dungeonName"] = dungeonName;
+    j["dungeonFloor"] = dungeonFloor;
+    j["playerPosX"] = playerPosX;
+    j["playerPosY"] = playerPosY;
+    j["selectFieldCardPos"] = {selectFieldCardPos.x, selectFieldCardPos.y};
+    j["deckMaxNum"] = deckMaxNum;
+    j["deckCost"] = deckCost;
+    j["battleDeck"] = CardsJson(battleDeck);
+    j["repositoryList"] = CardsJson(repositoryList);
+    j["id"] = id;
+    j["eventKey"] = eventKey;
+    j["effectType"] = effectType;
+    return j;
+}
+
+}  // namespace state

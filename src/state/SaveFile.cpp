@@ -1,0 +1,101 @@
+#include "state/SaveFile.h"
+
+#include <optional>
+#include <system_error>
+
+namespace state {
+
+struct SaveFile::Candidate {
+    bool exists = false;
+    std::optional<SaveStore> store;
+    std::string text;
+    std::string error;
+};
+
+SaveFile::SaveFile(std::filesystem::path file, platform::FileOps& ops) : file(std::move(file)), ops(&ops) {}
+
+std::filesystem::path SaveFile::BackupFile() const {
+    auto backup = file;
+    backup += ".bak";
+    return backup;
+}
+
+SaveFile::Candidate SaveFile::Read(const std::filesystem::path& path, const Validator& validate) const {
+    Candidate candidate;
+    std::error_code ec;
+    candidate.exists = std::filesystem::exists(path, ec);
+    if (!candidate.exists) return candidate;
+    auto text = platform::ReadWholeFile(path);
+    if (!text) {
+        candidate.error = path.filename().string() + ": cannot be read";
+        return candidate;
+    }
+    std::string reason;
+    auto store = SaveStore::Parse(*text, reason);
+    if (store && validate && !validate(*store, reason)) store.reset();
+    if (!store) {
+        candidate.error = path.filename().string() + ": " + reason;
+        return candidate;
+    }
+    candidate.store = std::move(store);
+    candidate.text = std::move(*text);
+    return candidate;
+}
+
+std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path) const {
+    auto aside = path;
+    aside += ".unreadable";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += ".unreadable-" + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::filesystem::path() : aside;
+}
+
+SaveFile::LoadResult SaveFile::Load(const Validator& validate) {
+    LoadResult result;
+    Candidate main = Read(file, validate);
+    if (main.store) {
+        result.store = std::move(*main.store);
+        result.outcome = Outcome::Loaded;
+        lastGoodText = std::move(main.text);
+        return result;
+    }
+    Candidate backup = Read(BackupFile(), validate);
+    if (!main.exists && !backup.exists) return result;
+
+    if (main.exists) {
+        result.error = main.error;
+        if (auto aside = KeepAside(file); !aside.empty()) result.keptAside.push_back(aside);
+    }
+    if (backup.store) {
+        result.store = std::move(*backup.store);
+        result.outcome = Outcome::RestoredFromBackup;
+        lastGoodText = std::move(backup.text);
+        return result;
+    }
+    result.outcome = Outcome::Unreadable;
+    if (backup.exists) {
+        if (!result.error.empty()) result.error += "; ";
+        result.error += backup.error;
+        if (auto aside = KeepAside(BackupFile()); !aside.empty()) result.keptAside.push_back(aside);
+    }
+    return result;
+}
+
+// The backup is refreshed first: should the main write then fail, both files still hold
+// the previous save.
+platform::WriteResult SaveFile::Write(const SaveStore& store) {
+    if (!lastGoodText.empty()) {
+        auto backup = platform::WriteFileAtomic(BackupFile(), lastGoodText, *ops);
+        if (!backup.ok) return backup;
+    }
+    std::string text = store.Serialize();
+    auto written = platform::WriteFileAtomic(file, text, *ops);
+    if (written.ok) lastGoodText = std::move(text);
+    return written;
+}
+
+}  // namespace state
