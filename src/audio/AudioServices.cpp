@@ -1,9 +1,14 @@
 #include "audio/AudioServices.h"
 
-#include "platform/Engine.h"
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "platform/Node.h"
 
 namespace audio {
 
-void AddAudioServices(platform::Node&) {}
+void AddAudioServices(platform::Node& servicesRoot) {
+    servicesRoot.AddChild("MusicManager").AddComponent<MusicManager>();
+    servicesRoot.AddChild("SoundManager").AddComponent<SoundManager>();
+}
 
 }  // namespace audio
