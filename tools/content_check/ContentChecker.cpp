@@ -1,0 +1,21 @@
+#include "ContentChecker.h"
+
+#include "MapCheck.h"
+#include "SettingsCheck.h"
+#include "TableCheck.h"
+#include "platform/Resources.h"
+
+namespace content_check {
+
+ContentChecker::ContentChecker(std::filesystem::path resourcesRoot) : root(std::move(resourcesRoot)) {}
+
+ProblemList ContentChecker::Run() const {
+    ProblemList problems;
+    const platform::Resources resources(root);
+    const TableSummary tables = TableCheck(resources, problems).Run();
+    MapCheck(resources, tables, problems).Run();
+    SettingsCheck(resources, tables, problems).Run();
+    return problems;
+}
+
+}  // namespace content_check

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "ProblemList.h"
+
+namespace content_check {
+
+// All checks over one resources folder: tables first (the maps and settings are judged
+// against their sizes and names), then every floor map, then the content settings.
+class ContentChecker {
+public:
+    explicit ContentChecker(std::filesystem::path resourcesRoot);
+
+    ProblemList Run() const;
+
+private:
+    std::filesystem::path root;
+};
+
+}  // namespace content_check

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ProblemList.h"
+#include "TableSummary.h"
+#include "field/MapDataLoader.h"
+
+namespace platform {
+class Resources;
+}
+
+namespace content_check {
+
+// Every floor map: the file format, what each cell refers to, that stairs, warps and the
+// dungeon panel lead to floors that exist and land on a place the party can stand, and that
+// no walkable cell leads into a row of walls.
+class MapCheck {
+public:
+    MapCheck(const platform::Resources& resources, const TableSummary& tables, ProblemList& problems);
+
+    void Run();
+
+    // The dungeon keys the game knows, in the order of its dungeon name table.
+    static const std::vector<std::string>& DungeonKeys();
+    // Where a warp card with this event id leads.
+    static std::string WarpTarget(int dungeonID);
+
+private:
+    using Floor = std::vector<field::MapDataLoader::Row>;
+    using FloorKey = std::pair<std::string, int>;
+
+    void LoadFloors();
+    void CheckFloor(const FloorKey& key, const Floor& floor);
+    void CheckCell(const FloorKey& key, int row, int column, const field::FieldData& cell);
+    void CheckDeadEnds(const FloorKey& key, const Floor& floor);
+    void CheckEntries();
+    void CheckLanding(const FloorKey& target, int row, int column, const std::string& file, int line,
+                      const std::string& what);
+
+    std::string FileOf(const FloorKey& key) const;
+    void Add(const FloorKey& key, int row, int column, const std::string& message);
+
+    const platform::Resources& resources;
+    const TableSummary& tables;
+    ProblemList& problems;
+    std::map<FloorKey, Floor> floors;
+};
+
+}  // namespace content_check
