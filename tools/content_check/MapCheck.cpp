@@ -1,6 +1,9 @@
 #include "MapCheck.h"
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <set>
 #include <optional>
 #include <regex>
 
@@ -56,6 +59,8 @@ void MapCheck::Run() {
     LoadFloors();
     for (const auto& [key, floor] : floors) CheckFloor(key, floor);
     CheckEntries();
+    for (const auto& [key, floor] : floors) CheckReachable(key, floor);
+    CheckLastBosses();
 }
 
 std::string MapCheck::FileOf(const FloorKey& key) const {
@@ -111,6 +116,7 @@ void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::
     const int cellLine = field::MapDataLoader::LineOf(row, column);
     switch (cell.fieldType) {
         case 1:
+            battleKinds[cell.eventID] = std::max(battleKinds[cell.eventID], cell.eventEffect);
             if (!inRange(cell.eventID, tables.monsters))
                 Add(key, row, column, "monster " + std::to_string(cell.eventID) + " has no row in the monster table");
             if (cell.eventEffect < 0 || cell.eventEffect > 3)
@@ -186,12 +192,56 @@ void MapCheck::CheckLanding(const FloorKey& target, int row, int column, const s
         return;  // a floor that exists but is broken has its own problems
     }
     const Floor& floor = found->second;
+    arrivals[target].push_back({row, column});
     if (row >= static_cast<int>(floor.size()))
         problems.Add(file, line, what + " lands on row " + std::to_string(row) + " of " + place + ", which has only " +
                                      std::to_string(floor.size()) + " rows");
     else if (floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].fieldType == kWall)
         problems.Add(file, line, what + " lands on a wall at row " + std::to_string(row) + ", column " +
                                      std::to_string(column) + " of " + place);
+}
+
+// Walls can cut a floor into parts; every way off the floor and every boss must lie in the
+// part that some arrival reaches, walking the ring of rows from there.
+void MapCheck::CheckReachable(const FloorKey& key, const Floor& floor) {
+    const int rows = static_cast<int>(floor.size());
+    auto wall = [&](int row, int column) {
+        return floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].fieldType == kWall;
+    };
+    std::set<std::pair<int, int>> seen;
+    std::deque<std::pair<int, int>> open;
+    for (const auto& place : arrivals[key])
+        if (place.first < rows && !wall(place.first, place.second) && seen.insert(place).second) open.push_back(place);
+    if (open.empty()) {
+        problems.Add(FileOf(key), 0, "no start, stairs or warp leads onto this floor");
+        return;
+    }
+    while (!open.empty()) {
+        const auto [row, column] = open.front();
+        open.pop_front();
+        const int next = (row + 1) % rows;
+        for (int step = column - 1; step <= column + 1; ++step)
+            if (step >= 0 && step < field::MapDataLoader::kColumns && !wall(next, step) && seen.insert({next, step}).second)
+                open.push_back({next, step});
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < field::MapDataLoader::kColumns; ++column) {
+            const field::FieldData& cell = floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const bool exit = cell.fieldType >= 7 && cell.fieldType <= 10;
+            const bool boss = cell.fieldType == 1 && cell.eventEffect >= 2;
+            if ((exit || boss) && !seen.count({row, column}))
+                Add(key, row, column, std::string(boss ? "boss" : "exit") + " cannot be reached from any arrival on this floor");
+        }
+}
+
+// The first story battle and the last boss are what the story hangs on.
+void MapCheck::CheckLastBosses() {
+    for (int monster : {0, 81}) {
+        const auto found = battleKinds.find(monster);
+        if (found == battleKinds.end() || found->second < 2)
+            problems.Add((resources.Root() / "CSV" / "MapData").string(), 0,
+                         "monster " + std::to_string(monster) + " is on no floor as a boss (battle kind 2 or 3)");
+    }
 }
 
 void MapCheck::CheckEntries() {

@@ -40,6 +40,8 @@ private:
     void CheckEntries();
     void CheckLanding(const FloorKey& target, int row, int column, const std::string& file, int line,
                       const std::string& what);
+    void CheckReachable(const FloorKey& key, const Floor& floor);
+    void CheckLastBosses();
 
     std::string FileOf(const FloorKey& key) const;
     void Add(const FloorKey& key, int row, int column, const std::string& message);
@@ -48,6 +50,10 @@ private:
     const TableSummary& tables;
     ProblemList& problems;
     std::map<FloorKey, Floor> floors;
+    // The places a party can arrive at on each floor: starts, stair and warp landings.
+    std::map<FloorKey, std::vector<std::pair<int, int>>> arrivals;
+    // The highest battle kind each monster is placed with anywhere.
+    std::map<int, int> battleKinds;
 };
 
 }  // namespace content_check
