@@ -407,6 +407,10 @@ def draw_monster(monster_id, element, rank, name="", info="", ordinal=None):
     sx, sy = r.uniform(0.8, 1.06), r.uniform(0.8, 1.06)
     if (variant // 2) % 2:
         sx = -sx
+    if rank >= 8:
+        # The strongest monsters stand in a glow so they read as bosses on the field.
+        for k in range(4, 0, -1):
+            m.circle(128, 128, 30 + k * 24, PALETTES[element].light, opacity=0.12)
     # Stretch and mirror about the ground point under the creature.
     m.lines.append("push graphic-context")
     m.lines.append("affine %.3f,0,0,%.3f,%.2f,%.2f" % (sx, sy, 128 * (1 - sx), 236 * (1 - sy)))
