@@ -9,6 +9,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "state/PlayerData.h"
 
 namespace base {
 
@@ -30,8 +31,12 @@ void DeckListPanel::OnEnable() { LoadDeck(); }
 void DeckListPanel::LoadDeck() {
     if (!deckArea) return;
     deckArea->DestroyChildren();
-    int tiles = 0;
-    FitTilesToArea(tiles);
+    auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    for (auto& card : run->battleDeck) BuildDeckListObj(*deckArea, *card);
+    FitTilesToArea(static_cast<int>(run->battleDeck.size()));
+    run->DeckCostCheck();
+    deckCountText->text = "デッキコスト " + std::to_string(run->deckCost) + " / " + std::to_string(run->deckMaxNum);
 }
 
 // The deck has no card limit, only a cost limit, so a long deck gets smaller tiles instead of

@@ -2,14 +2,14 @@
 
 #include "base/IShowCardInfo.h"
 #include "platform/Component.h"
+#include "platform/Text.h"
 
 namespace field {
 class CardInfoPanel;
 }
 namespace platform {
 class Node;
-class Text;
-}  // namespace platform
+}
 
 namespace base {
 

@@ -1,7 +1,10 @@
 #include "field/CardInfoPanel.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "audio/SoundManager.h"
 #include "base/DeckListPanel.h"
 #include "content/BattleCard.h"
 #include "content/CardRankChecker.h"
@@ -13,6 +16,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "state/PlayerData.h"
 
 namespace field {
 
@@ -72,6 +76,16 @@ bool CanBeThrownAway(const std::string& cardType) {
     return cardType == "BattleItemCard" || cardType == "FieldItemCard";
 }
 
+// The owning pointer of `card` taken out of `list`, or null when the list does not hold it.
+std::unique_ptr<content::BattleCard> TakeCard(std::vector<std::unique_ptr<content::BattleCard>>& list,
+                                              const content::BattleCard& card) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == &card; });
+    if (it == list.end()) return nullptr;
+    auto taken = std::move(*it);
+    list.erase(it);
+    return taken;
+}
+
 }  // namespace
 
 void CardInfoPanel::LoadCardData(content::BattleCard& _battleCard) {
@@ -115,25 +129,61 @@ void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->spri
 
 void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     const bool inDeck = card.deckInFlag != 0;
-    deckInButton->node().SetActive(!inDeck);
-    repositoryInButton->node().SetActive(inDeck);
+    const bool battleOver = BattleOver();
+    deckInButton->node().SetActive(!inDeck && battleOver);
+    repositoryInButton->node().SetActive(inDeck && battleOver);
     if (!inDeck) CheckDeckCount();
     trashButton->interactable = CanBeThrownAway(card.cardType);
+    trashButton->node().SetActive(battleOver);
     useButton->interactable = card.cardType == "FieldItemCard";
-    if (trashKind == CardTrashKind::Battle) trashButton->node().SetActive(battleEnded && battleEnded());
+}
+
+// Off the battle screen there is no battle to wait for.
+bool CardInfoPanel::BattleOver() const {
+    return trashKind != CardTrashKind::Battle || (battleEnded && battleEnded());
 }
 
 void CardInfoPanel::ClosePanel() { container->SetActive(false); }
 
 bool CardInfoPanel::IsShown() const { return container && container->ActiveInHierarchy(); }
 
-int CardInfoPanel::PlayerLevel() const { return 1; }
+int CardInfoPanel::PlayerLevel() const {
+    const auto* run = state::PlayerData::instancePD;
+    return run ? run->level : 0;
+}
 
-void CardInfoPanel::CheckDeckCount() {}
+void CardInfoPanel::CheckDeckCount() {
+    auto* run = state::PlayerData::instancePD;
+    deckInButton->interactable = run && battleCard && run->CanJoinDeck(*battleCard);
+}
 
-void CardInfoPanel::DeckIn() {}
+void CardInfoPanel::DeckIn() {
+    auto* run = state::PlayerData::instancePD;
+    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver() || !run->CanJoinDeck(*battleCard)) return;
+    auto card = TakeCard(run->repositoryList, *battleCard);
+    if (!card) return;
+    PlayCue(&audio::SoundManager::Equip);
+    card->deckInFlag = 1;
+    run->battleDeck.push_back(std::move(card));
+    run->DeckCostCheck();
+    ClosePanel();
+    RefreshDeckViews();
+    if (reloadRepositoryPanel) reloadRepositoryPanel();
+}
 
-void CardInfoPanel::RepositoryIn() {}
+void CardInfoPanel::RepositoryIn() {
+    auto* run = state::PlayerData::instancePD;
+    if (!run || !battleCard || battleCard->deckInFlag == 0 || !BattleOver()) return;
+    auto card = TakeCard(run->battleDeck, *battleCard);
+    if (!card) return;
+    PlayCue(&audio::SoundManager::Equip);
+    card->deckInFlag = 0;
+    run->repositoryList.push_back(std::move(card));
+    run->DeckCostCheck();
+    ClosePanel();
+    RefreshDeckViews();
+    if (reloadRepositoryPanel) reloadRepositoryPanel();
+}
 
 void CardInfoPanel::LoadRepository() {
     ClosePanel();
@@ -145,13 +195,75 @@ void CardInfoPanel::CardUse() {
     if (useFieldItem) useFieldItem(*battleCard);
 }
 
-void CardInfoPanel::CardTrash() {}
+void CardInfoPanel::CardTrash() {
+    if (!TrashAllowed()) return;
+    PlayCue(&audio::SoundManager::Trash);
+    ThrowAway(TakeFromDeck());
+    DeckCostCheck();
+    ReloadDeckListIfShown();
+    RecheckTreasurePanel();
+    ClosePanel();
+}
 
-void CardInfoPanel::CardTrashOnRepository() {}
+void CardInfoPanel::CardTrashOnRepository() {
+    auto* run = state::PlayerData::instancePD;
+    if (!run || !TrashAllowed()) return;
+    PlayCue(&audio::SoundManager::Trash);
+    auto card = TakeCard(run->battleDeck, *battleCard);
+    if (!card) card = TakeCard(run->repositoryList, *battleCard);
+    ThrowAway(std::move(card));
+    DeckCostCheck();
+    ClosePanel();
+    if (reloadRepositoryPanel) reloadRepositoryPanel();
+}
 
-void CardInfoPanel::CardTrashOnField() {}
+void CardInfoPanel::CardTrashOnField() {
+    if (!TrashAllowed()) return;
+    PlayCue(&audio::SoundManager::Trash);
+    ThrowAway(TakeFromDeck());
+    DeckCostCheck();
+    if (rebuildFieldHand) rebuildFieldHand();
+    ReloadDeckListIfShown();
+    RecheckTreasurePanel();
+    ClosePanel();
+}
 
-void CardInfoPanel::CardTrashOnBattle() {}
+void CardInfoPanel::CardTrashOnBattle() {
+    if (!TrashAllowed()) return;
+    PlayCue(&audio::SoundManager::Trash);
+    ThrowAway(TakeFromDeck());
+    DeckCostCheck();
+    ReloadDeckListIfShown();
+    RecheckTreasurePanel();
+    ClosePanel();
+}
+
+// The trash button is only clickable for items, and during a battle only once it is over;
+// the operations keep to the same rule when reached some other way.
+bool CardInfoPanel::TrashAllowed() const {
+    return battleCard && CanBeThrownAway(battleCard->cardType) && BattleOver();
+}
+
+std::unique_ptr<content::BattleCard> CardInfoPanel::TakeFromDeck() {
+    auto* run = state::PlayerData::instancePD;
+    return run && battleCard ? TakeCard(run->battleDeck, *battleCard) : nullptr;
+}
+
+// A card thrown away may still be drawn by a view that is not rebuilt yet (a hand card, a
+// hidden list), so it stays alive as long as the panel does.
+void CardInfoPanel::ThrowAway(std::unique_ptr<content::BattleCard> card) {
+    if (card) thrownAway.push_back(std::move(card));
+    battleCard = nullptr;
+}
+
+void CardInfoPanel::DeckCostCheck() {
+    if (auto* run = state::PlayerData::instancePD) run->DeckCostCheck();
+}
+
+void CardInfoPanel::RefreshDeckViews() {
+    ReloadDeckListIfShown();
+    if (rebuildFieldHand) rebuildFieldHand();
+}
 
 void CardInfoPanel::ReloadDeckListIfShown() {
     if (deckListPanel && deckListPanel->IsShown()) deckListPanel->LoadDeck();
@@ -161,7 +273,9 @@ void CardInfoPanel::RecheckTreasurePanel() {
     if (recheckTreasurePanel) recheckTreasurePanel();
 }
 
-void CardInfoPanel::TrashFromDeck() {}
+void CardInfoPanel::PlayCue(void (audio::SoundManager::*cue)()) {
+    if (auto* sound = audio::SoundManager::instanceSM) (sound->*cue)();
+}
 
 namespace {
 

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 
+namespace audio {
+class SoundManager;
+}
 namespace base {
 class DeckListPanel;
 }
@@ -11,11 +19,8 @@ namespace content {
 class BattleCard;
 }
 namespace platform {
-class Button;
-class Image;
 class Node;
-class Text;
-}  // namespace platform
+}
 
 namespace field {
 
@@ -73,13 +78,21 @@ public:
     std::function<void()> rebuildFieldHand;
     // The treasure panel's deck button re-check; the hook does nothing while that panel is hidden.
     std::function<void()> recheckTreasurePanel;
-    // The battle's battleEnd: the trash button is hidden during a battle until it is true.
+    // The battle's battleEnd. Until it is true the trash and the deck moves are hidden: the
+    // battle writes its own copy of the deck back when it is won.
     std::function<bool()> battleEnded;
     // Using a field item on the field (its effects, the use panel, the hand); called with the card.
     std::function<void(content::BattleCard&)> useFieldItem;
 
 private:
     int PlayerLevel() const;
+    bool TrashAllowed() const;
+    bool BattleOver() const;
+    std::unique_ptr<content::BattleCard> TakeFromDeck();
+    void ThrowAway(std::unique_ptr<content::BattleCard> card);
+    void DeckCostCheck();
+    void RefreshDeckViews();
+    void PlayCue(void (audio::SoundManager::*cue)());
     void ShowPicture(content::BattleCard& card);
     void ShowNumbers(const content::BattleCard& card);
     void ShowCrystals(const content::BattleCard& card);
@@ -87,7 +100,8 @@ private:
     void SetButtons(const content::BattleCard& card);
     void ReloadDeckListIfShown();
     void RecheckTreasurePanel();
-    void TrashFromDeck();
+
+    std::vector<std::unique_ptr<content::BattleCard>> thrownAway;
 };
 
 // The panel template, hidden until a card is loaded. The trash button calls the operation
