@@ -23,6 +23,8 @@ namespace field {
 namespace {
 
 constexpr int kMaxCrystals = 10;
+// A crystal line holds its two-line description.
+constexpr platform::Vec2 kOptionEntrySize{600, 56};
 constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
 constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
@@ -53,11 +55,11 @@ platform::Button& AddButton(platform::Node& parent, const std::string& operation
 // One crystal line: its name in its element's colour, then what it does.
 void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal) {
     auto& entry = optionArea.AddChild("optionObj");
-    entry.size = {600, 44};
-    auto& name = AddText(entry, "nameText", {-200, 0}, {200, 44}, 24);
+    entry.size = kOptionEntrySize;
+    auto& name = AddText(entry, "nameText", {-200, 0}, {200, kOptionEntrySize.y}, 24);
     name.text = crystal.name;
     name.color = content::ElementColor().SetElementColor(crystal.elementNum);
-    auto& info = AddText(entry, "infoText", {100, 0}, {400, 44}, 20);
+    auto& info = AddText(entry, "infoText", {100, 0}, {400, kOptionEntrySize.y}, 20);
     info.text = crystal.info;
 }
 
@@ -281,29 +283,30 @@ namespace {
 
 void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
     auto& frame = window.AddChild("cardFrame");
-    frame.position = {-160, 250};
-    frame.size = {290, 400};
+    // The card frame at the size of a card picture shown at 1.3.
+    frame.position = {-160, 300};
+    frame.size = {260, 364};
     panel.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
     auto& picture = window.AddChild("cardImage");
     picture.position = frame.position;
     picture.size = kPictureFallbackSize;
     panel.cardImage = &picture.AddComponent<platform::Image>();
 
-    panel.cardNameText = &AddText(window, "cardNameText", {0, 500}, {620, 60}, 40, platform::TextAlign::Center);
-    panel.cardRankText = &AddText(window, "cardRankText", {160, 420}, {300, 50}, 30);
+    panel.cardNameText = &AddText(window, "cardNameText", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
+    panel.cardRankText = &AddText(window, "cardRankText", {160, 460}, {300, 50}, 30);
     panel.cardRankText->color = {0.95f, 0.8f, 0.3f, 1};
-    panel.cardTypeText = &AddText(window, "cardTypeText", {160, 360}, {300, 50}, 30);
-    panel.elementTypeText = &AddText(window, "elementTypeText", {160, 300}, {300, 50}, 30);
+    panel.cardTypeText = &AddText(window, "cardTypeText", {160, 404}, {300, 50}, 30);
+    panel.elementTypeText = &AddText(window, "elementTypeText", {160, 348}, {300, 50}, 30);
 
     const struct {
         const char* label;
         const char* name;
         platform::Text** field;
         float y;
-    } numbers[] = {{"攻撃力", "attackText", &panel.attackText, 240},
-                   {"防御力", "guardText", &panel.guardText, 180},
-                   {"回復力", "healText", &panel.healText, 120},
-                   {"CT", "coolTimeText", &panel.coolTimeText, 60}};
+    } numbers[] = {{"攻撃力", "attackText", &panel.attackText, 292},
+                   {"防御力", "guardText", &panel.guardText, 236},
+                   {"回復力", "healText", &panel.healText, 180},
+                   {"CT", "coolTimeText", &panel.coolTimeText, 124}};
     for (const auto& number : numbers) {
         AddText(window, std::string(number.name) + "Label", {80, number.y}, {140, 50}, 28).text = number.label;
         *number.field = &AddText(window, number.name, {230, number.y}, {140, 50}, 30, platform::TextAlign::Right);
@@ -312,17 +315,17 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
 
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
     auto& area = window.AddChild("optionArea");
-    area.position = {0, -230};
-    area.size = {600, 440};
+    area.position = {0, -185};
+    area.size = {kOptionEntrySize.x, kOptionEntrySize.y * kMaxCrystals};
     auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    layout.cellSize = {600, 44};
+    layout.cellSize = kOptionEntrySize;
     layout.columns = 1;
     panel.optionArea = &area;
 }
 
 // The deck and repository buttons share a place: a card shows only the one that fits it.
 void BuildButtons(CardInfoPanel& panel, platform::Node& window) {
-    constexpr float y = -500;
+    constexpr float y = -525;
     panel.deckInButton = &AddButton(window, "DeckIn", "デッキへ", {-240, y}, [&panel] { panel.DeckIn(); });
     panel.repositoryInButton =
         &AddButton(window, "RepositoryIn", "倉庫へ", {-240, y}, [&panel] { panel.RepositoryIn(); });
@@ -356,7 +359,7 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
     panel.trashKind = trashKind;
 
     auto& window = root.AddChild("window");
-    window.size = {660, 1120};
+    window.size = {660, 1160};
     window.AddComponent<platform::Image>("", kWindowColour);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);
