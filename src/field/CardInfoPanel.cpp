@@ -198,9 +198,7 @@ void CardInfoPanel::CardUse() {
 }
 
 void CardInfoPanel::CardTrash() {
-    if (!TrashAllowed()) return;
-    PlayCue(&audio::SoundManager::Trash);
-    ThrowAway(TakeFromDeck());
+    if (!ThrowAway(TrashSource::Deck)) return;
     DeckCostCheck();
     ReloadDeckListIfShown();
     RecheckTreasurePanel();
@@ -208,21 +206,14 @@ void CardInfoPanel::CardTrash() {
 }
 
 void CardInfoPanel::CardTrashOnRepository() {
-    auto* run = state::PlayerData::instancePD;
-    if (!run || !TrashAllowed()) return;
-    PlayCue(&audio::SoundManager::Trash);
-    auto card = TakeCard(run->battleDeck, *battleCard);
-    if (!card) card = TakeCard(run->repositoryList, *battleCard);
-    ThrowAway(std::move(card));
+    if (!ThrowAway(TrashSource::DeckOrRepository)) return;
     DeckCostCheck();
     ClosePanel();
     if (reloadRepositoryPanel) reloadRepositoryPanel();
 }
 
 void CardInfoPanel::CardTrashOnField() {
-    if (!TrashAllowed()) return;
-    PlayCue(&audio::SoundManager::Trash);
-    ThrowAway(TakeFromDeck());
+    if (!ThrowAway(TrashSource::Deck)) return;
     DeckCostCheck();
     if (rebuildFieldHand) rebuildFieldHand();
     ReloadDeckListIfShown();
@@ -231,9 +222,7 @@ void CardInfoPanel::CardTrashOnField() {
 }
 
 void CardInfoPanel::CardTrashOnBattle() {
-    if (!TrashAllowed()) return;
-    PlayCue(&audio::SoundManager::Trash);
-    ThrowAway(TakeFromDeck());
+    if (!ThrowAway(TrashSource::Deck)) return;
     DeckCostCheck();
     ReloadDeckListIfShown();
     RecheckTreasurePanel();
@@ -246,16 +235,20 @@ bool CardInfoPanel::TrashAllowed() const {
     return battleCard && CanBeThrownAway(battleCard->cardType) && BattleOver();
 }
 
-std::unique_ptr<content::BattleCard> CardInfoPanel::TakeFromDeck() {
+// Takes the card shown out of the run. A card the lists do not hold (a battle's own copy)
+// is not thrown away, and nothing pretends it was. The card stays alive as long as the
+// panel does, since a view that is not rebuilt yet (a hand card, a hidden list) may still
+// draw it.
+bool CardInfoPanel::ThrowAway(TrashSource source) {
     auto* run = state::PlayerData::instancePD;
-    return run && battleCard ? TakeCard(run->battleDeck, *battleCard) : nullptr;
-}
-
-// A card thrown away may still be drawn by a view that is not rebuilt yet (a hand card, a
-// hidden list), so it stays alive as long as the panel does.
-void CardInfoPanel::ThrowAway(std::unique_ptr<content::BattleCard> card) {
-    if (card) thrownAway.push_back(std::move(card));
+    if (!run || !TrashAllowed()) return false;
+    auto card = TakeCard(run->battleDeck, *battleCard);
+    if (!card && source == TrashSource::DeckOrRepository) card = TakeCard(run->repositoryList, *battleCard);
+    if (!card) return false;
+    PlayCue(&audio::SoundManager::Trash);
+    thrownAway.push_back(std::move(card));
     battleCard = nullptr;
+    return true;
 }
 
 void CardInfoPanel::DeckCostCheck() {

@@ -88,8 +88,8 @@ private:
     int PlayerLevel() const;
     bool TrashAllowed() const;
     bool BattleOver() const;
-    std::unique_ptr<content::BattleCard> TakeFromDeck();
-    void ThrowAway(std::unique_ptr<content::BattleCard> card);
+    enum class TrashSource { Deck, DeckOrRepository };
+    bool ThrowAway(TrashSource source);
     void DeckCostCheck();
     void RefreshDeckViews();
     void PlayCue(void (audio::SoundManager::*cue)());

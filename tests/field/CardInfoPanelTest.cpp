@@ -337,6 +337,21 @@ TEST_F(CardInfoPanelTest, RepositoryTrashTakesTheCardFromWhereverItIs) {
     EXPECT_EQ(repositoryReloads, 2);
 }
 
+// After a victory the battle's hand still shows its own copies of the deck cards.
+TEST_F(CardInfoPanelTest, CardTheRunDoesNotHoldIsNotThrownAway) {
+    Build(CardTrashKind::Battle);
+    panel->battleEnded = [] { return true; };
+    InDeck(BattleItem(0));
+    auto battleCopy = content::ObjectExtension::DeepClone(*run->battleDeck[0]);
+    panel->LoadCardData(*battleCopy);
+    Tap("CardTrashOnBattle");
+
+    EXPECT_EQ(run->battleDeck.size(), 1u);
+    EXPECT_EQ(panel->battleCard, battleCopy.get());
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_NE(LastEffect(), "Sound/Trash");
+}
+
 TEST_F(CardInfoPanelTest, OnlyItemsCanBeThrownAway) {
     Build(CardTrashKind::General);
     BattleCard& action = InDeck(Action(0));
