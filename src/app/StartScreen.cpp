@@ -5,7 +5,6 @@
 #include "battle/BattleScreens.h"
 #include "content/ContentServices.h"
 #include "field/FieldScreens.h"
-#include "platform/Text.h"
 #include "state/StateServices.h"
 #include "story/StoryScreens.h"
 #include "title/TitleScreens.h"
@@ -14,14 +13,6 @@
 namespace app {
 
 namespace {
-
-// Until the title screen exists: the game's name on a plain canvas.
-void BuildPlaceholderTitle(platform::Node& root) {
-    auto& title = root.AddChild("titleText");
-    title.size = {600, 120};
-    title.position = {0, 200};
-    title.AddComponent<platform::Text>("re＆rad", 72);
-}
 
 // Services finish their set-up in their Start, in the order they were added, before any
 // screen component starts (the persistent root is updated first). Then the title opens.
@@ -45,7 +36,6 @@ void BuildStart(platform::Node& root) {
 
 void RegisterStartScreen(platform::Engine& engine) {
     engine.RegisterScreen("Start", BuildStart);
-    engine.RegisterScreen("Title", BuildPlaceholderTitle);
     title::RegisterTitleScreens(engine);
     base::RegisterBaseScreens(engine);
     field::RegisterFieldScreens(engine);

@@ -1,9 +1,155 @@
 #include "title/TitleScreens.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "title/PlayDataNode.h"
+#include "title/PolicyLink.h"
+#include "title/PurchasePanel.h"
+#include "title/TitleManager.h"
+#include "title/UiParts.h"
 
 namespace title {
 
-void RegisterTitleScreens(platform::Engine&) {}
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+constexpr Color kLight = Color::White();
+
+void BuildMainMenu(Node& root, TitleManager& title) {
+    AddPanel(root, "background", {0, 0}, {720, 1280}, kLight, "Background/Title");
+    AddPanel(root, "logo", {0, 330}, {560, 280}, kLight, "Title/Logo");
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (TitleManager::*op)();
+    };
+    const Entry entries[] = {{"NewGame", "はじめから", &TitleManager::NewGame},
+                             {"SaveDataPanelOn", "つづきから", &TitleManager::SaveDataPanelOn},
+                             {"ShowCredit", "クレジット", &TitleManager::ShowCredit},
+                             {"ShowPurchasesPanel", "開発者を支援する", &TitleManager::ShowPurchasesPanel}};
+    float y = -40;
+    for (const auto& entry : entries) {
+        AddButton(root, entry.name, entry.label, {0, y}, {420, 96}, [&title, op = entry.op] { (title.*op)(); }, 40);
+        y -= 124;
+    }
+    AddButton(root, "ShowPolicy", "プライバシーポリシー", {0, -560}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
+    AddButton(root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
+    AddButton(root, "TestMenu", "テストメニュー", {230, 580}, {220, 64}, [&title] { title.TestMenu(); }, 28);
+}
+
+void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
+    auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
+    auto& frame = FrameOf(window);
+    AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
+    for (int i = 0; i < 5; ++i) {
+        auto view = state::SlotEntryView::Build(frame, "PlayDataNode" + std::to_string(i), {0, 360 - 175.0f * i});
+        auto& entryNode = view.button->node();
+        auto& entry = entryNode.AddComponent<PlayDataNode>();
+        entry.dataIndex = i;
+        entry.view = view;
+        entry.titleManager = &title;
+        entry.antenAnim = &anten;
+        view.button->AddListener([&entry] { entry.LoadData(); });
+    }
+    AddButton(frame, "CloseSaveDataPanel", "閉じる", {0, -490}, {300, 80}, [&window] { window.SetActive(false); });
+    title.saveDataPanel = &window;
+}
+
+void BuildCredits(Node& root, TitleManager& title) {
+    auto& window = AddWindow(root, "creditPanel", {700, 1200});
+    auto& frame = FrameOf(window);
+    AddText(frame, "heading", "クレジット", {0, 545}, {600, 60}, 40, platform::TextAlign::Center, kLight);
+    auto content = root.engine().resources().LoadJson("Settings/content");
+    int index = 0;
+    for (const auto& credit : content.value("credits", nlohmann::ordered_json::array())) {
+        const float x = index % 2 == 0 ? -170.0f : 170.0f;
+        const float y = 450 - 106.0f * static_cast<float>(index / 2);
+        auto& block = frame.AddChild("credit" + std::to_string(index));
+        block.position = {x, y};
+        block.size = {330, 100};
+        AddText(block, "heading", credit.value("heading", ""), {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
+                Color::Rgb255(255, 220, 120));
+        AddText(block, "names", credit.value("names", ""), {0, -14}, {330, 66}, 19, platform::TextAlign::Center, kLight);
+        ++index;
+    }
+    auto& link = frame.AddChild("PolicyLink").AddComponent<PolicyLink>(title.privacyPolicyUrl);
+    link.node().position = {-170, -520};
+    AddButton(link.node(), "PolicyPage", "プライバシーポリシー", {0, 0}, {320, 70}, [&link] { link.PolicyPage(); }, 26);
+    AddButton(frame, "CloseCredit", "閉じる", {170, -520}, {300, 70}, [&window] { window.SetActive(false); });
+    title.creditPanel = &window;
+}
+
+void BuildSupportPanel(Node& root, TitleManager& title) {
+    auto& window = AddWindow(root, "purchasesPanel", {640, 820});
+    auto& frame = FrameOf(window);
+    auto& panel = window.AddComponent<PurchasePanel>();
+    AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
+    AddText(frame, "info", "ご支援による特典はありません。\nお気持ちだけで十分嬉しいです。", {0, 230}, {580, 110}, 28,
+            platform::TextAlign::Center, kLight);
+    auto build = root.engine().resources().LoadJson("Settings/build");
+    const char* const labels[] = {"小さな支援", "ふつうの支援", "大きな支援"};
+    float y = 90;
+    int i = 0;
+    for (const auto& product : build.value("productIds", std::vector<std::string>{})) {
+        const std::string label = i < 3 ? labels[i] : product;
+        AddButton(frame, "CreatorSupport" + std::to_string(i), label, {0, y}, {420, 90},
+                  [&title, product] { title.CreatorSupport(product); });
+        y -= 115;
+        ++i;
+    }
+    AddButton(frame, "RestoreSupport", "購入の復元", {0, -260}, {420, 80}, [&title] { title.RestoreSupport(); }, 32);
+    AddButton(frame, "ClosePanel", "閉じる", {0, -360}, {300, 80}, [&panel] { panel.ClosePanel(); });
+    title.purchasesPanel = &window;
+}
+
+void BuildMessageWindow(Node& root, TitleManager& title) {
+    auto& window = AddWindow(root, "logObj", {660, 760});
+    auto& frame = FrameOf(window);
+    title.logText = &AddText(frame, "logText", "", {0, 50}, {620, 600}, 26, platform::TextAlign::Center, kLight);
+    AddButton(frame, "CloseLog", "閉じる", {0, -320}, {300, 80}, [&window] { window.SetActive(false); });
+    title.logObj = &window;
+    if (auto* panel = title.purchasesPanel->GetComponent<PurchasePanel>()) panel->logObj = &window;
+}
+
+// The blackout before the base camp opens; hidden until a slot is chosen, then it blocks taps.
+platform::Animator& BuildBlackout(Node& root) {
+    auto& anten = AddPanel(root, "Anten", {0, 0}, {720, 1280}, Color::Black());
+    anten.alpha = 0;
+    auto& animator = anten.AddComponent<platform::Animator>();
+    platform::AnimationClip clip;
+    clip.name = "Anten";
+    clip.length = 1;
+    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {1, 1}}});
+    animator.AddClip(clip);
+    animator.BindClip("Anten", true, "Anten");
+    anten.SetActive(false);
+    return animator;
+}
+
+void BuildTitle(Node& root) {
+    auto& title = root.AddChild("TitleManager").AddComponent<TitleManager>();
+    auto build = root.engine().resources().LoadJson("Settings/build");
+    title.privacyPolicyUrl = build.value("privacyPolicyUrl", "");
+    BuildMainMenu(root, title);
+    // Windows come after the menu so that they draw on top of it.
+    auto& antenHolder = root.AddChild("antenLayer");
+    BuildLoadList(root, title, BuildBlackout(antenHolder));
+    BuildCredits(root, title);
+    BuildSupportPanel(root, title);
+    BuildMessageWindow(root, title);
+    antenHolder.SetAsLastSibling();
+}
+
+}  // namespace
+
+void RegisterTitleScreens(platform::Engine& engine) { engine.RegisterScreen("Title", BuildTitle); }
 
 }  // namespace title

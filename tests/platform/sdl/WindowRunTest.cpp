@@ -41,7 +41,7 @@ TEST(WindowRun, TheRealWindowPlaysAScriptAndTakesAScreenshot) {
     EXPECT_EQ(shot->w, 720);
     EXPECT_EQ(shot->h, 1280);
     EXPECT_GT(InkIn(shot, {0, 200}, {600, 120}), 500) << "the game's name on the title screen";
-    EXPECT_EQ(InkIn(shot, {0, -300}, {700, 600}), 0) << "nothing else drawn below it";
+    EXPECT_GT(InkIn(shot, {0, -300}, {700, 600}), 500) << "the title menu below it";
     SDL_FreeSurface(shot);
 }
 

@@ -1,0 +1,33 @@
+#include "base/PlayDataSaveNode.h"
+
+#include "audio/SoundManager.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+
+namespace base {
+
+void PlayDataSaveNode::Start() {
+    gameData = state::GameData::instanceGD;
+    playerData = state::PlayerData::instancePD;
+    soundManager = audio::SoundManager::instanceSM;
+    LoadData();
+}
+
+void PlayDataSaveNode::LoadData() { view.Show(gameData->playData.at(static_cast<std::size_t>(dataIndex)), dataIndex); }
+
+void PlayDataSaveNode::SavePlayData() {
+    if (soundManager) soundManager->Save();
+    playerData->SetCardBaseData();
+    const bool saved = gameData->DataSave(dataIndex, playerData->level, playerData->exp, playerData->hpBonus,
+                                          gameData->deckBonus, playerData->fireElement, playerData->waterElement,
+                                          playerData->windElement, playerData->earthElement, playerData->removeStone);
+    if (!saved && failureWindow) {
+        failureText->text = state::GameData::kSaveFailedText;
+        failureWindow->SetActive(true);
+    }
+    LoadData();
+}
+
+}  // namespace base

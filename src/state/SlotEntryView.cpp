@@ -1,0 +1,71 @@
+#include "state/SlotEntryView.h"
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "state/PlayData.h"
+
+namespace state {
+
+namespace {
+
+platform::Text* AddText(platform::Node& parent, const char* name, platform::Vec2 position, platform::Vec2 size,
+                        float fontSize, platform::TextAlign align) {
+    auto& node = parent.AddChild(name);
+    node.position = position;
+    node.size = size;
+    return &node.AddComponent<platform::Text>("", fontSize, platform::Color::Black(), align);
+}
+
+}  // namespace
+
+SlotEntryView SlotEntryView::Build(platform::Node& parent, const std::string& name, platform::Vec2 position) {
+    using platform::TextAlign;
+    auto& entry = parent.AddChild(name);
+    entry.position = position;
+    entry.size = kSize;
+    entry.AddComponent<platform::Image>("", platform::Color{0.98f, 0.95f, 0.86f, 1});
+
+    SlotEntryView view;
+    view.button = &entry.AddComponent<platform::Button>();
+    view.nameText = AddText(entry, "nameText", {-130, 45}, {340, 50}, 38, TextAlign::Left);
+    view.levelLabel = AddText(entry, "levelLabel", {-265, -5}, {70, 44}, 30, TextAlign::Left);
+    view.levelText = AddText(entry, "levelText", {-170, -5}, {120, 44}, 30, TextAlign::Left);
+    view.offerLabelText = AddText(entry, "offerLabelText", {10, -5}, {120, 44}, 30, TextAlign::Left);
+    view.offerPointText = AddText(entry, "offerPointText", {150, -5}, {140, 44}, 30, TextAlign::Left);
+    view.timeText = AddText(entry, "timeText", {0, -55}, {600, 40}, 26, TextAlign::Right);
+
+    auto& mark = entry.AddChild("clearFlag");
+    mark.position = {240, 45};
+    mark.size = {120, 44};
+    mark.AddComponent<platform::Image>("", platform::Color::Rgb255(230, 180, 40)).raycastTarget = false;
+    auto& markText = mark.AddChild("label");
+    markText.size = mark.size;
+    markText.AddComponent<platform::Text>("CLEAR", 26, platform::Color::White());
+    mark.SetActive(false);
+    view.clearFlag = &mark;
+    return view;
+}
+
+void SlotEntryView::Show(const PlayData& data, int dataIndex) const {
+    const std::string number = std::to_string(dataIndex + 1);
+    if (data.IsEmpty()) {
+        nameText->text = "Empty";
+        levelLabel->text = " ";
+        levelText->text = " ";
+        offerLabelText->text = " ";
+        offerPointText->text = " ";
+        timeText->text = "SAVE DATA" + number;
+        return;
+    }
+    nameText->text = "re＆rad";
+    levelLabel->text = "Lv";
+    levelText->text = std::to_string(data.level);
+    offerLabelText->text = "献上数";
+    offerPointText->text = std::to_string(data.offerPoint);
+    timeText->text = data.saveDate + " ｜ SAVE DATA" + number;
+    if (data.clearFlag > 0) clearFlag->SetActive(true);
+}
+
+}  // namespace state

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace title {
+
+// Marks the tracking-consent dialog of the title screen; it has no behaviour of its own.
+class AttDialog : public platform::Component {};
+
+}  // namespace title

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace title {
+
+// What the title screen's support panel asks of the store.
+class SupportPurchase {
+public:
+    virtual ~SupportPurchase() = default;
+    virtual void BuyProductID(const std::string& productId) = 0;
+    virtual void RestorePurchases() = 0;
+    virtual bool IsInitialized() const = 0;
+};
+
+}  // namespace title

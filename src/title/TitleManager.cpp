@@ -1,0 +1,82 @@
+#include "title/TitleManager.h"
+
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "platform/Engine.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+#include "title/IAPExample.h"
+
+namespace title {
+
+void TitleManager::Start() {
+    playerData = state::PlayerData::instancePD;
+    musicManager = audio::MusicManager::instanceMM;
+    soundManager = audio::SoundManager::instanceSM;
+    if (musicManager) musicManager->OpeningMusic();
+    gameData = state::GameData::instanceGD;
+    iapExample = IAPExample::instanceIPA;
+
+    auto build = engine().resources().LoadJson("Settings/build");
+    privacyPolicyUrl = build.value("privacyPolicyUrl", "");
+    supportMail = build.value("supportMail", "");
+
+    if (gameData) {
+        if (auto notice = gameData->TakeLoadNotice(); !notice.empty()) ShowMessage(notice);
+    }
+}
+
+void TitleManager::NewGame() {
+    if (playerData) playerData->NewGameData();
+    engine().LoadScreen("Opening");
+}
+
+void TitleManager::SaveDataPanelOn() { saveDataPanel->SetActive(true); }
+
+void TitleManager::LoadMenuScene() {
+    if (playerData) {
+        playerData->LoadSelectSaveData();
+        playerData->eventKey.clear();
+    }
+    engine().LoadScreen("Menu");
+}
+
+void TitleManager::ShowCredit() { creditPanel->SetActive(true); }
+
+void TitleManager::ShowPolicy() { engine().OpenURL(privacyPolicyUrl); }
+
+void TitleManager::ShowPurchasesPanel() { purchasesPanel->SetActive(true); }
+
+void TitleManager::CreatorSupport(const std::string& itemID) {
+    if (iapExample) iapExample->BuyProductID(itemID);
+}
+
+void TitleManager::RestoreSupport() {
+    if (iapExample) iapExample->RestorePurchases();
+}
+
+void TitleManager::Purchase() { logObj->SetActive(true); }
+
+void TitleManager::ShowError(const std::string& log) {
+    ShowMessage(kErrorLeadIn + supportMail + kErrorClosing + log);
+}
+
+void TitleManager::CompliteOn() { ShowMessage(kThanksText); }
+
+void TitleManager::TestBattle() {
+    if (playerData) playerData->id = 1;
+    engine().LoadScreen("Battle");
+}
+
+void TitleManager::TestMenu() {
+    if (playerData) playerData->NewGameData();
+    engine().LoadScreen("Menu");
+}
+
+void TitleManager::ShowMessage(const std::string& message) {
+    logText->text = message;
+    logObj->SetActive(true);
+}
+
+}  // namespace title

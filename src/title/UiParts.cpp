@@ -1,0 +1,44 @@
+#include "title/UiParts.h"
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+
+namespace title {
+
+platform::Node& AddPanel(platform::Node& parent, const std::string& name, platform::Vec2 position,
+                         platform::Vec2 size, platform::Color color, const std::string& sprite) {
+    auto& node = parent.AddChild(name);
+    node.position = position;
+    node.size = size;
+    node.AddComponent<platform::Image>(sprite, color);
+    return node;
+}
+
+platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text,
+                        platform::Vec2 position, platform::Vec2 size, float fontSize, platform::TextAlign align,
+                        platform::Color color) {
+    auto& node = parent.AddChild(name);
+    node.position = position;
+    node.size = size;
+    return node.AddComponent<platform::Text>(text, fontSize, color, align);
+}
+
+platform::Button& AddButton(platform::Node& parent, const std::string& name, const std::string& label,
+                            platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick,
+                            float fontSize) {
+    auto& node = AddPanel(parent, name, position, size, platform::Color{0.98f, 0.95f, 0.86f, 1});
+    auto& button = node.AddComponent<platform::Button>(std::move(onClick));
+    AddText(node, "label", label, {0, 0}, {size.x - 16, size.y - 8}, fontSize);
+    return button;
+}
+
+platform::Node& AddWindow(platform::Node& root, const std::string& name, platform::Vec2 panelSize) {
+    auto& veil = AddPanel(root, name, {0, 0}, {720, 1280}, platform::Color{0, 0, 0, 0.6f});
+    AddPanel(veil, "frame", {0, 0}, panelSize, platform::Color{0.16f, 0.2f, 0.3f, 0.96f});
+    veil.SetActive(false);
+    return veil;
+}
+
+platform::Node& FrameOf(platform::Node& window) { return *window.FindChild("frame"); }
+
+}  // namespace title
