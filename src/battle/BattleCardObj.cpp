@@ -1,0 +1,118 @@
+#include "battle/BattleCardObj.h"
+
+#include "battle/BattleManager.h"
+#include "content/BattleCard.h"
+#include "content/MonsterCardDatabase.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+
+namespace battle {
+
+namespace {
+
+constexpr std::size_t kFullCrystals = 10;
+
+int BadgeSlot(const std::string& element) {
+    static constexpr const char* kElements[] = {"火", "水", "風", "土", "聖"};
+    for (int i = 0; i < 5; ++i)
+        if (element == kElements[i]) return i;
+    return -1;
+}
+
+}  // namespace
+
+const std::array<std::string, 5> BattleCardObj::kElementBadges{"Badge/Fire", "Badge/Water", "Badge/Wind",
+                                                                "Badge/Earth", "Badge/Holy"};
+
+void BattleCardObj::Awake() {
+    if (!battleManager) battleManager = node().GetComponentInParent<BattleManager>();
+}
+
+bool BattleCardObj::OnPointerDown(const platform::PointerEvent&) {
+    PointerDown();
+    return true;
+}
+
+bool BattleCardObj::OnPointerUp(const platform::PointerEvent&) {
+    PointerUp();
+    return true;
+}
+
+void BattleCardObj::SetSelectCard(int value) {
+    selectCard = value;
+    selectImage->SetActive(value == 1);
+    if (battleManager) {
+        if (battleCard->cardName == "攻撃サポート") battleManager->AttackSupport(value);
+        if (battleCard->cardName == "防御サポート") battleManager->GuardSupport(value);
+        battleManager->StatusCalc();
+    }
+}
+
+// The timer lives on this card: hiding the card (it attacks, or is used up) ends it.
+void BattleCardObj::PointerDown() {
+    StopAllSequences();
+    StartSequence(PressTimer());
+}
+
+platform::Sequence BattleCardObj::PressTimer() {
+    isPressDown = true;
+    co_await platform::Wait(PressTime);
+    if (isPressDown) ShowCardInfo();
+    isPressDown = false;
+}
+
+void BattleCardObj::PointerUp() {
+    if (!isPressDown) return;
+    isPressDown = false;
+    const bool selectable = battleCard->turn == 0 && battleManager && battleManager->selectPhase;
+    if (selectable) SetSelectCard(selectCard == 0 ? 1 : 0);
+}
+
+void BattleCardObj::CardDataLoad() {
+    cardImage->sprite = battleCard->PicturePath();
+    if (cardNameText) cardNameText->text = battleCard->cardName;
+    cardImage->SetNativeSize();
+    if (battleCard->cardType != "MonsterCard")
+        cardImage->node().scale = 1.3f;
+    else
+        cardFrame->sprite = FrameSprite();
+    if (battleCard->cardType == "AxeCard") battleCard->LoadCardLevel();
+    ElementSet();
+    CheckCoolTime();
+}
+
+std::string BattleCardObj::FrameSprite() const {
+    const std::size_t crystals = battleCard->optionList.size();
+    if (crystals == kFullCrystals) return "CardFrame/3";
+    const auto* table = content::MonsterCardDatabase::instance;
+    const auto id = static_cast<std::size_t>(battleCard->id);
+    if (!table || battleCard->id < 0 || id >= table->cards.size()) return "CardFrame/1";
+    return table->cards[id].optionList.size() == crystals ? "CardFrame/1" : "CardFrame/2";
+}
+
+void BattleCardObj::ElementSet() {
+    const int slot = BadgeSlot(battleCard->elementType);
+    elementBadge->node().SetActive(slot >= 0);
+    if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
+    const int usesLeft = battleCard->maxUseCount - battleCard->useCount;
+    useCountText->node().SetActive(usesLeft >= 0);
+    useCountText->text = std::to_string(usesLeft);
+}
+
+void BattleCardObj::CheckCoolTime() {
+    ctValue->text = std::to_string(battleCard->coolTime);
+    if (battleCard->turn <= 0) {
+        turnImage->SetActive(false);
+        return;
+    }
+    turnImage->SetActive(true);
+    if (auto* label = turnImage->ChildCount() > 0 ? turnImage->Child(0)->GetComponent<platform::Text>() : nullptr)
+        label->text = std::to_string(battleCard->turn) + " ターン";
+}
+
+void BattleCardObj::ShowCardInfo() {
+    if (battleManager) battleManager->ShowCardInfo(*battleCard);
+}
+
+}  // namespace battle

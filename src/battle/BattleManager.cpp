@@ -1,0 +1,606 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
+#include "base/DeckListPanel.h"
+#include "battle/AttackEffectScript.h"
+#include "battle/BattleCardObj.h"
+#include "battle/BattleMonster.h"
+#include "battle/BattleResultPanel.h"
+#include "battle/CardAreaSpaceAdjustment.h"
+#include "battle/ConditionObj.h"
+#include "content/BattleCard.h"
+#include "content/MonsterDatabase.h"
+#include "content/ObjectExtension.h"
+#include "field/CardInfoPanel.h"
+#include "platform/ContentError.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
+
+namespace battle {
+
+namespace {
+
+constexpr float kSortDelay = 0.25f;
+constexpr float kAttackOrderDelay = 0.25f;
+constexpr float kEffectWait = 1.0f;
+constexpr float kEnemyBannerDelay = 0.5f;
+constexpr float kDrawEachWait = 0.2f;
+constexpr float kDrawSortWait = 1.0f;
+constexpr float kVictoryDelay = 0.2f;
+constexpr float kResultDelay = 1.0f;
+constexpr float kAttackLift = 20;
+
+bool IsBattleCard(const content::BattleCard& card) { return card.typeName == "バトル専用"; }
+
+}  // namespace
+
+void BattleManager::Start() {
+    LookUpServices();
+    if (!playerData) return;
+    returnButton->SetActive(playerData->dungeonName != "First" && playerData->dungeonName != "Hijiri");
+    PlayerDataSet();
+    BattleMusicSelect();
+    backGroundImage->sprite = "Map/" + playerData->dungeonName;
+    RegisterAutomation();
+}
+
+void BattleManager::OnDestroy() {
+    if (!automationRegistered) return;
+    engine().automation().UnregisterState("Battle");
+    engine().automation().UnregisterOperation("Battle.AllSelect");
+    engine().automation().UnregisterOperation("Battle.AttackStart");
+}
+
+// Scripts read the battle's own numbers, which the run state does not show until a victory.
+void BattleManager::RegisterAutomation() {
+    engine().automation().RegisterState("Battle", [this] { return StateJson(); });
+    engine().automation().RegisterOperation("Battle.AllSelect", [this] { AllSelect(); });
+    engine().automation().RegisterOperation("Battle.AttackStart", [this] { AttackStart(); });
+    automationRegistered = true;
+}
+
+void BattleManager::LookUpServices() {
+    if (!playerData) playerData = state::PlayerData::instancePD;
+    if (!gameData) gameData = state::GameData::instanceGD;
+    if (!musicManager) musicManager = audio::MusicManager::instanceMM;
+    if (!soundManager) soundManager = audio::SoundManager::instanceSM;
+    if (!monsterDatabase) monsterDatabase = content::MonsterDatabase::instance;
+    if (!advertising) advertising = title::AdvertisingService::instance;
+}
+
+void BattleManager::PlayerDataSet() {
+    charaLevel = playerData->level;
+    levelText->text = std::to_string(charaLevel);
+    maxHP = playerData->maxHP;
+    hp = std::min(playerData->hp, maxHP);
+    RefreshHP();
+    maxExp = playerData->maxExp;
+    SetEXP(playerData->exp);
+
+    SetAttack(0);
+    SetGuard(0);
+    SetHeal(0);
+    attackSupport = guardSupport = 0;
+    attackSupportRatio = guardSupportRatio = 1;
+    capture = 0;
+    battleTurn = 1;
+    bonusRatio = 1;
+    bonus[3] = true;
+    bonus[6] = true;
+
+    for (int k = 0; k < kConditionSlots; ++k) {
+        conditionObj[static_cast<std::size_t>(k)]->SetConditionTurn(playerData->conditionList[static_cast<std::size_t>(k)]);
+        if (ConditionTurn(kDarkness) > 0) showStatus = false;
+    }
+    for (const auto& card : playerData->battleDeck) battleDeck.push_back(content::ObjectExtension::DeepClone(*card));
+    CreateHandCard();
+}
+
+void BattleManager::BattleMusicSelect() {
+    if (!musicManager) return;
+    switch (playerData->effectType) {
+        case 0: musicManager->BattleMusic(); break;
+        case 1:
+        case 2: musicManager->BossMusic(); break;
+        case 3: musicManager->GodMusic(); break;
+        default: break;
+    }
+}
+
+void BattleManager::CreateHandCard() {
+    for (const auto& card : battleDeck) {
+        if (!IsBattleCard(*card)) continue;
+        BattleCardObj& obj = cardObj(*handArea);
+        obj.battleManager = this;
+        obj.battleCard = card.get();
+        obj.CardDataLoad();
+    }
+    handCardsAjuster->HandAreaAjustment();
+}
+
+void BattleManager::MonsterAppear() {
+    const int id = playerData->id;
+    if (!monsterDatabase || id < 0 || static_cast<std::size_t>(id) >= monsterDatabase->monsters.size())
+        throw platform::ContentError("CSV/MonsterData - data: the battle needs monster " + std::to_string(id) +
+                                     ", which the table does not have");
+    battleMonster->monster = monsterDatabase->monsters[static_cast<std::size_t>(id)];
+    battleMonster->MonsterSet(showStatus);
+    enemyView->SetActive(true);
+}
+
+void BattleManager::BattleStart() { buttonArea->SetActive(true); }
+
+std::vector<BattleCardObj*> BattleManager::HandCards() const {
+    std::vector<BattleCardObj*> cards;
+    for (auto& child : handArea->children())
+        if (!child->IsDestroyed())
+            if (auto* obj = child->GetComponent<BattleCardObj>()) cards.push_back(obj);
+    return cards;
+}
+
+int BattleManager::ConditionTurn(int slot) const {
+    const auto* counter = conditionObj[static_cast<std::size_t>(slot)];
+    return counter ? counter->conditionTurn : 0;
+}
+
+void BattleManager::StatusCalc() {
+    SetAttack(0);
+    SetGuard(0);
+    SetHeal(0);
+    for (BattleCardObj* obj : HandCards()) {
+        if (obj->selectCard != 1) continue;
+        const content::BattleCard& card = *obj->battleCard;
+        SetAttack(attack + BattleRules::SupportedValue(attackSupportRatio, card.attack));
+        SetGuard(guard + BattleRules::SupportedValue(guardSupportRatio, card.guard));
+        SetHeal(heal + card.heal);
+    }
+}
+
+void BattleManager::AllSelect() {
+    for (BattleCardObj* obj : HandCards())
+        if (obj->battleCard->turn == 0) obj->SetSelectCard(1);
+    StatusCalc();
+}
+
+void BattleManager::AllRemove() {
+    for (BattleCardObj* obj : HandCards()) {
+        obj->SetSelectCard(0);
+        SetAttack(0);
+        SetGuard(0);
+        SetHeal(0);
+    }
+}
+
+void BattleManager::TurnStart() {
+    capture = 0;
+    SetAttack(0);
+    SetGuard(0);
+    SetHeal(0);
+    attackSupport = guardSupport = 0;
+    attackSupportRatio = guardSupportRatio = 1;
+
+    ++battleTurn;
+    turnText->text = "Turn " + std::to_string(battleTurn);
+    turnPanel->SetActive(false);
+    turnPanel->SetActive(true);
+
+    for (ConditionObj* counter : conditionObj)
+        if (counter->conditionTurn > 0) counter->SetConditionTurn(counter->conditionTurn - 1);
+    showStatus = ConditionTurn(kDarkness) <= 0;
+
+    if (battleMonster->id == kCaptureGatedMonster) battleMonster->elementType = BattleRules::ShiftingElement(battleTurn);
+    battleMonster->TurnSet(showStatus);
+    StartSequence(DrawHand());
+}
+
+platform::Sequence BattleManager::DrawHand() {
+    for (BattleCardObj* obj : std::vector<BattleCardObj*>(tmpAttackedCards)) {
+        obj->CardDataLoad();
+        co_await platform::Wait(kDrawEachWait);
+        if (soundManager) soundManager->Draw();
+        obj->node().SetParent(*handArea);
+        obj->node().SetActive(true);
+        obj->selectCard = 0;
+        obj->CheckCoolTime();
+    }
+    handCardsAjuster->HandAreaAjustment();
+    co_await platform::Wait(kDrawSortWait);
+    if (soundManager) soundManager->Draw();
+    SortHand();
+    selectPhase = true;
+    buttonArea->SetActive(true);
+    tmpAttackedCards.clear();
+}
+
+// Ready cards first, then by kind, element and id; equal cards keep their places.
+void BattleManager::SortHand() {
+    auto cards = HandCards();
+    auto key = [](const BattleCardObj* obj) {
+        const content::BattleCard& c = *obj->battleCard;
+        return std::tuple(c.turn, BattleRules::KindRank(c.cardType), c.elementNum, c.id);
+    };
+    std::stable_sort(cards.begin(), cards.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->node().SetSiblingIndex(static_cast<int>(i));
+        cards[i]->CheckCoolTime();
+    }
+}
+
+void BattleManager::TickCoolTimes() {
+    for (const auto& card : battleDeck)
+        if (card->turn > 0) --card->turn;
+}
+
+void BattleManager::TurnEnd() {
+    TickCoolTimes();
+    PoisonCheck();
+    TurnStart();
+}
+
+void BattleManager::PoisonCheck() {
+    if (ConditionTurn(kPoison) <= 0) return;
+    poisonAlert->SetActive(false);
+    poisonAlert->SetActive(true);
+    hp = BattleRules::PoisonedHP(hp, maxHP);
+    RefreshHP();
+}
+
+void BattleManager::EnemyActionStart() { enemyActionPanel->SetActive(true); }
+
+void BattleManager::EnemyAttack() { StartSequence(EnemyAction()); }
+
+platform::Sequence BattleManager::EnemyAction() {
+    if (battleMonster->attack != 0) {
+        AttackEffectScript& effect = enemyAttackEffectObj(*playerImage);
+        effect.damage = battleMonster->attack;
+        effect.block = guard > 0;
+        SetGuard(guard - battleMonster->attack);
+        co_await platform::Wait(kEffectWait);
+    }
+    if (battleMonster->heal != 0) {
+        battleMonster->SetHP(battleMonster->hp + battleMonster->heal);
+        enemyHealEffectObj(*enemyImage).damage = battleMonster->heal;
+        co_await platform::Wait(kEffectWait);
+    }
+    if (hp <= 0)
+        GameOver();
+    else
+        TurnEnd();
+}
+
+void BattleManager::GameOver() {
+    gameOverPanel->SetActive(true);
+    if (musicManager) musicManager->FadeOutMusicF();
+}
+
+void BattleManager::BattleRetry() { engine().LoadScreen("Battle"); }
+
+void BattleManager::TitleBack() { engine().LoadScreen("Title"); }
+
+void BattleManager::ReturnBase() {
+    playerData->id = 0;
+    playerData->eventKey.clear();
+    playerData->effectType = 0;
+    engine().LoadScreen("Menu");
+}
+
+void BattleManager::ShowReturnPanel() {
+    if (soundManager) soundManager->Select();
+    returnPanel->SetActive(true);
+}
+
+void BattleManager::CloseReturnPanel() { returnPanel->SetActive(false); }
+
+void BattleManager::QuickReturn() {
+    playerData->eventKey.clear();
+    ShowInterstitial();
+    ReturnBase();
+}
+
+// The screen change does not wait for the advertisement; with none loaded nothing shows.
+void BattleManager::ShowInterstitial() {
+    if (advertising) advertising->interstitialShow();
+}
+
+void BattleManager::BackFelld() { engine().LoadScreen("Field"); }
+
+void BattleManager::ShowDeck() {
+    if (deckListPanel) deckListPanel->Open();
+}
+
+// The battle's card panel only shows a card: moving a battle copy between the run's deck and
+// repository would change the run before the battle is decided.
+void BattleManager::ShowCardInfo(content::BattleCard& card) {
+    if (!cardInfoPanel) return;
+    cardInfoPanel->LoadCardData(card);
+    cardInfoPanel->deckInButton->node().SetActive(false);
+    cardInfoPanel->repositoryInButton->node().SetActive(false);
+}
+
+int BattleManager::AttackAreaCount() const {
+    int count = 0;
+    for (auto& child : attackCards->children())
+        if (!child->IsDestroyed()) ++count;
+    return count;
+}
+
+void BattleManager::AttackStart() {
+    selectPhase = false;
+    buttonArea->SetActive(false);
+    std::vector<BattleCardObj*> selected;
+    for (BattleCardObj* obj : HandCards()) {
+        if (obj->selectCard != 1) continue;
+        obj->battleCard->turn = obj->battleCard->coolTime + 1;
+        selected.push_back(obj);
+    }
+    for (BattleCardObj* obj : selected) {
+        obj->node().SetParent(*attackCards);
+        if (platform::Node* mark = obj->node().FindChild("SelectImage")) mark->SetActive(false);
+    }
+    if (AttackAreaCount() > 0) playerActionPanel->SetActive(true);
+    Invoke([this] { SortAttackCards(); }, kSortDelay);
+}
+
+void BattleManager::SortAttackCards() {
+    attackCardsLayout->layoutEnabled = false;
+    Invoke([this] { SetAttackCard(); }, kAttackOrderDelay);
+}
+
+// NextAttack always takes the last card, so reversing the row makes the cards attack in the
+// order they stood in the hand, whatever the order they were selected in.
+void BattleManager::SetAttackCard() {
+    const int count = AttackAreaCount();
+    if (count == 0) {
+        NextAttack();
+        return;
+    }
+    for (int i = 0; i <= count - 2; ++i) attackCards->Child(0)->SetSiblingIndex(count - 1 - i);
+}
+
+void BattleManager::ActionStart() { StartSequence(SupportAction()); }
+
+platform::Sequence BattleManager::SupportAction() {
+    if (heal > 0) {
+        const int amount = ConditionTurn(kBleeding) > 0 ? 0 : heal;
+        SetHP(hp + amount);
+        healEffectObj(*playerImage).damage = amount;
+        co_await platform::Wait(kEffectWait);
+    }
+    if (guard > 0) {
+        if (ConditionTurn(kWeakness) > 0) SetGuard(guard / 2);
+        guardEffectObj(*playerImage).damage = guard;
+        co_await platform::Wait(kEffectWait);
+    }
+    NextAttack();
+}
+
+void BattleManager::NextAttack() {
+    const int count = AttackAreaCount();
+    if (count == 0) {
+        attackCardsLayout->layoutEnabled = true;
+        AliveCheck();
+        return;
+    }
+    platform::Node* last = attackCards->Child(static_cast<std::size_t>(count - 1));
+    attackCard = last->GetComponent<BattleCardObj>();
+    last->position.y += kAttackLift;
+    attackedBattleCard = attackCard->battleCard;
+    AttackCreate(*attackedBattleCard);
+}
+
+void BattleManager::AttackCreate(content::BattleCard& card) {
+    ++card.useCount;
+    AttackEffectScript& effect =
+        attackEffects[static_cast<std::size_t>(BattleRules::AttackEffectSlot(card.elementType))](*enemyImage);
+    effect.critical = CriticalCalc(card.elementType);
+    effect.regist = RegistCalc(card.elementType);
+    effect.damage = BattleRules::HitDamage(attackSupportRatio, card.attack, effect.critical, effect.regist,
+                                           ConditionTurn(kParalysis) > 0);
+    if (card.cardName == "キャプチャー") capture = 1;
+    effect.block = battleMonster->guard > 0;
+    battleMonster->SetGuard(battleMonster->guard - effect.damage);
+    if (card.cardType == "MonsterCard") bonus[6] = false;
+    if (effect.critical) bonus[5] = true;
+}
+
+bool BattleManager::CriticalCalc(const std::string& cardElement) const {
+    return BattleRules::CriticalCalc(battleMonster->elementType, cardElement);
+}
+
+bool BattleManager::RegistCalc(const std::string& cardElement) const {
+    return BattleRules::RegistCalc(battleMonster->elementType, cardElement);
+}
+
+void BattleManager::DestroyAttackedCard() {
+    if (!attackCard) return;
+    attackCard->node().SetParent(*attackCards->parent());
+    attackCard->node().SetActive(false);
+    content::BattleCard& card = *attackCard->battleCard;
+    if (card.useCount == card.maxUseCount)
+        RetireFromDeck(card);
+    else
+        tmpAttackedCards.push_back(attackCard);
+}
+
+void BattleManager::RetireFromDeck(content::BattleCard& card) {
+    auto it = std::find_if(battleDeck.begin(), battleDeck.end(), [&](const auto& c) { return c.get() == &card; });
+    if (it == battleDeck.end()) return;
+    usedUpCards.push_back(std::move(*it));
+    battleDeck.erase(it);
+}
+
+// The monster's HP is judged only once every selected card has hit.
+void BattleManager::AliveCheck() {
+    const bool gated = battleMonster->id == kCaptureGatedMonster && capture != 1;
+    if (battleMonster->hp > 0 || gated) {
+        Invoke([this] { EnemyActionStart(); }, kEnemyBannerDelay);
+        return;
+    }
+    if (battleMonster->hp == 0) bonus[0] = true;
+    if (battleTurn == 1) bonus[1] = true;
+    if (battleTurn >= 10) bonus[2] = true;
+    DeadlyCheck();
+    if (ConditionTurn(kBattleBonus) > 0) bonus[7] = true;
+    Invoke([this] { EnemyDead(); }, kVictoryDelay);
+}
+
+void BattleManager::DeadlyCheck() {
+    if (BattleRules::NearlyDead(hp, maxHP)) bonus[4] = true;
+}
+
+void BattleManager::EnemyDead() {
+    if (soundManager) soundManager->Dead();
+    battleEnd = true;
+    if (musicManager) musicManager->FadeOutMusicF();
+    enemyView->SetActive(false);
+    BattleReward();
+    battleResultPanel->levelUp = ExpCalc();
+    DropCalc();
+    Invoke([this] { BattleResultShow(); }, kResultDelay);
+}
+
+void BattleManager::BattleReward() {
+    for (int i = 0; i < BattleRules::kBonusCount; ++i)
+        if (bonus[static_cast<std::size_t>(i)]) BonusCalc(i);
+}
+
+void BattleManager::BonusCalc(int index) { bonusRatio += BattleRules::BonusIncrement(index); }
+
+bool BattleManager::ExpCalc() {
+    const int levelBefore = playerData->level;
+    playerData->EXP(playerData->exp + BattleRules::Scaled(bonusRatio, battleMonster->exp));
+    const int fragments = BattleRules::Scaled(bonusRatio, battleMonster->rank);
+    const std::string& element = battleMonster->elementType;
+    if (element == "火")
+        playerData->fireElement += fragments;
+    else if (element == "水")
+        playerData->waterElement += fragments;
+    else if (element == "土")
+        playerData->earthElement += fragments;
+    else
+        playerData->windElement += fragments;
+    return playerData->level > levelBefore;
+}
+
+void BattleManager::DropCalc() {
+    battleResultPanel->dropItemType.clear();
+    if (capture != 1) return;
+    battleResultPanel->dropItemType = "MonsterCard";
+    battleResultPanel->dropItemID = playerData->id;
+}
+
+void BattleManager::BattleResultShow() {
+    TickCoolTimes();
+    ReturnHand();
+    battleResultPanel->bonus = bonus;
+    battleResultPanel->GetEnemiesData(*battleMonster);
+    battleResultPanel->node().SetActive(true);
+
+    playerData->hp = hp;
+    playerData->battleDeck = std::move(battleDeck);
+    battleDeck.clear();
+    for (int k = 0; k < kConditionSlots; ++k)
+        playerData->conditionList[static_cast<std::size_t>(k)] = ConditionTurn(k);
+}
+
+void BattleManager::ReturnHand() {
+    for (BattleCardObj* obj : tmpAttackedCards) {
+        obj->node().SetParent(*handArea);
+        obj->node().SetActive(true);
+        obj->selectCard = 0;
+        obj->CheckCoolTime();
+    }
+    handCardsAjuster->HandAreaAjustment();
+    for (BattleCardObj* obj : HandCards()) obj->CheckCoolTime();
+    tmpAttackedCards.clear();
+}
+
+void BattleManager::SetHP(int value) {
+    hp = std::min(value, maxHP);
+    RefreshHP();
+}
+
+void BattleManager::RefreshHP() {
+    hpSlider->maxValue = static_cast<float>(maxHP);
+    hpSlider->value = static_cast<float>(hp);
+    hpText->text = std::to_string(hp) + " / " + std::to_string(maxHP);
+}
+
+void BattleManager::SetEXP(int value) {
+    exp += value;
+    if (exp > maxExp) exp -= maxExp;
+    RefreshEXP();
+}
+
+void BattleManager::RefreshEXP() {
+    expSlider->maxValue = static_cast<float>(maxExp);
+    expSlider->value = static_cast<float>(exp);
+    expText->text = std::to_string(exp) + " / " + std::to_string(maxExp);
+}
+
+void BattleManager::SetAttack(int value) {
+    attack = std::max(value, 0);
+    attackText->text = std::to_string(attack);
+}
+
+void BattleManager::SetHeal(int value) {
+    heal = std::max(value, 0);
+    healText->text = std::to_string(heal);
+}
+
+// A guard driven below zero by the monster's attack passes the rest on to HP, and the
+// no-damage bonus is lost; a guard of exactly zero costs nothing.
+void BattleManager::SetGuard(int value) {
+    const auto result = BattleRules::AbsorbWithGuard(value, hp, maxHP);
+    if (result.hpLost) {
+        hp = result.hp;
+        RefreshHP();
+        bonus[3] = false;
+    }
+    guard = result.guard;
+    guardText->text = std::to_string(guard);
+}
+
+void BattleManager::AttackSupport(int value) {
+    attackSupport = value;
+    attackSupportRatio = value == 1 ? BattleRules::kAttackSupportRatio : 1.0f;
+}
+
+void BattleManager::GuardSupport(int value) {
+    guardSupport = value;
+    guardSupportRatio = value == 1 ? BattleRules::kGuardSupportRatio : 1.0f;
+}
+
+nlohmann::ordered_json BattleManager::StateJson() const {
+    nlohmann::ordered_json j;
+    j["battleTurn"] = battleTurn;
+    j["hp"] = hp;
+    j["maxHP"] = maxHP;
+    j["attack"] = attack;
+    j["guard"] = guard;
+    j["heal"] = heal;
+    j["selectPhase"] = selectPhase;
+    j["battleEnd"] = battleEnd;
+    j["showStatus"] = showStatus;
+    j["capture"] = capture;
+    j["bonus"] = bonus;
+    if (battleMonster) {
+        j["monster"] = {{"id", battleMonster->id},     {"hp", battleMonster->hp},
+                        {"attack", battleMonster->attack}, {"guard", battleMonster->guard},
+                        {"heal", battleMonster->heal}, {"elementType", battleMonster->elementType},
+                        {"actionTurn", battleMonster->actionTurn}};
+    }
+    return j;
+}
+
+}  // namespace battle

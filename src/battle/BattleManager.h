@@ -1,0 +1,228 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleRules.h"
+#include "content/BattleCard.h"
+#include "platform/Component.h"
+
+namespace audio {
+class MusicManager;
+class SoundManager;
+}  // namespace audio
+namespace base {
+class DeckListPanel;
+}
+namespace content {
+class MonsterDatabase;
+}
+namespace field {
+class CardInfoPanel;
+}
+namespace platform {
+class Image;
+class LayoutGroup;
+class Node;
+class Slider;
+class Text;
+}  // namespace platform
+namespace state {
+class GameData;
+class PlayerData;
+}  // namespace state
+
+namespace title {
+class Advertising;
+}
+
+namespace battle {
+
+class AttackEffectScript;
+class BattleCardObj;
+class BattleMonster;
+class BattleResultPanel;
+class CardAreaSpaceAdjustment;
+class ConditionObj;
+
+// The controller of the battle screen. A battle works on its own copies of the party's HP,
+// condition counters and deck; the run state is only read until the monster is defeated.
+//
+// A turn runs through timed steps that hand over to each other: AttackStart -> 0.25 s
+// SortAttackCards -> 0.25 s SetAttackCard, while the player's banner plays and ends in
+// ActionStart -> SupportAction (heal, guard) -> one hit per card, each hit effect's animation
+// calling NextAttack -> AliveCheck -> 0.5 s the monster's banner, ending in EnemyAttack ->
+// EnemyAction -> TurnEnd -> TurnStart -> DrawHand, which opens the next selection.
+class BattleManager : public platform::Component {
+public:
+    static constexpr int kConditionSlots = 6;
+    static constexpr int kDarkness = 0;
+    static constexpr int kPoison = 1;
+    static constexpr int kParalysis = 2;
+    static constexpr int kWeakness = 3;
+    static constexpr int kBleeding = 4;
+    static constexpr int kBattleBonus = 5;
+    static constexpr int kCaptureGatedMonster = 81;
+
+    // Builds an effect into `parent` (where it shows) and returns it.
+    using EffectTemplate = std::function<AttackEffectScript&(platform::Node& parent)>;
+    using CardTemplate = std::function<BattleCardObj&(platform::Node& parent)>;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // Setup and the turn cycle.
+    void PlayerDataSet();
+    void BattleMusicSelect();
+    void CreateHandCard();
+    void MonsterAppear();
+    void BattleStart();
+    void StatusCalc();
+    void AllSelect();
+    void AllRemove();
+    void TurnStart();
+    platform::Sequence DrawHand();
+    void TurnEnd();
+    void PoisonCheck();
+    void EnemyActionStart();
+    void EnemyAttack();
+    platform::Sequence EnemyAction();
+    void GameOver();
+    void BattleRetry();
+    void TitleBack();
+    void ReturnBase();
+    void ShowReturnPanel();
+    void CloseReturnPanel();
+    void QuickReturn();
+    void BackFelld();
+    void ShowDeck();
+    void ShowCardInfo(content::BattleCard& card);
+
+    // Attack resolution.
+    void AttackStart();
+    void SortAttackCards();
+    void SetAttackCard();
+    void ActionStart();
+    platform::Sequence SupportAction();
+    void NextAttack();
+    void AttackCreate(content::BattleCard& card);
+    bool CriticalCalc(const std::string& cardElement) const;
+    bool RegistCalc(const std::string& cardElement) const;
+    void DestroyAttackedCard();
+    void AliveCheck();
+    void DeadlyCheck();
+
+    // Victory.
+    void EnemyDead();
+    void BattleReward();
+    void BonusCalc(int index);
+    bool ExpCalc();
+    void DropCalc();
+    void BattleResultShow();
+    void ReturnHand();
+
+    // Properties: setting one refreshes its display.
+    void SetHP(int value);
+    void SetEXP(int value);
+    void SetAttack(int value);
+    void SetGuard(int value);
+    void SetHeal(int value);
+    void AttackSupport(int value);
+    void GuardSupport(int value);
+
+    // The hand cards in hand order (the cards standing in the hand area).
+    std::vector<BattleCardObj*> HandCards() const;
+    int ConditionTurn(int slot) const;
+    nlohmann::ordered_json StateJson() const;
+
+    state::PlayerData* playerData = nullptr;
+    state::GameData* gameData = nullptr;
+    audio::MusicManager* musicManager = nullptr;
+    audio::SoundManager* soundManager = nullptr;
+    content::MonsterDatabase* monsterDatabase = nullptr;
+    title::Advertising* advertising = nullptr;
+
+    int charaLevel = 0;
+    int hp = 0;
+    int maxHP = 0;
+    int exp = 0;
+    int maxExp = 0;
+    int attack = 0;
+    int guard = 0;
+    int heal = 0;
+    int attackSupport = 0;
+    int guardSupport = 0;
+    float attackSupportRatio = 1;
+    float guardSupportRatio = 1;
+    int capture = 0;
+    std::array<bool, BattleRules::kBonusCount> bonus{};
+    int battleTurn = 0;
+    float bonusRatio = 1;
+    std::array<ConditionObj*, kConditionSlots> conditionObj{};
+    std::vector<std::unique_ptr<content::BattleCard>> battleDeck;
+    std::vector<BattleCardObj*> tmpAttackedCards;
+    BattleCardObj* attackCard = nullptr;
+    content::BattleCard* attackedBattleCard = nullptr;
+    bool battleEnd = false;
+    bool showStatus = true;
+    bool selectPhase = true;
+
+    // The screen, set up by its template.
+    platform::Node* playerImage = nullptr;
+    platform::Text* levelText = nullptr;
+    platform::Text* hpText = nullptr;
+    platform::Slider* hpSlider = nullptr;
+    platform::Text* expText = nullptr;
+    platform::Slider* expSlider = nullptr;
+    platform::Text* attackText = nullptr;
+    platform::Text* guardText = nullptr;
+    platform::Text* healText = nullptr;
+    CardTemplate cardObj;
+    platform::Node* handArea = nullptr;
+    platform::Node* attackCards = nullptr;
+    platform::LayoutGroup* attackCardsLayout = nullptr;
+    CardAreaSpaceAdjustment* handCardsAjuster = nullptr;
+    platform::Node* buttonArea = nullptr;
+    platform::Node* enemyView = nullptr;
+    platform::Node* enemyImage = nullptr;
+    BattleMonster* battleMonster = nullptr;
+    BattleResultPanel* battleResultPanel = nullptr;
+    platform::Node* playerActionPanel = nullptr;
+    platform::Node* enemyActionPanel = nullptr;
+    EffectTemplate healEffectObj;
+    EffectTemplate guardEffectObj;
+    EffectTemplate enemyAttackEffectObj;
+    EffectTemplate enemyHealEffectObj;
+    std::array<EffectTemplate, 5> attackEffects;
+    field::CardInfoPanel* cardInfoPanel = nullptr;
+    base::DeckListPanel* deckListPanel = nullptr;
+    platform::Node* turnPanel = nullptr;
+    platform::Text* turnText = nullptr;
+    platform::Image* backGroundImage = nullptr;
+    platform::Node* gameOverPanel = nullptr;
+    platform::Node* poisonAlert = nullptr;
+    platform::Node* returnPanel = nullptr;
+    platform::Node* returnButton = nullptr;
+
+private:
+    void LookUpServices();
+    void RefreshHP();
+    void RefreshEXP();
+    void SortHand();
+    void RetireFromDeck(content::BattleCard& card);
+    void TickCoolTimes();
+    void ShowInterstitial();
+    void RegisterAutomation();
+    int AttackAreaCount() const;
+
+    // Cards used up in this battle: gone from the deck, kept alive for their hidden hand objects.
+    std::vector<std::unique_ptr<content::BattleCard>> usedUpCards;
+    bool automationRegistered = false;
+};
+
+}  // namespace battle

@@ -1,0 +1,117 @@
+#include "battle/BattleMonster.h"
+
+#include <algorithm>
+
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+namespace battle {
+
+namespace {
+
+struct BadgeRow {
+    const char* element;
+    int icon;
+    const char* label;
+    platform::Color colour;
+    const char* weak;
+    const char* regist;
+};
+
+constexpr BadgeRow kBadges[] = {
+    {"火", 0, "火属性", {0.7f, 0.3f, 0.3f, 1}, "水", "土"},
+    {"水", 1, "水属性", {0.5f, 0.5f, 0.7f, 1}, "風", "火"},
+    {"土", 2, "土属性", {0.7f, 0.7f, 0.5f, 1}, "火", "風"},
+    {"風", 3, "風属性", {0.4f, 0.7f, 0.4f, 1}, "土", "水"},
+};
+// Holy monsters and any element outside the four share the last row.
+constexpr BadgeRow kOtherBadge{"", 4, "聖属性", {0.8f, 0.8f, 0.5f, 1}, "なし", "火水風土"};
+
+const BadgeRow& BadgeFor(const std::string& element) {
+    for (const auto& row : kBadges)
+        if (element == row.element) return row;
+    return kOtherBadge;
+}
+
+}  // namespace
+
+const std::array<std::string, 5> BattleMonster::kElementSprits{"Element/Fire", "Element/Water", "Element/Earth",
+                                                                "Element/Wind", "Element/Holy"};
+
+void BattleMonster::MonsterSet(bool visible) {
+    id = monster.id;
+    monsterNameText->text = monster.name;
+    monsterSprite->sprite = "MonsterCard/" + std::to_string(id);
+    monsterSprite->SetNativeSize();
+    maxHP = monster.hp;
+    hp = monster.hp;
+    RefreshHP();
+    TakeAction(0);
+    elementType = monster.elementType;
+    exp = monster.exp;
+    rank = monster.rank;
+    ElementBadge();
+    ShowNumbers(visible);
+    if (elementBox) elementBox->SetActive(true);
+}
+
+void BattleMonster::TurnSet(bool visible) {
+    TakeAction(actionTurn == 3 ? 0 : actionTurn + 1);
+    ShowNumbers(visible);
+    ElementBadge();
+}
+
+void BattleMonster::TakeAction(int index) {
+    actionTurn = index;
+    const auto& action = monster.actions.at(static_cast<std::size_t>(index));
+    SetAttack(action.attack);
+    SetGuard(action.guard);
+    SetHeal(action.heal);
+}
+
+void BattleMonster::ElementBadge() {
+    const BadgeRow& row = BadgeFor(elementType);
+    elementIcon->sprite = elementSprits[static_cast<std::size_t>(row.icon)];
+    stateText->text = row.label;
+    stateText->color = row.colour;
+    weakText->text = row.weak;
+    registText->text = row.regist;
+}
+
+void BattleMonster::ShowNumbers(bool visible) {
+    for (platform::Text* text : {hpText, attackText, guardText, healText}) text->node().SetActive(visible);
+}
+
+void BattleMonster::SetHP(int value) {
+    hp = std::min(value, maxHP);
+    RefreshHP();
+}
+
+void BattleMonster::RefreshHP() {
+    hpSlider->maxValue = static_cast<float>(maxHP);
+    hpSlider->value = static_cast<float>(hp);
+    hpText->text = std::to_string(hp) + " / " + std::to_string(maxHP);
+}
+
+void BattleMonster::SetGuard(int value) {
+    if (value < 0) {
+        SetHP(hp + value);
+        value = 0;
+    }
+    guard = value;
+    guardText->text = std::to_string(guard);
+}
+
+void BattleMonster::SetAttack(int value) {
+    attack = std::max(value, 0);
+    attackText->text = std::to_string(attack);
+}
+
+void BattleMonster::SetHeal(int value) {
+    heal = std::max(value, 0);
+    healText->text = std::to_string(heal);
+}
+
+}  // namespace battle

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "content/Monster.h"
+#include "platform/Component.h"
+
+namespace platform {
+class Image;
+class Node;
+class Slider;
+class Text;
+}  // namespace platform
+
+namespace battle {
+
+// The monster of a battle: its table row, its HP and the numbers of the action it announced
+// for this turn. It has no will of its own: it plays its four table actions in a cycle.
+class BattleMonster : public platform::Component {
+public:
+    // Icons by element: 0 火, 1 水, 2 土, 3 風, 4 any other element.
+    static const std::array<std::string, 5> kElementSprits;
+
+    void MonsterSet(bool visible);
+    void TurnSet(bool visible);
+    void ElementBadge();
+
+    int HP() const { return hp; }
+    void SetHP(int value);
+    void SetGuard(int value);
+    void SetAttack(int value);
+    void SetHeal(int value);
+
+    content::Monster monster;
+    int id = 0;
+    int hp = 0;
+    int maxHP = 0;
+    int attack = 0;
+    int guard = 0;
+    int heal = 0;
+    int actionTurn = 0;
+    std::string elementType;
+    int exp = 0;
+    int rank = 0;
+    std::array<std::string, 5> elementSprits = kElementSprits;
+
+    platform::Image* monsterSprite = nullptr;
+    platform::Text* monsterNameText = nullptr;
+    platform::Text* hpText = nullptr;
+    platform::Slider* hpSlider = nullptr;
+    platform::Text* attackText = nullptr;
+    platform::Text* guardText = nullptr;
+    platform::Text* healText = nullptr;
+    platform::Image* elementIcon = nullptr;
+    platform::Text* stateText = nullptr;
+    platform::Text* weakText = nullptr;
+    platform::Text* registText = nullptr;
+    platform::Node* elementBox = nullptr;
+
+private:
+    void TakeAction(int index);
+    void ShowNumbers(bool visible);
+    void RefreshHP();
+};
+
+}  // namespace battle

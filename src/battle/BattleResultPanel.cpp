@@ -1,0 +1,142 @@
+#include "battle/BattleResultPanel.h"
+
+#include "audio/SoundManager.h"
+#include "battle/BattleMonster.h"
+#include "battle/BattleTreasureInfoPanel.h"
+#include "battle/BonusText.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+
+namespace battle {
+
+namespace {
+
+constexpr float kOpenWait = 0.5f;
+constexpr float kLineWait = 0.25f;
+constexpr float kCountWait = 0.5f;
+constexpr float kDropScale = 0.75f;
+
+void ShowBar(platform::Slider& bar, platform::Text& text, int value, int maximum) {
+    bar.maxValue = static_cast<float>(maximum);
+    bar.value = static_cast<float>(value);
+    text.text = std::to_string(value) + " / " + std::to_string(maximum);
+}
+
+}  // namespace
+
+const std::array<std::string, 4> BattleResultPanel::kElementSprites{"Fragment/Fire", "Fragment/Water",
+                                                                     "Fragment/Earth", "Fragment/Wind"};
+
+void BattleResultPanel::OnEnable() {
+    if (opened) return;
+    opened = true;
+    if (!playerData) playerData = state::PlayerData::instancePD;
+    if (!gameData) gameData = state::GameData::instanceGD;
+    if (!soundManager) soundManager = audio::SoundManager::instanceSM;
+    totalBonusRatio = 1;
+    ShowDrop();
+    StartSequence(ResultShow());
+}
+
+void BattleResultPanel::GetEnemiesData(const BattleMonster& monster) {
+    baseExp = monster.exp;
+    expText->text = std::to_string(baseExp);
+    ElementLoad(monster.elementType, monster.rank);
+}
+
+void BattleResultPanel::ElementLoad(const std::string& elementType, int rank) {
+    baseElementNum = rank;
+    elementNumText->text = std::to_string(rank);
+    struct Look {
+        const char* element;
+        int icon;
+        platform::Color colour;
+    };
+    static constexpr Look kLooks[] = {{"火", 0, {0.7f, 0.4f, 0.4f, 1}},
+                                      {"水", 1, {0.6f, 0.6f, 0.8f, 1}},
+                                      {"土", 2, {0.7f, 0.7f, 0.5f, 1}}};
+    Look look{"", 3, {0.6f, 0.8f, 0.6f, 1}};
+    for (const auto& candidate : kLooks)
+        if (elementType == candidate.element) look = candidate;
+    elementIcon->sprite = elementSprite[static_cast<std::size_t>(look.icon)];
+    elementNumText->color = look.colour;
+}
+
+void BattleResultPanel::ShowDrop() {
+    if (dropItemType.empty()) return;
+    dropItemObj->SetActive(true);
+    dropItemImage->sprite = dropItemType + "/" + std::to_string(dropItemID);
+    dropItemImage->SetNativeSize();
+    dropItemImage->node().scale = kDropScale;
+}
+
+platform::Sequence BattleResultPanel::ResultShow() {
+    co_await platform::Wait(kOpenWait);
+    for (int i = 0; i < BattleRules::kBonusCount; ++i) {
+        if (!bonus[static_cast<std::size_t>(i)]) continue;
+        BonusCreate(i);
+        co_await platform::Wait(kLineWait);
+    }
+    ExpCalc();
+    if (totalExp > baseExp) {
+        co_await platform::Wait(kCountWait);
+        PlayBonusCue();
+        expText->text = std::to_string(totalExp);
+    }
+    if (totalElementNum > baseElementNum) {
+        co_await platform::Wait(kCountWait);
+        PlayBonusCue();
+        elementNumText->text = std::to_string(totalElementNum);
+    }
+    if (levelUp) {
+        co_await platform::Wait(kCountWait);
+        levelUpPanel->SetActive(true);
+    }
+}
+
+void BattleResultPanel::PlayBonusCue() {
+    if (soundManager) soundManager->Bonus();
+}
+
+void BattleResultPanel::BonusCreate(int index) {
+    BonusText& line = bonusResultText(*resultArea);
+    line.bonusType = index;
+    totalBonusRatio += BattleRules::BonusIncrement(index);
+}
+
+void BattleResultPanel::ExpCalc() {
+    totalExp = BattleRules::Scaled(totalBonusRatio, baseExp);
+    totalElementNum = BattleRules::Scaled(totalBonusRatio, baseElementNum);
+    if (!playerData) return;
+    levelText->text = std::to_string(playerData->level);
+    ShowBar(*expSlider, *expBarText, playerData->exp, playerData->maxExp);
+    ShowBar(*hpSlider, *hpText, playerData->hp, playerData->maxHP);
+}
+
+void BattleResultPanel::DropCheck() {
+    if (dropItemType.empty()) {
+        engine().LoadScreen("Field");
+        return;
+    }
+    if (dropItemType == "MonsterCard") {
+        BattleTreasureOn();
+        if (gameData && dropItemID >= 0 && static_cast<std::size_t>(dropItemID) < gameData->monsterCount.size() &&
+            gameData->monsterCount[static_cast<std::size_t>(dropItemID)] < 0)
+            gameData->monsterCount[static_cast<std::size_t>(dropItemID)] = 0;
+    }
+    node().SetActive(false);
+}
+
+void BattleResultPanel::BattleTreasureOn() {
+    battleTreasureInfoPanel->cardType = dropItemType;
+    battleTreasureInfoPanel->cardID = dropItemID;
+    battleTreasureInfoPanel->node().SetActive(true);
+}
+
+void BattleResultPanel::BackFieldScene() { engine().LoadScreen("Field"); }
+
+}  // namespace battle

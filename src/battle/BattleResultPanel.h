@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "battle/BattleRules.h"
+#include "platform/Component.h"
+
+namespace audio {
+class SoundManager;
+}
+namespace platform {
+class Image;
+class Node;
+class Slider;
+class Text;
+}  // namespace platform
+namespace state {
+class GameData;
+class PlayerData;
+}  // namespace state
+
+namespace battle {
+
+class BattleMonster;
+class BattleTreasureInfoPanel;
+class BonusText;
+
+// The victory panel: the bonuses one by one, then experience and fragments counted up by the
+// multiplier, then the level-up. The rewards were granted before it opened, so its bars show
+// the run after the reward.
+class BattleResultPanel : public platform::Component {
+public:
+    using BonusLineTemplate = std::function<BonusText&(platform::Node& parent)>;
+    // Fragment icons: 0 火, 1 水, 2 土, 3 風.
+    static const std::array<std::string, 4> kElementSprites;
+
+    void OnEnable() override;
+
+    void GetEnemiesData(const BattleMonster& monster);
+    void ElementLoad(const std::string& elementType, int rank);
+    void ShowDrop();
+    platform::Sequence ResultShow();
+    void BonusCreate(int index);
+    void ExpCalc();
+    void DropCheck();
+    void BattleTreasureOn();
+    void BackFieldScene();
+
+    std::array<bool, BattleRules::kBonusCount> bonus{};
+    float totalBonusRatio = 1;
+    int baseExp = 0;
+    int totalExp = 0;
+    int baseElementNum = 0;
+    int totalElementNum = 0;
+    std::string dropItemType;
+    int dropItemID = 0;
+    bool levelUp = false;
+    std::array<std::string, 4> elementSprite = kElementSprites;
+
+    platform::Node* resultArea = nullptr;
+    BonusLineTemplate bonusResultText;
+    platform::Text* expText = nullptr;
+    platform::Image* elementIcon = nullptr;
+    platform::Text* elementNumText = nullptr;
+    platform::Node* dropItemObj = nullptr;
+    platform::Image* dropItemImage = nullptr;
+    platform::Node* levelUpPanel = nullptr;
+    platform::Text* levelText = nullptr;
+    platform::Slider* expSlider = nullptr;
+    platform::Text* expBarText = nullptr;
+    platform::Slider* hpSlider = nullptr;
+    platform::Text* hpText = nullptr;
+    BattleTreasureInfoPanel* battleTreasureInfoPanel = nullptr;
+
+    state::PlayerData* playerData = nullptr;
+    state::GameData* gameData = nullptr;
+    audio::SoundManager* soundManager = nullptr;
+
+private:
+    void PlayBonusCue();
+    bool opened = false;
+};
+
+}  // namespace battle

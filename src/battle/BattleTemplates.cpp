@@ -1,0 +1,156 @@
+#include "battle/BattleTemplates.h"
+
+#include "battle/AttackEffectScript.h"
+#include "battle/BattleCardObj.h"
+#include "battle/BonusText.h"
+#include "battle/DamageTextScript.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+namespace battle::templates {
+
+namespace {
+
+constexpr platform::Vec2 kCardSize{120, 168};
+constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
+constexpr float kHitLength = 0.5f;
+constexpr float kNumberLength = 1.0f;
+
+platform::AnimationClip PopClip(float length) {
+    platform::AnimationClip clip;
+    clip.name = "Show";
+    clip.length = length;
+    clip.tracks.push_back({platform::AnimationTrack::Property::Scale, {{0, 0.6f}, {0.15f, 1.2f}, {0.3f, 1.0f}}});
+    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 1}, {length * 0.7f, 1}, {length, 0}}});
+    return clip;
+}
+
+AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name, platform::Color colour,
+                                platform::AnimationClip clip) {
+    auto& root = parent.AddChild(name);
+    root.size = {200, 120};
+    auto& animator = root.AddComponent<platform::Animator>();
+    animator.AddClip(std::move(clip));
+    animator.SetDefaultClip("Show");
+    animator.Play("Show");  // the node is already shown, so OnEnable has passed
+    auto& effect = root.AddComponent<AttackEffectScript>();
+    auto& number = root.AddChild("damageText");
+    number.size = {200, 70};
+    effect.damageText = &number.AddComponent<platform::Text>("0", 56, colour);
+    number.AddComponent<DamageTextScript>();
+    auto& label = root.AddChild("criticalText");
+    label.size = {240, 40};
+    label.position = {0, 130};
+    effect.criticalText = &label.AddComponent<platform::Text>("", 32, colour);
+    label.SetActive(false);
+    return effect;
+}
+
+}  // namespace
+
+platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
+                        float fontSize, const std::string& text, platform::Color colour) {
+    auto& node = parent.AddChild(name);
+    node.position = position;
+    node.size = size;
+    return node.AddComponent<platform::Text>(text, fontSize, colour);
+}
+
+platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
+                            platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick) {
+    auto& node = parent.AddChild(operation);
+    node.position = position;
+    node.size = size;
+    node.AddComponent<platform::Image>("", kButtonColour);
+    auto& button = node.AddComponent<platform::Button>(std::move(onClick));
+    AddText(node, "label", {0, 0}, size, 28, label, platform::Color::Black());
+    return button;
+}
+
+platform::Slider& AddSlider(platform::Node& parent, const std::string& name, platform::Vec2 position,
+                            platform::Vec2 size, platform::Color fill) {
+    auto& node = parent.AddChild(name);
+    node.position = position;
+    node.size = size;
+    auto& slider = node.AddComponent<platform::Slider>();
+    slider.fill = fill;
+    return slider;
+}
+
+platform::Node& AddOverlay(platform::Node& parent, const std::string& name, float dim) {
+    auto& node = parent.AddChild(name);
+    node.size = {platform::kCanvasWidth, platform::kCanvasHeight};
+    node.AddComponent<platform::Image>("", platform::Color{0, 0, 0, dim});
+    node.SetActive(false);
+    return node;
+}
+
+BattleCardObj& BuildHandCard(platform::Node& handArea) {
+    auto& root = handArea.AddChild("cardObj");
+    root.size = kCardSize;
+    auto& card = root.AddComponent<BattleCardObj>();
+    card.cardFrame = &root.AddComponent<platform::Image>("CardFrame/1");
+
+    auto& picture = root.AddChild("cardImage");
+    picture.position = {0, 14};
+    picture.size = {80, 80};
+    card.cardImage = &picture.AddComponent<platform::Image>();
+    card.cardImage->raycastTarget = false;
+
+    auto& badge = root.AddChild("elementBadge");
+    badge.position = {-42, 66};
+    badge.size = {30, 30};
+    card.elementBadge = &badge.AddComponent<platform::Image>();
+    card.elementBadge->raycastTarget = false;
+
+    card.useCountText = &AddText(root, "useCountText", {44, 66}, {30, 30}, 22, "", {1, 0.95f, 0.6f, 1});
+    card.ctValue = &AddText(root, "ctValue", {-40, -66}, {40, 28}, 20, "0", {0.8f, 0.9f, 1, 1});
+
+    auto& turn = root.AddChild("turnImage");
+    turn.size = kCardSize;
+    auto& shade = turn.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
+    shade.raycastTarget = false;
+    AddText(turn, "turnText", {0, 0}, {120, 40}, 26, "", platform::Color::White());
+    turn.SetActive(false);
+    card.turnImage = &turn;
+
+    auto& mark = root.AddChild("SelectImage");
+    mark.size = {kCardSize.x + 12, kCardSize.y + 12};
+    auto& glow = mark.AddComponent<platform::Image>("", platform::Color{1, 0.85f, 0.2f, 0.45f});
+    glow.raycastTarget = false;
+    mark.SetActive(false);
+    card.selectImage = &mark;
+
+    // Drawn last so that a script (or a player) can find the card by its name.
+    card.cardNameText = &AddText(root, "cardNameText", {0, -46}, {116, 30}, 18, "", platform::Color::White());
+    return card;
+}
+
+AttackEffectScript& BuildHitEffect(platform::Node& parent, platform::Color colour) {
+    platform::AnimationClip clip = PopClip(kHitLength);
+    clip.events = {{kHitLength, "AttackedCard"}, {kHitLength, "NextAttack"}, {kHitLength, "DestroyEffect"}};
+    return BuildEffect(parent, "attackEffect", colour, std::move(clip));
+}
+
+AttackEffectScript& BuildNumberEffect(platform::Node& parent, platform::Color colour) {
+    platform::AnimationClip clip = PopClip(kNumberLength);
+    clip.events = {{kNumberLength, "DestroyEffect"}};
+    return BuildEffect(parent, "numberEffect", colour, std::move(clip));
+}
+
+BonusText& BuildBonusLine(platform::Node& resultArea) {
+    auto& line = resultArea.AddChild("bonusResultText");
+    line.size = {560, 44};
+    auto& bonus = line.AddComponent<BonusText>();
+    auto& name = AddText(line, "bonusNameText", {-80, 0}, {400, 44}, 28);
+    name.align = platform::TextAlign::Left;
+    bonus.bonusNameText = &name;
+    bonus.bonusRatioText = &AddText(line, "bonusRatioText", {200, 0}, {160, 44}, 28, "", {1, 0.9f, 0.4f, 1});
+    return bonus;
+}
+
+}  // namespace battle::templates

@@ -1,0 +1,134 @@
+#include "battle/BattleTreasureInfoPanel.h"
+
+#include "content/BattleItemCardDatabase.h"
+#include "content/CardRankChecker.h"
+#include "content/ElementColor.h"
+#include "content/FieldItemCardDatabase.h"
+#include "content/MonsterCardDatabase.h"
+#include "content/ObjectExtension.h"
+#include "content/OptionDatabase.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+
+namespace battle {
+
+namespace {
+
+constexpr std::size_t kFullCrystals = 10;
+
+template <class Table>
+const content::BattleCard* Row(const Table* table, int id) {
+    if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return nullptr;
+    return &table->cards[static_cast<std::size_t>(id)];
+}
+
+}  // namespace
+
+void BattleTreasureInfoPanel::OnEnable() {
+    if (loaded) return;
+    loaded = true;
+    if (!gameData) gameData = state::GameData::instanceGD;
+    if (!playerData) playerData = state::PlayerData::instancePD;
+    LoadCardData();
+}
+
+std::unique_ptr<content::BattleCard> BattleTreasureInfoPanel::CopyOfDrop() const {
+    const content::BattleCard* row = nullptr;
+    if (cardType == "MonsterCard")
+        row = Row(content::MonsterCardDatabase::instance, cardID);
+    else if (cardType == "BattleItemCard")
+        row = Row(content::BattleItemCardDatabase::instance, cardID);
+    else
+        row = Row(content::FieldItemCardDatabase::instance, cardID);
+    return row ? content::ObjectExtension::DeepClone(*row) : nullptr;
+}
+
+void BattleTreasureInfoPanel::LoadCardData() {
+    optionArea->DestroyChildren();
+    card = CopyOfDrop();
+    if (!card) {
+        // A drop without a table row cannot be offered; the buttons stay off.
+        deckInButton->interactable = repositoryInButton->interactable = trashButton->interactable = false;
+        return;
+    }
+    ShowCard();
+    ShowCrystals();
+    cardFrame->sprite = FrameSprite();
+    CheckDeckCount();
+    trashButton->interactable = card->cardType == "BattleItemCard" || card->cardType == "FieldItemCard";
+}
+
+void BattleTreasureInfoPanel::ShowCard() {
+    const bool monster = cardType == "MonsterCard";
+    elementTypeText->text = monster ? card->elementType + "属性" : "無属性";
+    elementTypeText->color = content::ElementColor().SetElementColor(card->elementNum);
+    cardImage->sprite = cardType + "/" + std::to_string(cardID);
+    cardImage->SetNativeSize();
+    cardImage->node().scale = monster ? 0.75f : 1.3f;
+    cardNameText->text = card->cardName;
+    cardRankText->text = content::CardRankChecker().CardRankStar(card->cardRank);
+    cardTypeText->text = card->typeName;
+    attackText->text = std::to_string(card->attack);
+    guardText->text = std::to_string(card->guard);
+    healText->text = std::to_string(card->heal);
+    coolTimeText->text = std::to_string(card->coolTime);
+    cardInfoText->text = card->cardInfo;
+}
+
+void BattleTreasureInfoPanel::ShowCrystals() {
+    for (int optionId : card->optionList) {
+        const auto* crystal = content::OptionDatabase::Find(optionId);
+        if (!crystal) continue;
+        auto& line = optionArea->AddChild("optionObj");
+        line.size = {560, 40};
+        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 22,
+                                          content::ElementColor().SetElementColor(crystal->elementNum),
+                                          platform::TextAlign::Left);
+    }
+}
+
+std::string BattleTreasureInfoPanel::FrameSprite() const {
+    if (card->optionList.size() == kFullCrystals) return "CardFrame/3";
+    const auto* row = Row(content::MonsterCardDatabase::instance, card->id);
+    return row && row->optionList.size() == card->optionList.size() ? "CardFrame/1" : "CardFrame/2";
+}
+
+void BattleTreasureInfoPanel::CheckDeckCount() {
+    if (!playerData) return;
+    playerData->DeckCostCheck();
+    deckCostText->text = std::to_string(playerData->deckCost) + " / " + std::to_string(playerData->deckMaxNum);
+    deckInButton->interactable = card && playerData->deckMaxNum >= playerData->deckCost + card->cardRank;
+}
+
+void BattleTreasureInfoPanel::DeckIn() {
+    if (!card || !playerData || !deckInButton->interactable) return;
+    card->deckInFlag = 1;
+    playerData->deckCost += card->cardRank;
+    playerData->battleDeck.push_back(std::move(card));
+    playerData->DeckCostCheck();
+    node().SetActive(false);
+    BackFieldScene();
+}
+
+void BattleTreasureInfoPanel::RepositoryIn() {
+    if (!card || !playerData) return;
+    playerData->repositoryList.push_back(std::move(card));
+    node().SetActive(false);
+    BackFieldScene();
+}
+
+// The battle drops only monster cards, for which this button is off; an item is let go.
+void BattleTreasureInfoPanel::TrashCard() {
+    if (!trashButton->interactable) return;
+    card.reset();
+    node().SetActive(false);
+    BackFieldScene();
+}
+
+void BattleTreasureInfoPanel::BackFieldScene() { engine().LoadScreen(cardID == kStoryMonster ? "Event" : "Field"); }
+
+}  // namespace battle
