@@ -44,12 +44,14 @@ void CanvasPainter::Paint(Node& screenRoot, Node& persistentRoot, const CanvasVi
                           std::min(outputWidth, static_cast<int>(std::lround(view.Width()))),
                           std::min(outputHeight, static_cast<int>(std::lround(view.Height())))};
     SDL_RenderSetClipRect(renderer, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer, &canvas);
     PaintNode(screenRoot, Inherited{});
     PaintNode(persistentRoot, Inherited{});
     SDL_RenderSetClipRect(renderer, nullptr);
     texts.EndFrame();
+    sprites.EndFrame();
 }
 
 void CanvasPainter::PaintNode(Node& node, const Inherited& parent) {
@@ -82,9 +84,12 @@ SDL_FRect CanvasPainter::Box(const Node& node, const Inherited& at) const {
 
 void CanvasPainter::Fill(const SDL_FRect& box, Color color, const Inherited& at) {
     if (box.w <= 0 || box.h <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, Channel(color.r * at.shade), Channel(color.g * at.shade), Channel(color.b * at.shade),
-                           Channel(color.a * at.alpha));
+    const SDL_Color c{Channel(color.r * at.shade), Channel(color.g * at.shade), Channel(color.b * at.shade),
+                      Channel(color.a * at.alpha)};
+    if (sprites.FillSoftware(box, c)) return;
+    // Opaque fills skip blending: in software rendering that is most of a frame's time.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer, &box);
 }
 
@@ -93,15 +98,14 @@ void CanvasPainter::PaintImage(const Image& image, const SDL_FRect& box, const I
         Fill(box, image.color, at);
         return;
     }
-    SDL_Texture* texture = sprites.Get(image.node().engine().resources(), image.sprite);
-    if (!texture) {
+    const Resources& resources = image.node().engine().resources();
+    if (!sprites.Exists(resources, image.sprite)) {
         PaintPlaceholder(image, box, at);
         return;
     }
     const Color c = image.color;
-    SDL_SetTextureColorMod(texture, Channel(c.r * at.shade), Channel(c.g * at.shade), Channel(c.b * at.shade));
-    SDL_SetTextureAlphaMod(texture, Channel(c.a * at.alpha));
-    SDL_RenderCopyF(renderer, texture, nullptr, &box);
+    sprites.Draw(resources, image.sprite, box,
+                 {Channel(c.r * at.shade), Channel(c.g * at.shade), Channel(c.b * at.shade), Channel(c.a * at.alpha)});
 }
 
 // A card in the image's tint with a darker edge, labelled with the sprite's path, so a

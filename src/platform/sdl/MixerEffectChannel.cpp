@@ -5,10 +5,8 @@
 
 namespace platform::sdl {
 
-MixerEffectChannel::MixerEffectChannel() { Mix_AllocateChannels(1); }
-
 MixerEffectChannel::~MixerEffectChannel() {
-    Mix_HaltChannel(kChannel);
+    if (deviceOpen) Mix_HaltChannel(kChannel);
     for (auto& [file, chunk] : loaded)
         if (chunk) Mix_FreeChunk(chunk);
 }
@@ -27,17 +25,20 @@ void MixerEffectChannel::Play() {
         Stop();  // silence still cuts the effect before it
         return;
     }
+    if (!deviceOpen) return;
     Mix_Chunk* chunk = Load(clip);
     if (!chunk) return;
     Mix_Volume(kChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
     Mix_PlayChannel(kChannel, chunk, loop ? -1 : 0);
 }
 
-void MixerEffectChannel::Stop() { Mix_HaltChannel(kChannel); }
+void MixerEffectChannel::Stop() {
+    if (deviceOpen) Mix_HaltChannel(kChannel);
+}
 
 void MixerEffectChannel::SetVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
-    Mix_Volume(kChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (deviceOpen) Mix_Volume(kChannel, static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 }  // namespace platform::sdl

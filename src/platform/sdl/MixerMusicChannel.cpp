@@ -6,7 +6,7 @@
 namespace platform::sdl {
 
 MixerMusicChannel::~MixerMusicChannel() {
-    Mix_HaltMusic();
+    if (deviceOpen) Mix_HaltMusic();
     for (auto& [file, music] : loaded)
         if (music) Mix_FreeMusic(music);
 }
@@ -23,22 +23,30 @@ Mix_Music* MixerMusicChannel::Load(const AudioClip& c) {
 void MixerMusicChannel::Play() {
     started = false;
     if (!clip.Exists()) return;  // a clip without a file plays as silence
+    if (!deviceOpen) {
+        started = true;
+        return;
+    }
     Mix_Music* music = Load(clip);
     if (!music) return;
     Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
     started = Mix_PlayMusic(music, loop ? -1 : 1) == 0;
 }
 
-void MixerMusicChannel::Stop() {
-    started = false;
-    Mix_HaltMusic();
+void MixerMusicChannel::DeviceOpened() {
+    if (started) Play();
 }
 
-bool MixerMusicChannel::IsPlaying() const { return started && Mix_PlayingMusic(); }
+void MixerMusicChannel::Stop() {
+    started = false;
+    if (deviceOpen) Mix_HaltMusic();
+}
+
+bool MixerMusicChannel::IsPlaying() const { return started && (!deviceOpen || Mix_PlayingMusic()); }
 
 void MixerMusicChannel::SetVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
-    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (deviceOpen) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 }  // namespace platform::sdl

@@ -10,9 +10,10 @@
 namespace platform::sdl {
 
 // The music channel on SDL_mixer's music stream (OGG). Clips stay loaded once played.
+// Until the device is open (or when there is none) it only keeps what it was asked.
 class MixerMusicChannel : public AudioChannel {
 public:
-    MixerMusicChannel() = default;
+    explicit MixerMusicChannel(const bool& deviceOpen) : deviceOpen(deviceOpen) {}
     ~MixerMusicChannel() override;
     MixerMusicChannel(const MixerMusicChannel&) = delete;
     MixerMusicChannel& operator=(const MixerMusicChannel&) = delete;
@@ -25,10 +26,13 @@ public:
     bool IsPlaying() const override;
     void SetVolume(float v) override;
     float Volume() const override { return volume; }
+    // Starts what the game asked to play before the device was open.
+    void DeviceOpened();
 
 private:
     Mix_Music* Load(const AudioClip& c);
 
+    const bool& deviceOpen;
     AudioClip clip;
     bool loop = false;
     float volume = 1;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -81,7 +83,8 @@ SdlBackend::SdlBackend(SdlBackendOptions opts) : options(std::move(opts)) {
         fonts = std::make_unique<FontCache>(options.font);
         if (!fonts->At(32)) Fail("cannot open the font " + options.font.file.string(), TTF_GetError());
         painter = std::make_unique<CanvasPainter>(renderer, *fonts);
-        OpenAudio();
+        music = std::make_unique<MixerMusicChannel>(audioOpen);
+        effect = std::make_unique<MixerEffectChannel>(audioOpen);
     } catch (...) {
         Shutdown();
         throw;
@@ -117,6 +120,26 @@ void SdlBackend::OpenWindow(int width, int height) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) Fail("cannot draw in the window", SDL_GetError());
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) UseSoftwareRendererInsteadOfAnEmulatedGpu();
+}
+
+// Without a graphics card, OpenGL runs on a CPU emulation (Mesa's llvmpipe) that draws this
+// game's many small pictures several times slower than SDL's own software renderer.
+void SdlBackend::UseSoftwareRendererInsteadOfAnEmulatedGpu() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return;
+    const std::string gpu = reinterpret_cast<const char*>(name);
+    if (gpu.find("llvmpipe") == std::string::npos && gpu.find("softpipe") == std::string::npos &&
+        gpu.find("Software Rasterizer") == std::string::npos)
+        return;
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) Fail("cannot draw in the window", SDL_GetError());
 }
 
 void SdlBackend::OpenOffscreen(int width, int height) {
@@ -128,16 +151,6 @@ void SdlBackend::OpenOffscreen(int width, int height) {
 
 // No sound device is no reason to stop the game: it then plays silently.
 void SdlBackend::OpenAudio() {
-    auto silent = [this](const std::string& why) {
-        std::cerr << "rerad: " << why << "; the game plays silently\n";
-        music = std::make_unique<RecordingAudioChannel>();
-        effect = std::make_unique<RecordingAudioChannel>();
-    };
-    if (!options.audio) {
-        music = std::make_unique<RecordingAudioChannel>();
-        effect = std::make_unique<RecordingAudioChannel>();
-        return;
-    }
     bool opened = false;
     {
         QuietStderr quiet;
@@ -147,13 +160,29 @@ void SdlBackend::OpenAudio() {
             opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
         }
     }
-    if (!opened) return silent(std::string("no audio device (") + SDL_GetError() + ")");
+    if (!opened) {
+        std::cerr << "rerad: no audio device (" << SDL_GetError() << "); the game plays silently\n";
+        return;
+    }
     audioOpen = true;
+    Mix_AllocateChannels(1);
     if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
         std::cerr << "rerad: audio goes to the dummy driver; the game plays silently\n";
-    music = std::make_unique<MixerMusicChannel>();
-    effect = std::make_unique<MixerEffectChannel>();
+    music->DeviceOpened();
 }
+
+void SdlBackend::FirstFrameShown() {
+    firstFrameShown = true;
+    // For start-up measurements: the moment the player first sees the game.
+    if (std::getenv("RERAD_REPORT_FIRST_FRAME")) {
+        std::fputs("first frame shown\n", stdout);
+        std::fflush(stdout);
+    }
+    if (options.audio) OpenAudio();
+}
+
+AudioChannel& SdlBackend::MusicChannel() { return *music; }
+AudioChannel& SdlBackend::EffectChannel() { return *effect; }
 
 std::string SdlBackend::PlatformName() const { return SDL_GetPlatform(); }
 
@@ -173,6 +202,7 @@ void SdlBackend::Render(Node& screenRoot, Node& persistentRoot) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     painter->Paint(screenRoot, persistentRoot, CanvasView::Fit(static_cast<float>(w), static_cast<float>(h)), w, h);
     SDL_RenderPresent(renderer);
+    if (!firstFrameShown) FirstFrameShown();
 }
 
 bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {

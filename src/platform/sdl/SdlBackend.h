@@ -20,6 +20,8 @@ namespace platform::sdl {
 
 class CanvasPainter;
 class FontCache;
+class MixerEffectChannel;
+class MixerMusicChannel;
 
 struct SdlBackendOptions {
     FontFace font;
@@ -51,8 +53,8 @@ public:
 
     std::string PlatformName() const override;
     void OpenURL(const std::string& url) override;
-    AudioChannel& MusicChannel() override { return *music; }
-    AudioChannel& EffectChannel() override { return *effect; }
+    AudioChannel& MusicChannel() override;
+    AudioChannel& EffectChannel() override;
     void Render(Node& screenRoot, Node& persistentRoot) override;
     bool Screenshot(const std::filesystem::path& file, std::string& error) override;
 
@@ -60,6 +62,8 @@ public:
     // window asks the game to quit. True when the event may change what is shown.
     bool HandleEvent(const SDL_Event& event, Engine& engine);
 
+    // The sound device is opened once the first frame is on screen, so the window shows
+    // without waiting for it.
     bool HasAudioDevice() const { return audioOpen; }
     SDL_Window* Window() const { return window; }
     // The offscreen surface (nullptr for a window).
@@ -71,6 +75,8 @@ public:
 
 private:
     void OpenWindow(int width, int height);
+    void UseSoftwareRendererInsteadOfAnEmulatedGpu();
+    void FirstFrameShown();
     void OpenOffscreen(int width, int height);
     void OpenAudio();
     void Shutdown();
@@ -85,9 +91,10 @@ private:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FontCache> fonts;
     std::unique_ptr<CanvasPainter> painter;
-    std::unique_ptr<AudioChannel> music;
-    std::unique_ptr<AudioChannel> effect;
+    std::unique_ptr<MixerMusicChannel> music;
+    std::unique_ptr<MixerEffectChannel> effect;
     bool audioOpen = false;
+    bool firstFrameShown = false;
     PointerFilter pointers;
     NodeRef lastScreen;
     NodeRef lastPersistent;

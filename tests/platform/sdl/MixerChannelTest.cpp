@@ -31,6 +31,7 @@ private:
 TEST(MixerChannels, PlayStopAndVolumeOnTheMixer) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     OffscreenEngine game(720, 1280, true);
+    game.Frame();  // the device opens once the first frame is shown
     ASSERT_TRUE(game.backend->HasAudioDevice());
     auto& resources = game.engine->resources();
 
@@ -61,11 +62,13 @@ TEST(MixerChannels, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     std::string said;
     {
         OffscreenEngine game(720, 1280, true);
-        EXPECT_FALSE(game.backend->HasAudioDevice());
         AudioChannel& music = game.engine->backend().MusicChannel();
         music.SetClip(game.engine->resources().LoadAudio("tune"));
         music.Play();
         game.Frame();
+        game.Frame();
+        EXPECT_FALSE(game.backend->HasAudioDevice());
+        EXPECT_TRUE(music.IsPlaying()) << "the game still sees its music as playing";
         said = testing::internal::GetCapturedStderr();
     }
     std::size_t count = 0;

@@ -1,0 +1,207 @@
+// Figures for the desktop window, measured in one run under a display (xvfb-run works):
+//   start-up to the first frame shown, against a bare SDL2 program that loads the same font;
+//   CPU used over 5 s while the title screen stands still;
+//   time per frame of a busy screen (many images and texts), in the window and offscreen.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlBackend.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kStartupRuns = 15;
+
+pid_t Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Seconds from starting the program to its "first frame shown" line; the program then
+// runs to its end.
+double SecondsToFirstFrame(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) std::exit(1);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string seen;
+    double seconds = -1;
+    char buffer[256];
+    for (ssize_t n; seconds < 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find("first frame shown") != std::string::npos)
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    close(out[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || seconds < 0) {
+        std::cerr << "window_bench: " << args[0] << " failed\n";
+        std::exit(1);
+    }
+    return seconds;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+void StartupFigures(const platform::sdl::FontFace& face, const std::filesystem::path& dataDir) {
+    std::vector<double> game, bare;
+    for (int i = 0; i < kStartupRuns; ++i) {
+        game.push_back(SecondsToFirstFrame({RERAD_BINARY, "--script", FIRST_FRAME_SCRIPT, "--data-dir", dataDir.string()}));
+        bare.push_back(SecondsToFirstFrame({BARE_BINARY, face.file.string(), std::to_string(face.index)}));
+    }
+    const double g = Median(game), b = Median(bare);
+    std::printf("start-up to the first frame shown (median of %d runs): game %.1f ms, bare SDL2 + font %.1f ms, ratio %.2f\n",
+                kStartupRuns, g * 1000, b * 1000, g / b);
+}
+
+void IdleFigures(const std::filesystem::path& dataDir) {
+    const pid_t pid = Spawn({RERAD_BINARY, "--data-dir", dataDir.string()});
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // start-up, title screen settles
+    const long before = CpuTicks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    const long after = CpuTicks(pid);
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double percent = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 5 * 100;
+    std::printf("idle CPU on the title screen over 5 s: %.2f %% of a core (%ld ticks)\n", percent, after - before);
+}
+
+// 240 images (half of them sprites, one in ten translucent), 120 texts of which 12 change
+// every frame, 8 sliders.
+void BuildBusyScreen(platform::Node& root, std::vector<platform::Text*>& changing) {
+    using namespace platform;
+    for (int i = 0; i < 240; ++i) {
+        Node& n = root.AddChild("image" + std::to_string(i));
+        n.position = {-330.0f + static_cast<float>(i % 12) * 60, 600.0f - static_cast<float>(i / 12) * 60};
+        n.size = {56, 56};
+        // Tinted like card frames; one in ten translucent, like an overlay.
+        const float alpha = i % 10 == 5 ? 0.6f : 1.0f;
+        n.AddComponent<Image>(i % 2 ? "two_colours" : "", Color{0.4f + 0.002f * static_cast<float>(i), 0.6f, 0.8f, alpha});
+    }
+    for (int i = 0; i < 120; ++i) {
+        Node& n = root.AddChild("text" + std::to_string(i));
+        n.position = {-240.0f + static_cast<float>(i % 4) * 160, 600.0f - static_cast<float>(i / 4) * 40};
+        n.size = {150, 36};
+        auto& text = n.AddComponent<Text>("攻撃力" + std::to_string(i) + "の火", 24.0f);
+        if (i % 10 == 0) changing.push_back(&text);
+    }
+    for (int i = 0; i < 8; ++i) {
+        Node& n = root.AddChild("slider" + std::to_string(i));
+        n.position = {0, -500.0f + static_cast<float>(i) * 30};
+        n.size = {600, 20};
+        n.AddComponent<Slider>(0.0f, 1.0f, 0.1f * static_cast<float>(i));
+    }
+}
+
+void BusyFrameFigures(const platform::sdl::FontFace& face, const std::filesystem::path& dataDir, bool offscreen) {
+    platform::sdl::SdlBackendOptions options;
+    options.font = face;
+    options.offscreen = offscreen;
+    options.audio = false;
+    auto backend = std::make_unique<platform::sdl::SdlBackend>(options);
+    std::string rendererName = "software";
+    SDL_RendererInfo info;
+    if (backend->Window() && SDL_GetRendererInfo(SDL_GetRenderer(backend->Window()), &info) == 0) rendererName = info.name;
+    platform::EngineConfig config;
+    config.resourcesDir = BENCH_SPRITES;
+    config.dataDir = dataDir;
+    config.seed = 1;
+    platform::Engine engine(config, std::move(backend));
+    std::vector<platform::Text*> changing;
+    BuildBusyScreen(engine.ScreenRoot(), changing);
+    std::vector<double> times;
+    for (int frame = 0; frame < 330; ++frame) {
+        for (auto* text : changing) text->text = "HP " + std::to_string(frame * 7 % 1000);
+        const auto start = Clock::now();
+        engine.Frame(1.0f / 60);
+        if (frame >= 30) times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    std::sort(times.begin(), times.end());
+    std::printf("busy frame, %s (%s, %s): mean %.2f ms, p95 %.2f ms, max %.2f ms over %zu frames\n",
+                offscreen ? "offscreen 720 x 1280" : "window 405 x 720", rendererName.c_str(),
+                "240 images, 120 texts, 12 changing, 8 sliders", mean, times[times.size() * 95 / 100], times.back(),
+                times.size());
+}
+
+}  // namespace
+
+int main() {
+    setenv("RERAD_REPORT_FIRST_FRAME", "1", 1);
+    auto face = platform::sdl::FontLocator::BestJapaneseFace();
+    if (!face) {
+        std::cerr << "window_bench: no Japanese font installed\n";
+        return 2;
+    }
+    const auto dataDir = std::filesystem::temp_directory_path() / ("rerad-window-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataDir);
+    std::printf("font: %s (%s)\n", face->description.c_str(), face->file.c_str());
+    StartupFigures(*face, dataDir);
+    unsetenv("RERAD_REPORT_FIRST_FRAME");
+    IdleFigures(dataDir);
+    BusyFrameFigures(*face, dataDir, false);
+    BusyFrameFigures(*face, dataDir, true);
+    std::filesystem::remove_all(dataDir);
+    return 0;
+}
