@@ -13,12 +13,15 @@
 #include "battle/BattleCardObj.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
+#include "battle/BattleResultPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/MonsterDatabase.h"
 #include "content/ObjectExtension.h"
+#include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/ScriptRunner.h"
+#include "platform/Slider.h"
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
@@ -120,6 +123,21 @@ protected:
             test.engine->Frame(kFrame);
         }
         return true;
+    }
+    // Game time from now until the first frame in which `done` holds (negative if never).
+    template <class Pred>
+    double SecondsUntil(Pred done, double seconds = 20) {
+        const double from = test.engine->Time();
+        return Until(done, seconds) ? test.engine->Time() - from : -1;
+    }
+    // Presses and releases a button the way a finger does, so that the tap lands exactly at
+    // the returned time (the frame before the release).
+    double TapAt(const std::string& operation) {
+        const platform::Vec2 at = Named(operation).WorldPosition();
+        test.engine->input().PointerDown(at);
+        test.engine->Frame(kFrame);
+        test.engine->input().PointerUp(at);
+        return test.engine->Time();
     }
     // Attacks with the current selection and plays on to the next selection (or an end).
     void PlayTurn() {
