@@ -237,19 +237,20 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
     return true;
 }
 
-CanvasView SdlBackend::WindowView() const {
+std::pair<float, float> SdlBackend::PointerExtent() const {
     int w = kCanvasPixelsWide, h = kCanvasPixelsHigh;
     if (window)
         SDL_GetWindowSize(window, &w, &h);
     else if (surface)
         w = surface->w, h = surface->h;
-    return CanvasView::Fit(static_cast<float>(w), static_cast<float>(h));
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 bool SdlBackend::Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX,
                          float windowY, Engine& engine) {
     if (!pointers.Accept(source, id, action)) return false;
-    const Vec2 at = WindowView().ToCanvas(windowX, windowY);
+    const auto [width, height] = PointerExtent();
+    const Vec2 at = CanvasView::Fit(width, height).ToCanvas(windowX, windowY);
     switch (action) {
         case PointerFilter::Action::Down: engine.input().PointerDown(at); break;
         case PointerFilter::Action::Move: engine.input().PointerMove(at); break;
@@ -261,11 +262,6 @@ bool SdlBackend::Pointer(PointerFilter::Source source, int64_t id, PointerFilter
 bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
     using Source = PointerFilter::Source;
     using Action = PointerFilter::Action;
-    auto windowPoint = [this](float nx, float ny) {
-        int w = 0, h = 0;
-        if (window) SDL_GetWindowSize(window, &w, &h);
-        return std::pair{nx * static_cast<float>(w), ny * static_cast<float>(h)};
-    };
     switch (event.type) {
         case SDL_QUIT: engine.Quit(); return true;
         case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_MOVED;
@@ -289,8 +285,10 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
             const Action action = event.type == SDL_FINGERDOWN ? Action::Down
                                   : event.type == SDL_FINGERUP ? Action::Up
                                                                : Action::Move;
-            auto [x, y] = windowPoint(event.tfinger.x, event.tfinger.y);
-            return Pointer(Source::Touch, event.tfinger.fingerId, action, x, y, engine);
+            // Fingers come in 0..1 of the window's size.
+            const auto [width, height] = PointerExtent();
+            return Pointer(Source::Touch, event.tfinger.fingerId, action, event.tfinger.x * width,
+                           event.tfinger.y * height, engine);
         }
         default: return false;
     }

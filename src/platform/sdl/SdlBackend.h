@@ -83,7 +83,8 @@ private:
     void DrainEvents(Engine& engine);
     bool Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX, float windowY,
                  Engine& engine);
-    CanvasView WindowView() const;
+    // The size pointer coordinates refer to: the window's in points, or the offscreen surface's.
+    std::pair<float, float> PointerExtent() const;
 
     SdlBackendOptions options;
     SDL_Window* window = nullptr;
