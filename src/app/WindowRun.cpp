@@ -41,6 +41,14 @@ int RunWindowed(const AppOptions& options) {
     platform::sdl::SdlBackendOptions backendOptions;
     backendOptions.font = *face;
     backendOptions.drainEventsOnRender = !options.script.empty();
+    // Scripts can draw and take screenshots on a machine without a display.
+    if (const char* offscreen = std::getenv("RERAD_OFFSCREEN"); offscreen && std::string(offscreen) == "1") {
+        if (options.script.empty()) {
+            std::cerr << "rerad: RERAD_OFFSCREEN=1 draws no window, so it needs --script FILE\n";
+            return 2;
+        }
+        backendOptions.offscreen = true;
+    }
     std::unique_ptr<platform::sdl::SdlBackend> backend;
     try {
         backend = std::make_unique<platform::sdl::SdlBackend>(backendOptions);

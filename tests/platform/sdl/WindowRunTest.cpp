@@ -26,12 +26,11 @@ std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "
 
 }  // namespace
 
-TEST(WindowRun, TheRealWindowPlaysAScriptAndTakesAScreenshot) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth), so the real window cannot be tried";
-    testing_support::TempDir dir;
-    const std::string command = "cd " + Quoted(dir.path()) + " && SDL_AUDIODRIVER=dummy xvfb-run -a " + Quoted(RERAD_BINARY) +
-                                " --script " + Quoted(RERAD_TEST_DATA "/sdl/window_title.script") + " --data-dir " +
+// Plays the title script with the game in `dir` (prefix: how to start it), then checks the
+// screenshot it took.
+void ExpectTitleScreenshot(const testing_support::TempDir& dir, const std::string& prefix) {
+    const std::string command = "cd " + Quoted(dir.path()) + " && " + prefix + " " + Quoted(RERAD_BINARY) + " --script " +
+                                Quoted(RERAD_TEST_DATA "/sdl/window_title.script") + " --data-dir " +
                                 Quoted(dir.path() / "data") + " --resources " + Quoted(RERAD_SOURCE_DIR "/resources") +
                                 " >out.txt 2>err.txt";
     ASSERT_EQ(ExitCode(std::system(command.c_str())), 0) << ReadFile(dir.path() / "err.txt");
@@ -43,6 +42,18 @@ TEST(WindowRun, TheRealWindowPlaysAScriptAndTakesAScreenshot) {
     EXPECT_GT(InkIn(shot, {0, 200}, {600, 120}), 500) << "the game's name on the title screen";
     EXPECT_GT(InkIn(shot, {0, -300}, {700, 600}), 500) << "the title menu below it";
     SDL_FreeSurface(shot);
+}
+
+TEST(WindowRun, TheRealWindowPlaysAScriptAndTakesAScreenshot) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb xauth), so the real window cannot be tried";
+    testing_support::TempDir dir;
+    ExpectTitleScreenshot(dir, "SDL_AUDIODRIVER=dummy xvfb-run -a");
+}
+
+TEST(WindowRun, OffscreenScriptsNeedNoDisplay) {
+    testing_support::TempDir dir;
+    ExpectTitleScreenshot(dir, "env -u DISPLAY -u WAYLAND_DISPLAY RERAD_OFFSCREEN=1 SDL_AUDIODRIVER=dummy");
 }
 
 TEST(WindowRun, WithoutAJapaneseFontTheGameSaysSoAndExitsWithCode2) {
