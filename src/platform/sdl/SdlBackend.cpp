@@ -71,7 +71,7 @@ SdlBackend::SdlBackend(SdlBackendOptions opts) : options(std::move(opts)) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     try {
-        if (SDL_Init(options.offscreen ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL", SDL_GetError());
+        if (SDL_Init(options.offscreen ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL", SDL_GetError());
         if (TTF_Init() != 0) Fail("cannot start SDL_ttf", TTF_GetError());
         IMG_Init(IMG_INIT_PNG);
         if (options.offscreen)
