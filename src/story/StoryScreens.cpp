@@ -28,8 +28,22 @@ void BuildOpening(platform::Node& root) {
     hint.AddComponent<platform::Text>("タップして進む", 32, platform::Color::White());
 }
 
+// Until the story screen exists: a plain page that goes to the base camp on a tap.
+void BuildEventPlaceholder(platform::Node& root) {
+    auto& page = root.AddChild("EventContinue");
+    page.size = {720, 1280};
+    page.AddComponent<platform::Image>("", platform::Color::Black());
+    page.AddComponent<platform::Button>([&engine = root.engine()] { engine.LoadScreen("Menu"); });
+    auto& title = page.AddChild("titleText");
+    title.size = {600, 100};
+    title.AddComponent<platform::Text>("Event", 56, platform::Color::White());
+}
+
 }  // namespace
 
-void RegisterStoryScreens(platform::Engine& engine) { engine.RegisterScreen("Opening", BuildOpening); }
+void RegisterStoryScreens(platform::Engine& engine) {
+    engine.RegisterScreen("Opening", BuildOpening);
+    engine.RegisterScreen("Event", BuildEventPlaceholder);
+}
 
 }  // namespace story
