@@ -9,17 +9,29 @@ constexpr int kMaxPixelSize = 512;
 }
 
 FontCache::~FontCache() {
-    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    for (auto& [size, open] : fonts) TTF_CloseFont(open.font);
 }
 
 TTF_Font* FontCache::At(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
+    ++uses;
+    if (auto it = fonts.find(pixelSize); it != fonts.end()) {
+        it->second.lastUsed = uses;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts[pixelSize] = font;
+    if (fonts.size() >= kOpenSizes) CloseLeastRecentlyUsed();
+    fonts[pixelSize] = {font, uses};
     return font;
+}
+
+void FontCache::CloseLeastRecentlyUsed() {
+    auto oldest = std::min_element(fonts.begin(), fonts.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    TTF_CloseFont(oldest->second.font);
+    fonts.erase(oldest);
 }
 
 }  // namespace platform::sdl

@@ -8,7 +8,8 @@
 
 namespace platform::sdl {
 
-// The one face of the game, opened once per pixel size it is drawn at.
+// The one face of the game, opened once per pixel size it is drawn at. A text that grows in
+// an animation passes through many sizes, so only the most recently used ones stay open.
 class FontCache {
 public:
     explicit FontCache(FontFace face) : face(std::move(face)) {}
@@ -16,13 +17,23 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // nullptr when the face cannot be opened (TTF_GetError() says why).
+    static constexpr std::size_t kOpenSizes = 32;
+
+    // nullptr when the face cannot be opened (TTF_GetError() says why). The font stays
+    // valid until another size is asked for.
     TTF_Font* At(int pixelSize);
     const FontFace& Face() const { return face; }
 
 private:
+    struct Open {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    void CloseLeastRecentlyUsed();
+
     FontFace face;
-    std::map<int, TTF_Font*> fonts;
+    std::map<int, Open> fonts;
+    uint64_t uses = 0;
 };
 
 }  // namespace platform::sdl

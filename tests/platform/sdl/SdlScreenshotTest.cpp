@@ -135,3 +135,16 @@ TEST(SdlCanvas, HalfSizeOutputScalesEverything) {
     EXPECT_EQ(loaded->w, 720) << "screenshots are of the canvas at its own size";
     SDL_FreeSurface(loaded);
 }
+
+TEST(SdlCanvas, TextGrowingThroughManySizesKeepsDrawing) {
+    OffscreenEngine game;
+    Node& text = Place(game.Screen(), "growing", {0, 0}, {600, 200});
+    text.AddComponent<Text>("大きくなる", 40.0f);
+    for (int step = 0; step <= 2 * static_cast<int>(sdl::FontCache::kOpenSizes); ++step) {
+        text.scale = 0.5f + 0.03f * static_cast<float>(step);
+        game.Frame();
+    }
+    text.scale = 1;
+    game.Frame();
+    EXPECT_GT(InkIn(game.backend->OutputSurface(), {0, 0}, {600, 100}), 300);
+}
