@@ -28,8 +28,6 @@ public:
     // and the persistent root over it, clipped to the canvas.
     void Paint(Node& screenRoot, Node& persistentRoot, const CanvasView& view, int outputWidth, int outputHeight);
 
-    TextPainter& Texts() { return texts; }
-
 private:
     // What a node passes down to its children.
     struct Inherited {

@@ -16,7 +16,6 @@ public:
 
     // True when the event belongs to the pointer in control and should be passed on.
     bool Accept(Source source, int64_t id, Action action);
-    bool HasPointer() const { return owner.has_value(); }
 
 private:
     struct Pointer {

@@ -36,8 +36,6 @@ public:
     const std::vector<std::string>& Lines(const std::string& text, int pixelSize, int wrapWidth);
     void EndFrame();
 
-    std::size_t CachedLineCount() const { return textures.size(); }
-
 private:
     struct LineTexture {
         SDL_Texture* texture = nullptr;
