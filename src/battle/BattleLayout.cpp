@@ -89,8 +89,8 @@ void BuildMonster(BattleManager& manager, Node& root) {
     monster.monsterSprite = &image.AddComponent<platform::Image>();
     manager.enemyImage = &image;
 
-    monster.hpSlider = &AddSlider(view, "hpSlider", {0, -140}, {420, 22}, {0.85f, 0.3f, 0.3f, 1});
-    monster.hpText = &AddText(view, "hpText", {0, -172}, {300, 34}, 26);
+    monster.hpSlider = &AddSlider(view, "hpSlider", {0, -128}, {420, 22}, {0.85f, 0.3f, 0.3f, 1});
+    monster.hpText = &AddText(view, "hpText", {0, -158}, {300, 34}, 26);
     const struct {
         const char* label;
         const char* name;
@@ -100,8 +100,8 @@ void BuildMonster(BattleManager& manager, Node& root) {
                    {"防御", "guardText", &monster.guardText, 0},
                    {"回復", "healText", &monster.healText, 200}};
     for (const auto& n : numbers) {
-        AddText(view, std::string(n.name) + "Label", {n.x - 50, -215}, {80, 36}, 24, n.label, kLabelColour);
-        *n.field = &AddText(view, n.name, {n.x + 30, -215}, {80, 36}, 30);
+        AddText(view, std::string(n.name) + "Label", {n.x - 50, -198}, {80, 36}, 24, n.label, kLabelColour);
+        *n.field = &AddText(view, n.name, {n.x + 30, -198}, {80, 36}, 30);
     }
 
     auto& box = view.AddChild("elementBox");
@@ -132,8 +132,12 @@ void BuildConditions(BattleManager& manager, Node& status) {
         counter.position = {-275.0f + 110.0f * static_cast<float>(k), -72};
         counter.size = {104, 36};
         counter.AddComponent<platform::Image>("", kColours[k]).raycastTarget = false;
+        auto& icon = counter.AddChild("conditionIcon");
+        icon.position = {-38, 0};
+        icon.size = {30, 30};
+        icon.AddComponent<platform::Image>("Condition/" + std::to_string(k)).raycastTarget = false;
         auto& condition = counter.AddComponent<ConditionObj>();
-        AddText(counter, "conditionName", {-14, 0}, {70, 36}, 20, kNames[k]);
+        AddText(counter, "conditionName", {4, 0}, {56, 36}, 18, kNames[k]);
         condition.conditionTurnText = &AddText(counter, "conditionTurnText", {36, 0}, {30, 36}, 22);
         manager.conditionObj[static_cast<std::size_t>(k)] = &condition;
         counter.SetActive(false);
@@ -142,7 +146,7 @@ void BuildConditions(BattleManager& manager, Node& status) {
 
 void BuildPlayerStatus(BattleManager& manager, Node& root) {
     auto& status = root.AddChild("playerImage");
-    status.position = {0, -170};
+    status.position = {0, -182};
     status.size = {720, 190};
     status.AddComponent<platform::Image>("", Color{0.05f, 0.05f, 0.08f, 0.7f}).raycastTarget = false;
     manager.playerImage = &status;
@@ -173,7 +177,7 @@ void BuildPlayerStatus(BattleManager& manager, Node& root) {
 
 void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
     auto& attackRow = root.AddChild("attackCards");
-    attackRow.position = {0, 10};
+    attackRow.position = {0, 0};
     attackRow.size = {720, 180};
     manager.attackCards = &attackRow;
     manager.attackCardsLayout = &attackRow.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
@@ -392,8 +396,9 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
     crystals.position = {0, -200};
     crystals.size = {560, 320};
     auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    grid.cellSize = {560, 40};
-    grid.columns = 1;
+    // Two columns keep ten two-line crystals clear of the buttons.
+    grid.cellSize = {280, 60};
+    grid.columns = 2;
     treasure.optionArea = &crystals;
 
     AddText(window, "deckCostLabel", {-150, -395}, {200, 44}, 26, "デッキコスト", kLabelColour);

@@ -50,7 +50,8 @@ void BattleManager::Start() {
     returnButton->SetActive(playerData->dungeonName != "First" && playerData->dungeonName != "Hijiri");
     PlayerDataSet();
     BattleMusicSelect();
-    backGroundImage->sprite = "Map/" + playerData->dungeonName;
+    // A battle started outside a dungeon (the title's test battle) has no floor picture.
+    backGroundImage->sprite = playerData->dungeonName.empty() ? "Background/Battle" : "Map/" + playerData->dungeonName;
     RegisterAutomation();
 }
 

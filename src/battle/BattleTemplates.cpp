@@ -15,7 +15,8 @@ namespace battle::templates {
 
 namespace {
 
-constexpr platform::Vec2 kCardSize{120, 168};
+constexpr platform::Vec2 kCardSize{200, 280};
+constexpr float kHandCardScale = 0.6f;
 constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr float kHitLength = 0.5f;
 constexpr float kNumberLength = 1.0f;
@@ -89,44 +90,49 @@ platform::Node& AddOverlay(platform::Node& parent, const std::string& name, floa
     return node;
 }
 
+// Built at the size of the card art and shown scaled down, so the pictures keep their detail.
 BattleCardObj& BuildHandCard(platform::Node& handArea) {
     auto& root = handArea.AddChild("cardObj");
     root.size = kCardSize;
+    root.scale = kHandCardScale;
     auto& card = root.AddComponent<BattleCardObj>();
     card.cardFrame = &root.AddComponent<platform::Image>("CardFrame/1");
 
     auto& picture = root.AddChild("cardImage");
-    picture.position = {0, 14};
-    picture.size = {80, 80};
+    picture.size = {154, 216};
     card.cardImage = &picture.AddComponent<platform::Image>();
     card.cardImage->raycastTarget = false;
 
     auto& badge = root.AddChild("elementBadge");
-    badge.position = {-42, 66};
-    badge.size = {30, 30};
+    badge.position = {-68, 108};
+    badge.size = {52, 52};
     card.elementBadge = &badge.AddComponent<platform::Image>();
     card.elementBadge->raycastTarget = false;
 
-    card.useCountText = &AddText(root, "useCountText", {44, 66}, {30, 30}, 22, "", {1, 0.95f, 0.6f, 1});
-    card.ctValue = &AddText(root, "ctValue", {-40, -66}, {40, 28}, 20, "0", {0.8f, 0.9f, 1, 1});
+    card.useCountText = &AddText(root, "useCountText", {70, 108}, {52, 52}, 38, "", {1, 0.95f, 0.6f, 1});
+    card.ctValue = &AddText(root, "ctValue", {-70, -112}, {52, 44}, 32, "0", {0.2f, 0.3f, 0.6f, 1});
 
     auto& turn = root.AddChild("turnImage");
     turn.size = kCardSize;
     auto& shade = turn.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
     shade.raycastTarget = false;
-    AddText(turn, "turnText", {0, 0}, {120, 40}, 26, "", platform::Color::White());
+    AddText(turn, "turnText", {0, 0}, {190, 60}, 44, "", platform::Color::White());
     turn.SetActive(false);
     card.turnImage = &turn;
 
     auto& mark = root.AddChild("SelectImage");
-    mark.size = {kCardSize.x + 12, kCardSize.y + 12};
-    auto& glow = mark.AddComponent<platform::Image>("", platform::Color{1, 0.85f, 0.2f, 0.45f});
+    mark.size = {kCardSize.x + 16, kCardSize.y + 16};
+    auto& glow = mark.AddComponent<platform::Image>("", platform::Color{1, 0.85f, 0.2f, 0.4f});
     glow.raycastTarget = false;
     mark.SetActive(false);
     card.selectImage = &mark;
 
     // Drawn last so that a script (or a player) can find the card by its name.
-    card.cardNameText = &AddText(root, "cardNameText", {0, -46}, {116, 30}, 18, "", platform::Color::White());
+    auto& nameStrip = root.AddChild("cardNameStrip");
+    nameStrip.position = {0, -78};
+    nameStrip.size = {186, 44};
+    nameStrip.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.55f}).raycastTarget = false;
+    card.cardNameText = &AddText(nameStrip, "cardNameText", {0, 0}, {182, 44}, 30, "", platform::Color::White());
     return card;
 }
 

@@ -84,8 +84,8 @@ void BattleTreasureInfoPanel::ShowCrystals() {
         const auto* crystal = content::OptionDatabase::Find(optionId);
         if (!crystal) continue;
         auto& line = optionArea->AddChild("optionObj");
-        line.size = {560, 40};
-        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 22,
+        line.size = {276, 60};
+        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
                                           content::ElementColor().SetElementColor(crystal->elementNum),
                                           platform::TextAlign::Left);
     }
