@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "field/PlayerStatus.h"
+#include "platform/Slider.h"
+#include "state/GameData.h"
+#include "title/GameTestSupport.h"
+
+namespace base {
+namespace {
+
+using title::test::GameFixture;
+
+std::string SaveEntry(int slot, const std::string& part = "") {
+    return "saveDataPanel/frame/PlayDataSaveNode" + std::to_string(slot) + (part.empty() ? "" : "/" + part);
+}
+
+class MenuScreenTest : public ::testing::Test, protected GameFixture {
+protected:
+    MenuScreenTest() {
+        playerData().NewGameData();
+        playerData().eventKey.clear();
+    }
+};
+
+TEST_F(MenuScreenTest, ArrivingRestoresThePartyAndShowsItsStatus) {
+    auto& run = playerData();
+    run.HP(1);
+    run.battleDeck[0]->turn = 2;
+    run.battleDeck[2]->useCount = 3;
+    run.conditionList = {1, 2, 3, 4, 5, 6, 7};
+    run.fireElement = 11;
+    run.removeStone = 2;
+
+    Load("Menu");
+
+    EXPECT_EQ(run.HP(), run.maxHP);
+    EXPECT_EQ(run.battleDeck[0]->turn, 0);
+    EXPECT_EQ(run.battleDeck[2]->useCount, 0);
+    EXPECT_EQ(run.conditionList, (std::array<int, 7>{}));
+    EXPECT_EQ(TextOf("PlayerStatus/levelText"), "5");
+    EXPECT_EQ(TextOf("PlayerStatus/hpText"), std::to_string(run.maxHP) + " / " + std::to_string(run.maxHP));
+    EXPECT_EQ(TextOf("PlayerStatus/fireElementText"), "11");
+    EXPECT_EQ(TextOf("PlayerStatus/stoneText"), "2");
+    EXPECT_FALSE(Node("PlayerStatus/conditionObj0").activeSelf());
+    EXPECT_EQ(test.backend().music.clip.path, "Music/Field/First");
+    EXPECT_FLOAT_EQ(test.backend().music.volume, 0.5f);
+}
+
+TEST_F(MenuScreenTest, TheStatusBarShowsBarsAndRunningConditions) {
+    Load("Menu");
+    auto& status = *Node("PlayerStatus").GetComponent<field::PlayerStatus>();
+    playerData().maxHP = 180;
+    playerData().hp = 57;
+    playerData().conditionList[1] = 3;
+    status.LoadPlayerData();
+    EXPECT_EQ(TextOf("PlayerStatus/hpText"), "57 / 180");
+    EXPECT_FLOAT_EQ(status.hpSlider->value, 57);
+    EXPECT_FLOAT_EQ(status.hpSlider->maxValue, 180);
+    EXPECT_TRUE(Node("PlayerStatus/conditionObj1").activeSelf());
+    EXPECT_EQ(TextOf("PlayerStatus/conditionObj1/turnText"), "3");
+    EXPECT_FALSE(Node("PlayerStatus/conditionObj0").activeSelf());
+}
+
+TEST_F(MenuScreenTest, SavingWritesTheRunIntoTheTappedSlotWithoutAsking) {
+    playerData().level = 12;
+    gameData().offerPoint = 7;
+    Load("Menu");
+    Tap("ShowSaveDataPanel");
+    EXPECT_EQ(test.backend().effect.clip.path, "Sound/Select");
+    EXPECT_EQ(TextOf(SaveEntry(3, "nameText")), "Empty");
+    EXPECT_TRUE(Interactable(SaveEntry(3)));
+
+    Tap(SaveEntry(3));
+
+    EXPECT_EQ(test.backend().effect.clip.path, "Sound/Save");
+    EXPECT_EQ(TextOf(SaveEntry(3, "nameText")), "re＆rad");
+    EXPECT_EQ(TextOf(SaveEntry(3, "levelText")), "12");
+    EXPECT_EQ(TextOf(SaveEntry(3, "offerPointText")), "7");
+    EXPECT_EQ(TextOf(SaveEntry(3, "timeText")), "2024/05/01 18:30 ｜ SAVE DATA4");
+    EXPECT_EQ(gameData().playData[3].level, 12);
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath()));
+
+    playerData().level = 13;
+    Tap(SaveEntry(3));
+    EXPECT_EQ(TextOf(SaveEntry(3, "levelText")), "13") << "a saved slot is replaced at once";
+}
+
+TEST_F(MenuScreenTest, AFailedSaveTellsThePlayerAndKeepsTheSlot) {
+    Load("Menu");
+    Tap("ShowSaveDataPanel");
+    // A directory where the temporary file must go makes the write fail, as a full disk would.
+    std::filesystem::create_directories(SaveFilePath().string() + ".tmp");
+
+    Tap(SaveEntry(1));
+
+    EXPECT_TRUE(Node("saveErrorWindow").activeSelf());
+    EXPECT_EQ(TextOf("saveErrorWindow/frame/saveErrorText"), state::GameData::kSaveFailedText);
+    EXPECT_EQ(TextOf(SaveEntry(1, "nameText")), "Empty");
+    EXPECT_TRUE(gameData().playData[1].IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+
+    Tap("saveErrorWindow/frame/CloseSaveError");
+    EXPECT_FALSE(Node("saveErrorWindow").activeSelf());
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameTestSupport.h"
+#include "title/IAPExample.h"
+#include "title/PurchasePanel.h"
+#include "title/TitleManager.h"
+
+namespace title {
+namespace {
+
+using test::GameFixture;
+
+const char* const kLoadList = "saveDataPanel/frame/";
+
+std::string Entry(int slot, const std::string& part = "") {
+    return std::string(kLoadList) + "PlayDataNode" + std::to_string(slot) + (part.empty() ? "" : "/" + part);
+}
+
+class TitleScreenTest : public ::testing::Test, protected GameFixture {
+protected:
+    TitleManager& title() { return *test.engine->ScreenRoot().GetComponentInChildren<TitleManager>(); }
+};
+
+TEST_F(TitleScreenTest, OpensAfterStartUpWithTheOpeningMusic) {
+    EXPECT_EQ(Screen(), "Title");
+    EXPECT_EQ(test.backend().music.clip.path, "Music/Opening");
+    EXPECT_FLOAT_EQ(test.backend().music.volume, 0.5f);
+    EXPECT_FALSE(Node("logObj").activeSelf());
+}
+
+TEST_F(TitleScreenTest, NewGameStartsTheRunAndShowsTheOpening) {
+    Tap("NewGame");
+    test.Frames(1);
+    EXPECT_EQ(Screen(), "Opening");
+    EXPECT_EQ(playerData().level, 5);
+    EXPECT_EQ(playerData().eventKey, "目覚め");
+    EXPECT_EQ(playerData().battleDeck.size(), 3u);
+
+    Tap("OpeningContinue");
+    test.Frames(1);
+    EXPECT_EQ(Screen(), test.engine->HasScreen("Event") ? "Event" : "Menu");
+}
+
+TEST_F(TitleScreenTest, AFreshLoadListHasFiveEmptyUnclickableEntries) {
+    Tap("SaveDataPanelOn");
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(TextOf(Entry(slot, "nameText")), "Empty");
+        EXPECT_EQ(TextOf(Entry(slot, "levelLabel")), " ");
+        EXPECT_EQ(TextOf(Entry(slot, "timeText")), "SAVE DATA" + std::to_string(slot + 1));
+        EXPECT_FALSE(Interactable(Entry(slot))) << slot;
+    }
+    Tap(Entry(1));
+    test.Seconds(1.5);
+    EXPECT_EQ(Screen(), "Title") << "an empty slot does nothing";
+}
+
+TEST_F(TitleScreenTest, ContinuingLoadsTheSlotAndOpensTheBaseCampASecondLater) {
+    gameData().offerPoint = 7;
+    gameData().monsterCount[81] = 0;
+    ASSERT_TRUE(gameData().DataSave(3, 12, 4, 1, 0, 1, 2, 3, 4, 5));
+    gameData().offerPoint = 0;
+    playerData().eventKey = "目覚め";
+    Load("Title");
+
+    Tap("SaveDataPanelOn");
+    EXPECT_EQ(TextOf(Entry(3, "nameText")), "re＆rad");
+    EXPECT_EQ(TextOf(Entry(3, "levelLabel")), "Lv");
+    EXPECT_EQ(TextOf(Entry(3, "levelText")), "12");
+    EXPECT_EQ(TextOf(Entry(3, "offerLabelText")), "献上数");
+    EXPECT_EQ(TextOf(Entry(3, "offerPointText")), "7");
+    EXPECT_EQ(TextOf(Entry(3, "timeText")), "2024/05/01 18:30 ｜ SAVE DATA4");
+    EXPECT_TRUE(Node(Entry(3, "clearFlag")).activeSelf());
+    EXPECT_FALSE(Node(Entry(2, "clearFlag")).activeSelf());
+    EXPECT_TRUE(Interactable(Entry(3)));
+
+    Tap(Entry(3));
+    EXPECT_EQ(test.backend().effect.clip.path, "Sound/Warp");
+    EXPECT_TRUE(Node("Anten").activeSelf());
+    EXPECT_EQ(gameData().offerPoint, 7) << "the slot is the profile at once";
+    test.Seconds(0.9);
+    EXPECT_EQ(Screen(), "Title");
+    test.Seconds(0.15);
+    EXPECT_EQ(Screen(), "Menu");
+    EXPECT_EQ(playerData().level, 12);
+    EXPECT_EQ(playerData().exp, 4);
+    EXPECT_EQ(playerData().removeStone, 5);
+    EXPECT_EQ(playerData().eventKey, "") << "no story waits at the base camp after a continue";
+}
+
+TEST_F(TitleScreenTest, AnErrorReportNamesTheMailAddressThenTheReport) {
+    title().ShowError("E-42");
+    EXPECT_TRUE(Node("logObj").activeSelf());
+    EXPECT_EQ(TextOf("logObj/frame/logText"),
+              "以下エラーログ(スクリーンショット)を\nsupport@example.com\nまでお送り下さい。\n\nE-42");
+}
+
+TEST_F(TitleScreenTest, AConfirmedPaymentShowsTheThanks) {
+    IAPExample::instanceIPA->PurchasesComplite();
+    EXPECT_EQ(TextOf("logObj/frame/logText"), TitleManager::kThanksText);
+    EXPECT_NE(std::string(TitleManager::kThanksText).find("「VORNADEL EPISODE 1」"), std::string::npos);
+}
+
+TEST_F(TitleScreenTest, TheSupportButtonsReportThatNoStoreIsAvailable) {
+    Tap("ShowPurchasesPanel");
+    Tap("purchasesPanel/frame/CreatorSupport0");
+    EXPECT_NE(TextOf("logObj/frame/logText").find(IAPExample::kNotConnectedText), std::string::npos);
+    Tap("logObj/frame/CloseLog");
+    Tap("purchasesPanel/frame/RestoreSupport");
+    EXPECT_NE(TextOf("logObj/frame/logText").find("RestorePurchases FAIL. Not initialized."), std::string::npos);
+
+    Node("purchasesPanel").GetComponent<PurchasePanel>()->ClosePanel();
+    EXPECT_FALSE(Node("purchasesPanel").activeSelf());
+    EXPECT_FALSE(Node("logObj").activeSelf());
+}
+
+TEST_F(TitleScreenTest, BothPolicyButtonsOpenThePageFromTheSettings) {
+    Tap("ShowPolicy");
+    Tap("ShowCredit");
+    Tap("creditPanel/frame/PolicyLink/PolicyPage");
+    EXPECT_EQ(test.backend().openedUrls,
+              (std::vector<std::string>{"https://example.com/rerad/privacy", "https://example.com/rerad/privacy"}));
+}
+
+TEST_F(TitleScreenTest, TestEntriesSkipTheOpening) {
+    Tap("TestMenu");
+    test.Frames(1);
+    EXPECT_EQ(Screen(), "Menu");
+    EXPECT_EQ(playerData().eventKey, "目覚め");
+
+    Load("Title");
+    Tap("TestBattle");
+    EXPECT_EQ(playerData().id, 1);
+}
+
+TEST(TitleLoadNoticeTest, AnUnreadableSaveIsReportedOnce) {
+    GameFixture game([](const std::filesystem::path& data) {
+        std::ofstream(data / "ZiDorWorks.rerad.savedata.json") << "{\"keys\":[\"playData0\"";
+    });
+    EXPECT_TRUE(game.Node("logObj").activeSelf());
+    EXPECT_EQ(game.TextOf("logObj/frame/logText"), state::GameData::kUnreadableText);
+    game.Load("Title");
+    EXPECT_FALSE(game.Node("logObj").activeSelf());
+    EXPECT_TRUE(std::filesystem::exists(game.SaveFilePath().string() + ".unreadable"));
+}
+
+}  // namespace
+}  // namespace title
