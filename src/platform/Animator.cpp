@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/Engine.h"
 #include "platform/Node.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ void Animator::Play(const std::string& clipName) {
     Apply(it->second, 0);
     // Events at time 0 belong to this frame.
     for (auto& e : it->second.events)
-        if (e.time <= 0) dueEvents.push_back(e.operation);
+        if (e.time <= 0) QueueEvent(e.operation);
 }
 
 void Animator::OnEnable() {
@@ -65,7 +66,7 @@ void Animator::Update(float dt) {
     time += dt;
     constexpr float eps = 1e-5f;
     for (auto& e : clip.events)
-        if (e.time > 0 && e.time > before + eps && e.time <= time + eps) dueEvents.push_back(e.operation);
+        if (e.time > 0 && e.time > before + eps && e.time <= time + eps) QueueEvent(e.operation);
     if (time + eps >= clip.length) {
         if (clip.loop && clip.length > 0) {
             time -= clip.length;
@@ -78,9 +79,15 @@ void Animator::Update(float dt) {
     Apply(clip, time);
 }
 
+void Animator::QueueEvent(const std::string& operation) {
+    if (dueEvents.empty()) engine().QueueAnimatorEvents(*this);
+    dueEvents.push_back(operation);
+}
+
 void Animator::DeliverEvents() {
     auto due = std::move(dueEvents);
     dueEvents.clear();
+    if (!node().ActiveInHierarchy()) return;  // hidden before its events came due
     for (auto& op : due)
         if (!node().SendMessage(op)) std::cerr << "animator: no operation " << op << " for " << node().Path() << "\n";
 }

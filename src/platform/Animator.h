@@ -59,6 +59,7 @@ private:
         std::string clip;
     };
     void Apply(const AnimationClip& clip, float at);
+    void QueueEvent(const std::string& operation);
 
     std::map<std::string, AnimationClip> clips;
     std::vector<Binding> bindings;

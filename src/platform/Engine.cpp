@@ -34,6 +34,17 @@ void Engine::LoadScreen(const std::string& name) {
     pendingScreen = name;
 }
 
+void Engine::QueueAnimatorEvents(Animator& animator) { animatorsWithEvents.emplace_back(animator.node().Ref(), &animator); }
+
+// In the order the clips reached their events; an event may start another clip whose
+// first events then wait for the next frame.
+void Engine::DeliverAnimatorEvents() {
+    auto due = std::move(animatorsWithEvents);
+    animatorsWithEvents.clear();
+    for (auto& [ref, animator] : due)
+        if (ref) animator->DeliverEvents();
+}
+
 void Engine::MarkForDestroy(Node& node) { pendingDestroys.push_back(node.Ref()); }
 
 void Engine::Frame(float dt) {
@@ -45,12 +56,7 @@ void Engine::Frame(float dt) {
     sequenceScheduler.RunDue();
     UpdateTree(*persistentRoot, dt);
     UpdateTree(*screenRoot, dt);
-    auto deliver = [](Node& n) {
-        if (!n.ActiveInHierarchy()) return;
-        if (auto* animator = n.GetComponent<Animator>()) animator->DeliverEvents();
-    };
-    persistentRoot->Walk(deliver);
-    screenRoot->Walk(deliver);
+    DeliverAnimatorEvents();
     FlushDestroys();
     ApplyPendingScreen();
     platformBackend->Render(*screenRoot, *persistentRoot);

@@ -18,6 +18,8 @@
 
 namespace platform {
 
+class Animator;
+
 struct EngineConfig {
     std::filesystem::path resourcesDir = "resources";
     std::filesystem::path dataDir;        // the persistent data directory
@@ -75,12 +77,16 @@ public:
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
+    // Called by an animator whose clip reached an event; delivered after the Update pass.
+    void QueueAnimatorEvents(Animator& animator);
+
     // Called by Node::Destroy(); the node goes at the end of the frame.
     void MarkForDestroy(Node& node);
 
 private:
     void UpdateTree(Node& node, float dt);
     void FlushDestroys();
+    void DeliverAnimatorEvents();
     void ApplyPendingScreen();
 
     EngineConfig config;
@@ -98,6 +104,7 @@ private:
     std::string currentScreen;
     std::optional<std::string> pendingScreen;
     std::vector<NodeRef> pendingDestroys;
+    std::vector<std::pair<NodeRef, Animator*>> animatorsWithEvents;
 
     double now = 0;
     double advanceTarget = 0;
