@@ -50,8 +50,7 @@ std::filesystem::path SaveFile::KeepAside(const std::filesystem::path& path) con
         aside = path;
         aside += ".unreadable-" + std::to_string(n);
     }
-    std::filesystem::rename(path, aside, ec);
-    return ec ? std::filesystem::path() : aside;
+    return ops->Rename(path, aside) ? aside : std::filesystem::path();
 }
 
 SaveFile::LoadResult SaveFile::Load(const Validator& validate) {
@@ -69,6 +68,7 @@ SaveFile::LoadResult SaveFile::Load(const Validator& validate) {
     if (main.exists) {
         result.error = main.error;
         if (auto aside = KeepAside(file); !aside.empty()) result.keptAside.push_back(aside);
+        else unreadableInPlace = true;
     }
     if (backup.store) {
         result.store = std::move(*backup.store);
@@ -88,6 +88,7 @@ SaveFile::LoadResult SaveFile::Load(const Validator& validate) {
 // The backup is refreshed first: should the main write then fail, both files still hold
 // the previous save.
 platform::WriteResult SaveFile::Write(const SaveStore& store) {
+    if (unreadableInPlace) return {false, file.string() + " is unreadable and could not be moved aside"};
     if (!lastGoodText.empty()) {
         auto backup = platform::WriteFileAtomic(BackupFile(), lastGoodText, *ops);
         if (!backup.ok) return backup;

@@ -15,7 +15,8 @@ namespace state {
 // - a write goes beside the file and replaces it atomically, after the previous good file
 //   has been copied to "<file>.bak"; a failing write leaves the old file as it was;
 // - a file that cannot be read is never overwritten or deleted: it is moved aside to
-//   "<file>.unreadable" (numbered when that name is taken), and the backup is read instead.
+//   "<file>.unreadable" (numbered when that name is taken), and the backup is read instead;
+//   if it cannot be moved, saving is refused rather than writing over it.
 class SaveFile {
 public:
     enum class Outcome {
@@ -50,6 +51,9 @@ private:
     platform::FileOps* ops;
     // The text of the last file known to be good, which becomes the backup at the next write.
     std::string lastGoodText;
+    // An unreadable file that could not be moved aside still has the file's name, and a
+    // write would destroy it: saving is refused until the next start.
+    bool unreadableInPlace = false;
 };
 
 }  // namespace state

@@ -188,6 +188,19 @@ TEST(SaveFileTest, ARecordTheValidatorRejectsMakesTheFileUnreadable) {
     EXPECT_NE(result.error.find("bad record"), std::string::npos);
 }
 
+TEST(SaveFileTest, AnUnreadableFileThatCannotBeMovedIsNeverWrittenOver) {
+    TempDir dir;
+    const auto path = dir.path() / "game.savedata.json";
+    WriteText(path, "broken");
+    FailingOps refuseRename(1);  // the keep-aside is the first file operation
+    SaveFile file(path, refuseRename);
+    auto result = file.Load();
+    EXPECT_EQ(result.outcome, SaveFile::Outcome::Unreadable);
+    EXPECT_TRUE(result.keptAside.empty());
+    EXPECT_FALSE(file.Write(StoreWith("playData0", 1)).ok);
+    EXPECT_EQ(platform::ReadWholeFile(path), "broken");
+}
+
 TEST(SaveFileTest, NoFileMeansFiveEmptySlotsAndNothingWritten) {
     TempDir dir;
     const auto path = dir.path() / "game.savedata.json";
