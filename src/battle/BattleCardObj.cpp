@@ -22,8 +22,8 @@ int BadgeSlot(const std::string& element) {
 
 }  // namespace
 
-const std::array<std::string, 5> BattleCardObj::kElementBadges{"Badge/Fire", "Badge/Water", "Badge/Wind",
-                                                                "Badge/Earth", "Badge/Holy"};
+const std::array<std::string, 5> BattleCardObj::kElementBadges{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2",
+                                                                "ElementBadge/3", "ElementBadge/4"};
 
 void BattleCardObj::Awake() {
     if (!battleManager) battleManager = node().GetComponentInParent<BattleManager>();

@@ -37,8 +37,8 @@ const BadgeRow& BadgeFor(const std::string& element) {
 
 }  // namespace
 
-const std::array<std::string, 5> BattleMonster::kElementSprits{"Element/Fire", "Element/Water", "Element/Earth",
-                                                                "Element/Wind", "Element/Holy"};
+const std::array<std::string, 5> BattleMonster::kElementSprits{"ElementBadge/0", "ElementBadge/1", "ElementBadge/3",
+                                                                "ElementBadge/2", "ElementBadge/4"};
 
 void BattleMonster::MonsterSet(bool visible) {
     id = monster.id;

@@ -114,14 +114,11 @@ def field_jobs(tools, resources):
 def ui_jobs(tools, resources):
     jobs = []
     for element, name in ELEMENT_FILES.items():
-        jobs.append(picture(tools, resources, "Element/" + name, 64, 64, lambda e=element: icons.badge(e)))
         jobs.append(picture(tools, resources, "Crystal/" + name, 64, 64, lambda e=element: icons.crystal(e)))
         if element in ("fire", "water", "wind", "earth"):
             jobs.append(picture(tools, resources, "Fragment/" + name, 64, 64, lambda e=element: icons.fragment(e)))
-    # The hand cards and the deck list name their badges by element and by slot
-    # (0 fire, 1 water, 2 wind, 3 earth, 4 holy); both get the same art.
+    # Element badges by slot: 0 fire, 1 water, 2 wind, 3 earth, 4 holy.
     for slot, element in enumerate(["fire", "water", "wind", "earth", "holy"]):
-        jobs.append(picture(tools, resources, "Badge/" + ELEMENT_FILES[element], 64, 64, lambda e=element: icons.badge(e)))
         jobs.append(picture(tools, resources, "ElementBadge/%d" % slot, 64, 64, lambda e=element: icons.badge(e)))
     for index in icons.CONDITIONS:
         jobs.append(picture(tools, resources, "Condition/%d" % index, 64, 64, lambda i=index: icons.condition_icon(i)))
