@@ -286,6 +286,7 @@ nlohmann::ordered_json PlayerData::StateJson() const {
     j["id"] = id;
     j["eventKey"] = eventKey;
     j["effectType"] = effectType;
+    j["expTable"] = expTable;
     return j;
 }
 
