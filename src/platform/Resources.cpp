@@ -63,9 +63,9 @@ std::optional<Vec2> Resources::SpriteSize(const std::string& path) const {
 }
 
 nlohmann::ordered_json Resources::LoadJson(const std::string& path) const {
-    const auto file = TextFile(path);
     auto text = LoadText(path);
-    if (!text) throw ContentError(file.string() + ": missing");
+    if (!text) throw ContentError(WithExtension(root, path, ".json").string() + ": missing");
+    const auto file = TextFile(path);
     try {
         return nlohmann::ordered_json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {

@@ -1,0 +1,16 @@
+# The game on the real settings with the valid fixture tables, one of them broken: it must stop before any screen,
+# name the file and line, and exit 2.
+set(res ${DATA}/resources)
+file(REMOVE_RECURSE ${DATA})
+file(COPY ${SOURCE}/resources/Settings DESTINATION ${res})
+file(COPY ${VALID}/CSV DESTINATION ${res})
+file(COPY ${FIXTURE}/CSV DESTINATION ${res})
+execute_process(COMMAND ${RERAD} --headless --script ${SCRIPT} --data-dir ${DATA}/data --resources ${res}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 2)
+    message(FATAL_ERROR "exit ${code}, expected 2\n${out}\n${err}")
+endif()
+string(FIND "${err}" "${EXPECT_ERROR}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "expected the message '${EXPECT_ERROR}', got:\n${err}")
+endif()
