@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <functional>
 
 #include "content/ContentServices.h"
@@ -8,23 +7,12 @@
 #include "state/PlayerData.h"
 #include "state/SaveClock.h"
 #include "state/StateServices.h"
+#include "support/FixedSaveClock.h"
 #include "support/TestEngine.h"
 
 namespace state::test {
 
-// A clock that always shows the moment a test sets.
-class FixedClock : public SaveClock {
-public:
-    FixedClock(int year, int month, int day, int hour, int minute) {
-        moment.tm_year = year - 1900;
-        moment.tm_mon = month - 1;
-        moment.tm_mday = day;
-        moment.tm_hour = hour;
-        moment.tm_min = minute;
-    }
-    std::tm LocalNow() const override { return moment; }
-    std::tm moment{};
-};
+using FixedClock = testing_support::FixedSaveClock;
 
 // The project's content tables and the two state services, started as the game starts them.
 // `beforeStart` runs once the services exist, before their set-up reads the save file.

@@ -12,23 +12,10 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "state/SaveClock.h"
+#include "support/FixedSaveClock.h"
 #include "support/TestEngine.h"
 
 namespace title::test {
-
-class FixedClock : public state::SaveClock {
-public:
-    FixedClock() {
-        moment.tm_year = 2024 - 1900;
-        moment.tm_mon = 4;
-        moment.tm_mday = 1;
-        moment.tm_hour = 18;
-        moment.tm_min = 30;
-    }
-    std::tm LocalNow() const override { return moment; }
-    std::tm moment{};
-};
 
 // The whole game started as the program starts it, up to the title screen. `beforeStart` runs
 // before anything is built (to place a save file in the data directory).
@@ -64,7 +51,7 @@ struct GameFixture {
     std::filesystem::path SaveFilePath() { return test.data.path() / "ZiDorWorks.rerad.savedata.json"; }
 
     testing_support::TestEngine test;
-    FixedClock clock;
+    testing_support::FixedSaveClock clock{2024, 5, 1, 18, 30};
     std::ostringstream scriptOutput;
     platform::ScriptRunner runner{*test.engine, scriptOutput};
 };
