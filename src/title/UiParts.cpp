@@ -33,8 +33,8 @@ platform::Button& AddButton(platform::Node& parent, const std::string& name, con
 }
 
 platform::Node& AddWindow(platform::Node& root, const std::string& name, platform::Vec2 panelSize) {
-    auto& veil = AddPanel(root, name, {0, 0}, {720, 1280}, platform::Color{0, 0, 0, 0.6f});
-    AddPanel(veil, "frame", {0, 0}, panelSize, platform::Color{0.16f, 0.2f, 0.3f, 0.96f});
+    auto& veil = AddPanel(root, name, {0, 0}, {720, 1280}, platform::Color{0, 0, 0, 0.8f});
+    AddPanel(veil, "frame", {0, 0}, panelSize, platform::Color{0.16f, 0.2f, 0.3f, 1});
     veil.SetActive(false);
     return veil;
 }
