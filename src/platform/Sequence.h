@@ -57,6 +57,7 @@ private:
 
 // co_await Wait(s): resume at the first frame whose time is at least s seconds later.
 struct Wait {
+    explicit Wait(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept {
@@ -78,6 +79,7 @@ struct NextFrame {
 
 // co_await WaitUntil(pred): resume at the first frame in which pred() holds.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Sequence::Handle h) noexcept {
