@@ -417,6 +417,9 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
 void BuildCardPanels(BattleManager& manager, Node& root) {
     auto& info = field::BuildCardInfoPanel(root, field::CardTrashKind::Battle);
     info.battleEnded = [&manager] { return manager.battleEnd; };
+    info.recheckTreasurePanel = [treasure = manager.battleResultPanel->battleTreasureInfoPanel] {
+        if (treasure->node().ActiveInHierarchy()) treasure->CheckDeckCount();
+    };
     auto& deck = base::BuildDeckListPanel(root, &info);
     info.node().SetAsLastSibling();
     manager.cardInfoPanel = &info;

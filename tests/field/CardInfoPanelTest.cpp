@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/StartScreen.h"
 #include "audio/AudioServices.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleResultPanel.h"
+#include "battle/BattleTreasureInfoPanel.h"
 #include "base/DeckListPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
@@ -409,6 +413,46 @@ TEST_F(CardInfoPanelTest, CloseButtonHidesThePanel) {
     panel->LoadCardData(InDeck(Action(0)));
     Tap("ClosePanel");
     EXPECT_FALSE(panel->IsShown());
+}
+
+const BattleCard& BattleItemRow(int id) { return content::BattleItemCardDatabase::instance->cards.at(id); }
+
+// Throwing an item away on the battle screen may make room in the deck for the captured card.
+TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
+    TestEngine test;
+    app::RegisterStartScreen(*test.engine);
+    test.engine->LoadScreen("Start");
+    test.Frames(3);
+    auto& run = *state::PlayerData::instancePD;
+    run.NewGameData();
+    run.id = 1;
+    run.dungeonName = "Sougen";
+    test.engine->LoadScreen("Battle");
+    test.Frames(1);
+    auto* manager = test.engine->ScreenRoot().GetComponentInChildren<battle::BattleManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->battleEnd = true;
+
+    run.battleDeck.clear();
+    run.battleDeck.push_back(content::ObjectExtension::DeepClone(BattleItemRow(0)));
+    BattleCard& item = *run.battleDeck.back();
+    item.deckInFlag = 1;
+    const int captureRank = content::MonsterCardDatabase::instance->cards.at(1).cardRank;
+    run.deckMaxNum = item.cardRank + captureRank - 1;
+    auto& capture = *manager->battleResultPanel->battleTreasureInfoPanel;
+    capture.cardType = "MonsterCard";
+    capture.cardID = 1;
+    capture.node().SetActive(true);
+    ASSERT_FALSE(capture.deckInButton->interactable);
+
+    manager->cardInfoPanel->LoadCardData(item);
+    std::ostringstream log;
+    platform::ScriptRunner runner(*test.engine, log);
+    runner.Tap(*manager->cardInfoPanel->container->Find("CardTrashOnBattle", true));
+
+    EXPECT_TRUE(run.battleDeck.empty());
+    EXPECT_TRUE(capture.deckInButton->interactable);
+    EXPECT_EQ(capture.deckCostText->text, "0 / " + std::to_string(run.deckMaxNum));
 }
 
 }  // namespace
