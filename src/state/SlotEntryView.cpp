@@ -65,7 +65,9 @@ void SlotEntryView::Show(const PlayData& data, int dataIndex) const {
     offerLabelText->text = "献上数";
     offerPointText->text = std::to_string(data.offerPoint);
     timeText->text = data.saveDate + " ｜ SAVE DATA" + number;
-    if (data.clearFlag > 0) clearFlag->SetActive(true);
+    // A save entry is redrawn in place, and its slot may just have been overwritten by a run
+    // that has not cleared the game.
+    clearFlag->SetActive(data.clearFlag > 0);
 }
 
 }  // namespace state

@@ -85,6 +85,18 @@ TEST_F(MenuScreenTest, SavingWritesTheRunIntoTheTappedSlotWithoutAsking) {
     EXPECT_EQ(TextOf(SaveEntry(3, "levelText")), "13") << "a saved slot is replaced at once";
 }
 
+TEST_F(MenuScreenTest, TheClearMarkFollowsTheRunLastSavedIntoTheSlot) {
+    Load("Menu");
+    Tap("ShowSaveDataPanel");
+    gameData().monsterCount[81] = 0;
+    Tap(SaveEntry(2));
+    EXPECT_TRUE(Node(SaveEntry(2, "clearFlag")).activeSelf());
+
+    gameData().monsterCount[81] = -1;
+    Tap(SaveEntry(2));
+    EXPECT_FALSE(Node(SaveEntry(2, "clearFlag")).activeSelf()) << "an uncleared run saved over a cleared slot";
+}
+
 TEST_F(MenuScreenTest, AFailedSaveTellsThePlayerAndKeepsTheSlot) {
     Load("Menu");
     Tap("ShowSaveDataPanel");
