@@ -73,6 +73,30 @@ TEST_F(AudioCueTest, FourFieldsPlayLouder) {
     }
 }
 
+TEST_F(AudioCueTest, EachEffectHasItsClip) {
+    const std::pair<void (SoundManager::*)(), const char*> cues[] = {
+        {&SoundManager::Select, "Sound/Select"},   {&SoundManager::Equip, "Sound/Equip"},
+        {&SoundManager::Trash, "Sound/Trash"},     {&SoundManager::Heal, "Sound/Heal"},
+        {&SoundManager::Trap, "Sound/Trap"},       {&SoundManager::Success, "Sound/Success"},
+        {&SoundManager::ItemGet, "Sound/ItemGet"}, {&SoundManager::Warp, "Sound/Warp"},
+        {&SoundManager::Draw, "Sound/Draw"},       {&SoundManager::Dead, "Sound/Dead"},
+        {&SoundManager::Bonus, "Sound/Bonus"},     {&SoundManager::SoulGet, "Sound/SoulGet"},
+        {&SoundManager::Offer, "Sound/Offer"},     {&SoundManager::Save, "Sound/Save"},
+        {&SoundManager::UpGrade, "Sound/UpGrade"}, {&SoundManager::LevelUpdate, "Sound/UpGrade"},
+        {&SoundManager::Warning, "Sound/Warning"}, {&SoundManager::Cancel, "Sound/Cancel"},
+        {&SoundManager::Cash, "Sound/Cash"},       {&SoundManager::Clear, "Sound/Clear"},
+        {&SoundManager::Set, "Sound/Set"},         {&SoundManager::Attack, "Sound/Attack"},
+        {&SoundManager::Attack2, "Sound/Attack2"}, {&SoundManager::Win, "Sound/Win"},
+        {&SoundManager::Lose, "Sound/Lose"},       {&SoundManager::BlackJack, "Sound/BlackJack"},
+        {&SoundManager::Bust, "Sound/Bust"},       {&SoundManager::Rotation, "Sound/Rotation"}};
+    for (const auto& [play, path] : cues) {
+        effectChannel().Stop();
+        (sound().*play)();
+        EXPECT_EQ(effectChannel().clip.path, path);
+        EXPECT_TRUE(effectChannel().playing) << path;
+    }
+}
+
 TEST_F(AudioCueTest, EffectsReplaceEachOtherAndKeepTheVolume) {
     effectChannel().SetVolume(0.7f);
     sound().Trap();
