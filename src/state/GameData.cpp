@@ -94,7 +94,8 @@ void GameData::EnsureStore() {
     auto loaded = saveFile->Load(ValidateRecords);
     store = std::move(loaded.store);
     if (loaded.outcome == SaveFile::Outcome::RestoredFromBackup) loadNotice = kRestoredText;
-    if (loaded.outcome == SaveFile::Outcome::Unreadable) loadNotice = kUnreadableText;
+    if (loaded.outcome == SaveFile::Outcome::Unreadable)
+        loadNotice = saveFile->SavingRefused() ? kUnreadableInPlaceText : kUnreadableText;
 }
 
 void GameData::UpdateSaveData() {

@@ -37,6 +37,8 @@ public:
         "セーブデータが読み込めなかったため、\nバックアップから復元しました。";
     static constexpr const char* kUnreadableText =
         "セーブデータが読み込めませんでした。\n読み込めなかったファイルは\n別の名前で保管してあります。";
+    static constexpr const char* kUnreadableInPlaceText =
+        "セーブデータが読み込めませんでした。\nファイルを守るため、\n次に起動するまでセーブできません。";
 
     static GameData* instanceGD;
 

@@ -40,6 +40,9 @@ public:
     platform::WriteResult Write(const SaveStore& store);
 
     const std::filesystem::path& File() const { return file; }
+    // True after an unreadable file could not be moved aside: it is still in place, so no
+    // write may replace it.
+    bool SavingRefused() const { return unreadableInPlace; }
     std::filesystem::path BackupFile() const;
 
 private:

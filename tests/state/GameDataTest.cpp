@@ -170,6 +170,19 @@ TEST(GameDataLoadTest, AnUnreadableFileIsReportedOnceAndKeptAside) {
     EXPECT_TRUE(std::filesystem::exists(fixture.SaveFilePath().string() + ".unreadable"));
 }
 
+TEST(GameDataLoadTest, AnUnreadableFileThatCannotBeMovedIsNotClaimedKeptAside) {
+    RefusingOps refusing;
+    StateServicesFixture fixture([&](StateServicesFixture& f) {
+        std::ofstream(f.SaveFilePath()) << "not json";
+        f.gameData().fileOps = &refusing;
+    });
+    auto& gd = fixture.gameData();
+    EXPECT_EQ(gd.TakeLoadNotice(), GameData::kUnreadableInPlaceText);
+    EXPECT_FALSE(Save(gd, 0));
+    std::ifstream in(fixture.SaveFilePath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not json");
+}
+
 TEST(GameDataLoadTest, AFileWithoutTheByteOrderMarkReads) {
     StateServicesFixture fixture([](StateServicesFixture& f) {
         std::ofstream(f.SaveFilePath()) << "{\"keys\":[\"playData1\"],\"values\":[\"{\\\"level\\\":8,"
