@@ -464,6 +464,10 @@ void BattleManager::EnemyDead() {
     battleEnd = true;
     if (musicManager) musicManager->FadeOutMusicF();
     enemyView->SetActive(false);
+    // The rewards are granted from here on; an early return now would keep them and drop the
+    // rest of the write-back, so the way out is the result panel.
+    returnButton->SetActive(false);
+    returnPanel->SetActive(false);
     BattleReward();
     battleResultPanel->levelUp = ExpCalc();
     DropCalc();

@@ -255,6 +255,21 @@ TEST_F(TurnCycleTest, QuickReturnLeavesForTheBaseCampWithoutWritingTheBattle) {
     EXPECT_EQ(run().hp, hpBefore);
 }
 
+// Between the kill and the result panel the rewards are already granted; a return then would
+// keep them without the used cards, HP and counters of the fight.
+TEST_F(TurnCycleTest, VictoryClosesTheWayBackToTheBaseCamp) {
+    BattleFixture::Dummy("無", 3);
+    OneCardDeck(Card("拳", 5, 0, 0, "無", 0, 1));
+    auto& battle = StartBattle();
+    Tap("拳");
+    TapButton("AttackStart");
+    TapButton("ShowReturnPanel");
+    ASSERT_TRUE(battle.returnPanel->activeSelf());
+    ASSERT_TRUE(Until([&] { return battle.battleEnd; }, 10));
+    EXPECT_FALSE(battle.returnPanel->activeSelf());
+    EXPECT_FALSE(battle.returnButton->activeSelf());
+}
+
 TEST_F(TurnCycleTest, MonsterEightyOneShiftsElementAndFallsOnlyToACapture) {
     SetMonster(81, "聖", 5, {{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}}});
     std::vector<std::unique_ptr<content::BattleCard>> deck;
