@@ -1,6 +1,7 @@
 #include "base/DeckListObj.h"
 
 #include "base/IShowCardInfo.h"
+#include "content/CardFrame.h"
 #include "content/BattleCard.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
@@ -11,21 +12,9 @@ namespace base {
 
 namespace {
 
-constexpr std::size_t kMaxCrystals = 10;
 constexpr platform::Vec2 kTileSize{200, 280};
 constexpr platform::Vec2 kPictureFallbackSize{180, 250};
 const char* const kBadgeElements[] = {"火", "水", "風", "土", "聖"};
-
-std::string MonsterFrameSprite(const content::BattleCard& card) {
-    const std::size_t crystals = card.optionList.size();
-    if (crystals == kMaxCrystals) return "CardFrame/3";
-    const auto* table = content::MonsterCardDatabase::instance;
-    // A capture needs the creature's table card, so a monster card without one is broken
-    // content; it keeps the plain frame rather than stopping the game.
-    if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
-    return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"
-                                                                                         : "CardFrame/2";
-}
 
 platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position,
                         platform::Vec2 size, float fontSize) {
@@ -52,7 +41,7 @@ void DeckListObj::CardDataLoad() {
     cardImage->SetNativeSize();
     const bool monster = battleCard->cardType == "MonsterCard";
     cardImage->node().scale = monster ? 0.75f : 1;
-    cardFrame->sprite = monster ? MonsterFrameSprite(*battleCard) : "CardFrame/1";
+    cardFrame->sprite = monster ? content::CardFrameSprite(*battleCard) : "CardFrame/1";
     ElementSet();
     ShowUsesLeft();
     CheckCoolTime();

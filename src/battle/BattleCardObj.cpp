@@ -1,6 +1,7 @@
 #include "battle/BattleCardObj.h"
 
 #include "battle/BattleManager.h"
+#include "content/CardFrame.h"
 #include "content/BattleCard.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
@@ -11,7 +12,6 @@ namespace battle {
 
 namespace {
 
-constexpr std::size_t kFullCrystals = 10;
 
 int BadgeSlot(const std::string& element) {
     static constexpr const char* kElements[] = {"火", "水", "風", "土", "聖"};
@@ -76,19 +76,10 @@ void BattleCardObj::CardDataLoad() {
     if (battleCard->cardType != "MonsterCard")
         cardImage->node().scale = 1.3f;
     else
-        cardFrame->sprite = FrameSprite();
+        cardFrame->sprite = content::CardFrameSprite(*battleCard);
     if (battleCard->cardType == "AxeCard") battleCard->LoadCardLevel();
     ElementSet();
     CheckCoolTime();
-}
-
-std::string BattleCardObj::FrameSprite() const {
-    const std::size_t crystals = battleCard->optionList.size();
-    if (crystals == kFullCrystals) return "CardFrame/3";
-    const auto* table = content::MonsterCardDatabase::instance;
-    const auto id = static_cast<std::size_t>(battleCard->id);
-    if (!table || battleCard->id < 0 || id >= table->cards.size()) return "CardFrame/1";
-    return table->cards[id].optionList.size() == crystals ? "CardFrame/1" : "CardFrame/2";
 }
 
 void BattleCardObj::ElementSet() {

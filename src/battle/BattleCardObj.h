@@ -56,7 +56,6 @@ public:
 
 private:
     platform::Sequence PressTimer();
-    std::string FrameSprite() const;
 };
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 #include "battle/BattleTreasureInfoPanel.h"
 
+#include "content/CardFrame.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
@@ -18,7 +19,6 @@ namespace battle {
 
 namespace {
 
-constexpr std::size_t kFullCrystals = 10;
 
 template <class Table>
 const content::BattleCard* Row(const Table* table, int id) {
@@ -57,7 +57,7 @@ void BattleTreasureInfoPanel::LoadCardData() {
     }
     ShowCard();
     ShowCrystals();
-    cardFrame->sprite = FrameSprite();
+    cardFrame->sprite = content::CardFrameSprite(*card);
     CheckDeckCount();
     trashButton->interactable = card->cardType == "BattleItemCard" || card->cardType == "FieldItemCard";
 }
@@ -89,12 +89,6 @@ void BattleTreasureInfoPanel::ShowCrystals() {
                                           content::ElementColor().SetElementColor(crystal->elementNum),
                                           platform::TextAlign::Left);
     }
-}
-
-std::string BattleTreasureInfoPanel::FrameSprite() const {
-    if (card->optionList.size() == kFullCrystals) return "CardFrame/3";
-    const auto* row = Row(content::MonsterCardDatabase::instance, card->id);
-    return row && row->optionList.size() == card->optionList.size() ? "CardFrame/1" : "CardFrame/2";
 }
 
 void BattleTreasureInfoPanel::CheckDeckCount() {

@@ -62,7 +62,6 @@ private:
     std::unique_ptr<content::BattleCard> CopyOfDrop() const;
     void ShowCard();
     void ShowCrystals();
-    std::string FrameSprite() const;
     bool loaded = false;
 };
 

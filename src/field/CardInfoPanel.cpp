@@ -6,6 +6,7 @@
 
 #include "audio/SoundManager.h"
 #include "base/DeckListPanel.h"
+#include "content/CardFrame.h"
 #include "content/BattleCard.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
@@ -22,7 +23,6 @@ namespace field {
 
 namespace {
 
-constexpr int kMaxCrystals = 10;
 // A crystal line holds its two-line description.
 constexpr platform::Vec2 kOptionEntrySize{600, 56};
 constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
@@ -61,17 +61,6 @@ void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal) 
     name.color = content::ElementColor().SetElementColor(crystal.elementNum);
     auto& info = AddText(entry, "infoText", {100, 0}, {400, kOptionEntrySize.y}, 20);
     info.text = crystal.info;
-}
-
-// A frame compares a card's crystals with those of the monster card of the same id. Only a
-// monster card is sure to have one; any other card without one keeps the plain frame.
-std::string FrameSprite(const content::BattleCard& card) {
-    const std::size_t crystals = card.optionList.size();
-    if (crystals == kMaxCrystals) return "CardFrame/3";
-    const auto* table = content::MonsterCardDatabase::instance;
-    if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
-    const auto& tableCard = table->cards[static_cast<std::size_t>(card.id)];
-    return tableCard.optionList.size() == crystals ? "CardFrame/1" : "CardFrame/2";
 }
 
 bool CanBeThrownAway(const std::string& cardType) {
@@ -127,7 +116,7 @@ void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
         if (const auto* crystal = content::OptionDatabase::Find(optionId)) BuildOptionObj(*optionArea, *crystal);
 }
 
-void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = FrameSprite(card); }
+void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = content::CardFrameSprite(card); }
 
 void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     const bool inDeck = card.deckInFlag != 0;
@@ -309,7 +298,7 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
     auto& area = window.AddChild("optionArea");
     area.position = {0, -185};
-    area.size = {kOptionEntrySize.x, kOptionEntrySize.y * kMaxCrystals};
+    area.size = {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals};
     auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     layout.cellSize = kOptionEntrySize;
     layout.columns = 1;

@@ -1,0 +1,16 @@
+#include "content/CardFrame.h"
+
+#include "content/MonsterCardDatabase.h"
+
+namespace content {
+
+std::string CardFrameSprite(const BattleCard& card) {
+    const std::size_t crystals = card.optionList.size();
+    if (crystals == kMaxCrystals) return "CardFrame/3";
+    const auto* table = MonsterCardDatabase::instance;
+    if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
+    return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"
+                                                                                         : "CardFrame/2";
+}
+
+}  // namespace content

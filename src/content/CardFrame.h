@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "content/BattleCard.h"
+
+namespace content {
+
+// A card carries at most this many crystals.
+constexpr std::size_t kMaxCrystals = 10;
+
+// The frame picture that tells how far a card has been upgraded: "CardFrame/3" with all ten
+// crystals, "CardFrame/2" when its crystal count differs from the monster card of the same id
+// in the table, "CardFrame/1" otherwise (also when there is no such table card).
+std::string CardFrameSprite(const BattleCard& card);
+
+}  // namespace content
