@@ -1,8 +1,8 @@
 #include "base/DeckListObj.h"
 
 #include "base/IShowCardInfo.h"
-#include "content/CardFrame.h"
 #include "content/BattleCard.h"
+#include "content/CardFrame.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -16,11 +16,9 @@ constexpr platform::Vec2 kTileSize{200, 280};
 constexpr platform::Vec2 kPictureFallbackSize{180, 250};
 const char* const kBadgeElements[] = {"火", "水", "風", "土", "聖"};
 
-platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position,
-                        platform::Vec2 size, float fontSize) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
+                        float fontSize) {
+    auto& node = parent.AddChild(name, position, size);
     return node.AddComponent<platform::Text>("", fontSize, platform::Color::White());
 }
 
@@ -90,14 +88,10 @@ DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card)
     picture.size = kPictureFallbackSize;
     tile.cardImage = &picture.AddComponent<platform::Image>();
 
-    auto& badge = root.AddChild("elementBadge");
-    badge.position = {70, 110};
-    badge.size = {48, 48};
+    auto& badge = root.AddChild("elementBadge", {70, 110}, {48, 48});
     tile.elementBadge = &badge.AddComponent<platform::Image>();
 
-    auto& uses = root.AddChild("useCountText");
-    uses.position = {-66, -112};
-    uses.size = {56, 44};
+    auto& uses = root.AddChild("useCountText", {-66, -112}, {56, 44});
     uses.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.7f}).raycastTarget = false;
     tile.useCountText = &uses.AddComponent<platform::Text>("", 30, platform::Color::White());
 

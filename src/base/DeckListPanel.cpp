@@ -84,20 +84,14 @@ DeckListPanel& BuildDeckListPanel(platform::Node& parent, field::CardInfoPanel* 
     window.size = {680, 1040};
     window.AddComponent<platform::Image>("", kWindowColour);
 
-    auto& cost = window.AddChild("deckCountText");
-    cost.position = {0, 460};
-    cost.size = {620, 60};
+    auto& cost = window.AddChild("deckCountText", {0, 460}, {620, 60});
     panel.deckCountText = &cost.AddComponent<platform::Text>("", 36, platform::Color::White());
 
-    auto& area = window.AddChild("deckArea");
-    area.position = {0, -20};
-    area.size = kDeckAreaSize;
+    auto& area = window.AddChild("deckArea", {0, -20}, kDeckAreaSize);
     area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     panel.deckArea = &area;
 
-    auto& close = window.AddChild("ClosePanel");
-    close.position = {0, -470};
-    close.size = {200, 70};
+    auto& close = window.AddChild("ClosePanel", {0, -470}, {200, 70});
     close.AddComponent<platform::Image>("", kButtonColour);
     close.AddComponent<platform::Button>([&panel] { panel.ClosePanel(); });
     close.AddChild("label").AddComponent<platform::Text>("閉じる", 28, platform::Color::Black());

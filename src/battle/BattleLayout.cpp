@@ -47,8 +47,8 @@ platform::Animator& AddBannerClip(Node& node, float length, std::vector<std::str
     platform::AnimationClip clip;
     clip.name = "Show";
     clip.length = length;
-    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha,
-                           {{0, 0}, {0.15f, 1}, {length - 0.2f, 1}, {length, 0}}});
+    clip.tracks.push_back(
+        {platform::AnimationTrack::Property::Alpha, {{0, 0}, {0.15f, 1}, {length - 0.2f, 1}, {length, 0}}});
     for (auto& op : operations) clip.events.push_back({length, std::move(op)});
     auto& animator = node.AddComponent<platform::Animator>();
     animator.AddClip(std::move(clip));
@@ -57,9 +57,7 @@ platform::Animator& AddBannerClip(Node& node, float length, std::vector<std::str
 }
 
 Node& AddBanner(Node& parent, const std::string& name, const std::string& text, Vec2 position, Color strip) {
-    auto& banner = parent.AddChild(name);
-    banner.position = position;
-    banner.size = {720, 110};
+    auto& banner = parent.AddChild(name, position, {720, 110});
     banner.AddComponent<platform::Image>("", strip).raycastTarget = false;
     AddText(banner, "bannerText", {0, 0}, {700, 100}, 48, text);
     banner.SetActive(false);
@@ -83,9 +81,7 @@ void BuildMonster(BattleManager& manager, Node& root) {
     manager.enemyView = &view;
 
     monster.monsterNameText = &AddText(view, "monsterNameText", {0, 250}, {420, 50}, 38);
-    auto& image = view.AddChild("enemyImage");
-    image.position = {0, 50};
-    image.size = {300, 300};
+    auto& image = view.AddChild("enemyImage", {0, 50}, {300, 300});
     monster.monsterSprite = &image.AddComponent<platform::Image>();
     manager.enemyImage = &image;
 
@@ -104,13 +100,9 @@ void BuildMonster(BattleManager& manager, Node& root) {
         *n.field = &AddText(view, n.name, {n.x + 30, -198}, {80, 36}, 30);
     }
 
-    auto& box = view.AddChild("elementBox");
-    box.position = {270, 200};
-    box.size = {160, 150};
+    auto& box = view.AddChild("elementBox", {270, 200}, {160, 150});
     box.AddComponent<platform::Image>("", Color{0, 0, 0, 0.45f}).raycastTarget = false;
-    auto& icon = box.AddChild("elementIcon");
-    icon.position = {-50, 45};
-    icon.size = {44, 44};
+    auto& icon = box.AddChild("elementIcon", {-50, 45}, {44, 44});
     monster.elementIcon = &icon.AddComponent<platform::Image>();
     monster.elementIcon->raycastTarget = false;
     monster.stateText = &AddText(box, "stateText", {24, 45}, {100, 40}, 24);
@@ -125,16 +117,13 @@ void BuildMonster(BattleManager& manager, Node& root) {
 
 void BuildConditions(BattleManager& manager, Node& status) {
     static constexpr const char* kNames[] = {"暗闇", "毒", "麻痺", "虚弱", "出血", "ボーナス"};
-    static constexpr Color kColours[] = {{0.3f, 0.3f, 0.4f, 1}, {0.55f, 0.3f, 0.65f, 1}, {0.8f, 0.75f, 0.2f, 1},
-                                         {0.45f, 0.55f, 0.7f, 1}, {0.8f, 0.2f, 0.2f, 1},  {0.9f, 0.6f, 0.2f, 1}};
+    static constexpr Color kColours[] = {{0.3f, 0.3f, 0.4f, 1},   {0.55f, 0.3f, 0.65f, 1}, {0.8f, 0.75f, 0.2f, 1},
+                                         {0.45f, 0.55f, 0.7f, 1}, {0.8f, 0.2f, 0.2f, 1},   {0.9f, 0.6f, 0.2f, 1}};
     for (int k = 0; k < BattleManager::kConditionSlots; ++k) {
-        auto& counter = status.AddChild("conditionObj" + std::to_string(k));
-        counter.position = {-275.0f + 110.0f * static_cast<float>(k), -72};
-        counter.size = {104, 36};
+        auto& counter = status.AddChild("conditionObj" + std::to_string(k),
+                                        {-275.0f + 110.0f * static_cast<float>(k), -72}, {104, 36});
         counter.AddComponent<platform::Image>("", kColours[k]).raycastTarget = false;
-        auto& icon = counter.AddChild("conditionIcon");
-        icon.position = {-38, 0};
-        icon.size = {30, 30};
+        auto& icon = counter.AddChild("conditionIcon", {-38, 0}, {30, 30});
         icon.AddComponent<platform::Image>("Condition/" + std::to_string(k)).raycastTarget = false;
         auto& condition = counter.AddComponent<ConditionObj>();
         AddText(counter, "conditionName", {4, 0}, {56, 36}, 18, kNames[k]);
@@ -145,9 +134,7 @@ void BuildConditions(BattleManager& manager, Node& status) {
 }
 
 void BuildPlayerStatus(BattleManager& manager, Node& root) {
-    auto& status = root.AddChild("playerImage");
-    status.position = {0, -182};
-    status.size = {720, 190};
+    auto& status = root.AddChild("playerImage", {0, -182}, {720, 190});
     status.AddComponent<platform::Image>("", Color{0.05f, 0.05f, 0.08f, 0.7f}).raycastTarget = false;
     manager.playerImage = &status;
 
@@ -176,15 +163,12 @@ void BuildPlayerStatus(BattleManager& manager, Node& root) {
 }
 
 void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
-    auto& attackRow = root.AddChild("attackCards");
-    attackRow.position = {0, 0};
-    attackRow.size = {720, 180};
+    auto& attackRow = root.AddChild("attackCards", {0, 0}, {720, 180});
     manager.attackCards = &attackRow;
-    manager.attackCardsLayout = &attackRow.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    manager.attackCardsLayout =
+        &attackRow.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
 
-    auto& hand = root.AddChild("handArea");
-    hand.position = {0, -365};
-    hand.size = {720, 180};
+    auto& hand = root.AddChild("handArea", {0, -365}, {720, 180});
     auto& layout = hand.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
     auto& ajuster = hand.AddComponent<CardAreaSpaceAdjustment>();
     ajuster.layoutGroup = &layout;
@@ -194,9 +178,7 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
 }
 
 void BuildCommands(BattleManager& manager, Node& root) {
-    auto& area = root.AddChild("buttonArea");
-    area.position = {0, -530};
-    area.size = {720, 100};
+    auto& area = root.AddChild("buttonArea", {0, -530}, {720, 100});
     manager.buttonArea = &area;
     AddButton(area, "AllSelect", "全選択", {-264, 0}, kCommandSize, [&manager] { manager.AllSelect(); });
     AddButton(area, "AllRemove", "全解除", {-88, 0}, kCommandSize, [&manager] { manager.AllRemove(); });
@@ -204,9 +186,8 @@ void BuildCommands(BattleManager& manager, Node& root) {
     AddButton(area, "AttackStart", "攻撃！", {264, 0}, kCommandSize, [&manager] { manager.AttackStart(); });
     area.SetActive(false);
 
-    auto& back = AddButton(root, "ShowReturnPanel", "戻る", {-290, 600}, {120, 64}, [&manager] {
-        manager.ShowReturnPanel();
-    });
+    auto& back =
+        AddButton(root, "ShowReturnPanel", "戻る", {-290, 600}, {120, 64}, [&manager] { manager.ShowReturnPanel(); });
     manager.returnButton = &back.node();
     back.node().SetActive(false);
 }
@@ -214,8 +195,8 @@ void BuildCommands(BattleManager& manager, Node& root) {
 void BuildEffects(BattleManager& manager) {
     using templates::BuildHitEffect;
     using templates::BuildNumberEffect;
-    const Color hitColours[] = {{1, 1, 1, 1}, {1, 0.45f, 0.3f, 1}, {0.4f, 0.6f, 1, 1}, {0.8f, 0.65f, 0.3f, 1},
-                                {0.45f, 0.9f, 0.45f, 1}};
+    const Color hitColours[] = {
+        {1, 1, 1, 1}, {1, 0.45f, 0.3f, 1}, {0.4f, 0.6f, 1, 1}, {0.8f, 0.65f, 0.3f, 1}, {0.45f, 0.9f, 0.45f, 1}};
     for (std::size_t slot = 0; slot < manager.attackEffects.size(); ++slot) {
         const Color colour = hitColours[slot];
         manager.attackEffects[slot] = [colour](Node& parent) -> AttackEffectScript& {
@@ -307,9 +288,7 @@ BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
     auto& window = AddWindow(panel, {660, 1040}, {0, 20});
     AddText(window, "resultTitle", {0, 460}, {600, 70}, 54, "VICTORY!!", {1, 0.85f, 0.3f, 1});
 
-    auto& area = window.AddChild("resultArea");
-    area.position = {0, 230};
-    area.size = {580, 360};
+    auto& area = window.AddChild("resultArea", {0, 230}, {580, 360});
     auto& lines = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     lines.cellSize = {580, 44};
     lines.columns = 1;
@@ -318,16 +297,12 @@ BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
 
     AddText(window, "expLabel", {-200, 10}, {200, 50}, 30, "経験値", kLabelColour);
     result.expText = &AddText(window, "expText", {60, 10}, {200, 50}, 40);
-    auto& icon = window.AddChild("elementIcon");
-    icon.position = {-200, -50};
-    icon.size = {48, 48};
+    auto& icon = window.AddChild("elementIcon", {-200, -50}, {48, 48});
     result.elementIcon = &icon.AddComponent<platform::Image>();
     result.elementIcon->raycastTarget = false;
     result.elementNumText = &AddText(window, "elementNumText", {60, -50}, {200, 50}, 40);
 
-    auto& drop = window.AddChild("dropItemObj");
-    drop.position = {220, -20};
-    drop.size = {160, 200};
+    auto& drop = window.AddChild("dropItemObj", {220, -20}, {160, 200});
     auto& dropImage = drop.AddChild("dropItemImage");
     dropImage.size = {160, 200};
     result.dropItemImage = &dropImage.AddComponent<platform::Image>();
@@ -343,9 +318,7 @@ BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
     result.hpSlider = &AddSlider(window, "hpSlider", {40, -300}, {400, 22}, kHpFill);
     result.hpText = &AddText(window, "hpText", {40, -334}, {300, 34}, 24);
 
-    auto& levelUp = window.AddChild("levelUpPanel");
-    levelUp.position = {120, -170};
-    levelUp.size = {300, 60};
+    auto& levelUp = window.AddChild("levelUpPanel", {120, -170}, {300, 60});
     levelUp.AddComponent<platform::Image>("", Color{0.85f, 0.55f, 0.1f, 0.9f}).raycastTarget = false;
     AddText(levelUp, "levelUpText", {0, 0}, {290, 56}, 36, "LEVEL UP!!");
     result.levelUpPanel = &levelUp;
@@ -362,14 +335,10 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
     auto& window = AddWindow(panel, {660, 1120});
     AddText(window, "captureTitle", {0, 510}, {600, 60}, 40, "イマージュを捕獲した！", {1, 0.85f, 0.3f, 1});
 
-    auto& frame = window.AddChild("cardFrame");
-    frame.position = {-160, 270};
-    frame.size = {260, 360};
+    auto& frame = window.AddChild("cardFrame", {-160, 270}, {260, 360});
     treasure.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
     treasure.cardFrame->raycastTarget = false;
-    auto& picture = window.AddChild("cardImage");
-    picture.position = frame.position;
-    picture.size = {200, 280};
+    auto& picture = window.AddChild("cardImage", frame.position, {200, 280});
     treasure.cardImage = &picture.AddComponent<platform::Image>();
     treasure.cardImage->raycastTarget = false;
 
@@ -392,9 +361,7 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
     }
     treasure.cardInfoText = &AddText(window, "cardInfoText", {0, 20}, {600, 90}, 24);
 
-    auto& crystals = window.AddChild("optionArea");
-    crystals.position = {0, -200};
-    crystals.size = {560, 320};
+    auto& crystals = window.AddChild("optionArea", {0, -200}, {560, 320});
     auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     // Two columns keep ten two-line crystals clear of the buttons.
     grid.cellSize = {280, 60};
@@ -403,15 +370,12 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
 
     AddText(window, "deckCostLabel", {-150, -395}, {200, 44}, 26, "デッキコスト", kLabelColour);
     treasure.deckCostText = &AddText(window, "deckCostText", {60, -395}, {200, 44}, 30);
-    treasure.deckInButton = &AddButton(window, "DeckIn", "デッキへ", {-210, -490}, {190, 84}, [&treasure] {
-        treasure.DeckIn();
-    });
-    treasure.repositoryInButton = &AddButton(window, "RepositoryIn", "倉庫へ", {0, -490}, {190, 84}, [&treasure] {
-        treasure.RepositoryIn();
-    });
-    treasure.trashButton = &AddButton(window, "TrashCard", "捨てる", {210, -490}, {190, 84}, [&treasure] {
-        treasure.TrashCard();
-    });
+    treasure.deckInButton =
+        &AddButton(window, "DeckIn", "デッキへ", {-210, -490}, {190, 84}, [&treasure] { treasure.DeckIn(); });
+    treasure.repositoryInButton =
+        &AddButton(window, "RepositoryIn", "倉庫へ", {0, -490}, {190, 84}, [&treasure] { treasure.RepositoryIn(); });
+    treasure.trashButton =
+        &AddButton(window, "TrashCard", "捨てる", {210, -490}, {190, 84}, [&treasure] { treasure.TrashCard(); });
 }
 
 void BuildCardPanels(BattleManager& manager, Node& root) {

@@ -55,17 +55,13 @@ AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name,
 
 platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
                         float fontSize, const std::string& text, platform::Color colour) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+    auto& node = parent.AddChild(name, position, size);
     return node.AddComponent<platform::Text>(text, fontSize, colour);
 }
 
 platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
                             platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick) {
-    auto& node = parent.AddChild(operation);
-    node.position = position;
-    node.size = size;
+    auto& node = parent.AddChild(operation, position, size);
     node.AddComponent<platform::Image>("", kButtonColour);
     auto& button = node.AddComponent<platform::Button>(std::move(onClick));
     AddText(node, "label", {0, 0}, size, 28, label, platform::Color::Black());
@@ -74,9 +70,7 @@ platform::Button& AddButton(platform::Node& parent, const std::string& operation
 
 platform::Slider& AddSlider(platform::Node& parent, const std::string& name, platform::Vec2 position,
                             platform::Vec2 size, platform::Color fill) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+    auto& node = parent.AddChild(name, position, size);
     auto& slider = node.AddComponent<platform::Slider>();
     slider.fill = fill;
     return slider;
@@ -103,9 +97,7 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     card.cardImage = &picture.AddComponent<platform::Image>();
     card.cardImage->raycastTarget = false;
 
-    auto& badge = root.AddChild("elementBadge");
-    badge.position = {-68, 108};
-    badge.size = {52, 52};
+    auto& badge = root.AddChild("elementBadge", {-68, 108}, {52, 52});
     card.elementBadge = &badge.AddComponent<platform::Image>();
     card.elementBadge->raycastTarget = false;
 
@@ -128,9 +120,7 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     card.selectImage = &mark;
 
     // Drawn last so that a script (or a player) can find the card by its name.
-    auto& nameStrip = root.AddChild("cardNameStrip");
-    nameStrip.position = {0, -78};
-    nameStrip.size = {186, 44};
+    auto& nameStrip = root.AddChild("cardNameStrip", {0, -78}, {186, 44});
     nameStrip.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.55f}).raycastTarget = false;
     card.cardNameText = &AddText(nameStrip, "cardNameText", {0, 0}, {182, 44}, 30, "", platform::Color::White());
     return card;

@@ -6,8 +6,8 @@
 
 #include "audio/SoundManager.h"
 #include "base/DeckListPanel.h"
-#include "content/CardFrame.h"
 #include "content/BattleCard.h"
+#include "content/CardFrame.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
@@ -31,19 +31,15 @@ constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
 // A picture may be missing while art is being made; it keeps a card's proportions then.
 constexpr platform::Vec2 kPictureFallbackSize{200, 280};
 
-platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position,
-                        platform::Vec2 size, float fontSize, platform::TextAlign align = platform::TextAlign::Left) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
+                        float fontSize, platform::TextAlign align = platform::TextAlign::Left) {
+    auto& node = parent.AddChild(name, position, size);
     return node.AddComponent<platform::Text>("", fontSize, kLightText, align);
 }
 
 platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
                             platform::Vec2 position, std::function<void()> onClick) {
-    auto& node = parent.AddChild(operation);
-    node.position = position;
-    node.size = {140, 80};
+    auto& node = parent.AddChild(operation, position, {140, 80});
     node.AddComponent<platform::Image>("", kButtonColour);
     auto& button = node.AddComponent<platform::Button>(std::move(onClick));
     auto& caption = node.AddChild("label");
@@ -130,9 +126,7 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
 }
 
 // Off the battle screen there is no battle to wait for.
-bool CardInfoPanel::BattleOver() const {
-    return trashKind != CardTrashKind::Battle || (battleEnded && battleEnded());
-}
+bool CardInfoPanel::BattleOver() const { return trashKind != CardTrashKind::Battle || (battleEnded && battleEnded()); }
 
 void CardInfoPanel::ClosePanel() { container->SetActive(false); }
 
@@ -220,9 +214,7 @@ void CardInfoPanel::CardTrashOnBattle() {
 
 // The trash button is only clickable for items, and during a battle only once it is over;
 // the operations keep to the same rule when reached some other way.
-bool CardInfoPanel::TrashAllowed() const {
-    return battleCard && CanBeThrownAway(battleCard->cardType) && BattleOver();
-}
+bool CardInfoPanel::TrashAllowed() const { return battleCard && CanBeThrownAway(battleCard->cardType) && BattleOver(); }
 
 // Takes the card shown out of the run. A card the lists do not hold (a battle's own copy)
 // is not thrown away, and nothing pretends it was. The card stays alive as long as the
@@ -269,9 +261,7 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
     frame.position = {-160, 300};
     frame.size = {260, 364};
     panel.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
-    auto& picture = window.AddChild("cardImage");
-    picture.position = frame.position;
-    picture.size = kPictureFallbackSize;
+    auto& picture = window.AddChild("cardImage", frame.position, kPictureFallbackSize);
     panel.cardImage = &picture.AddComponent<platform::Image>();
 
     panel.cardNameText = &AddText(window, "cardNameText", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
@@ -296,9 +286,8 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
 }
 
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
-    auto& area = window.AddChild("optionArea");
-    area.position = {0, -185};
-    area.size = {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals};
+    auto& area =
+        window.AddChild("optionArea", {0, -185}, {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals});
     auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     layout.cellSize = kOptionEntrySize;
     layout.columns = 1;

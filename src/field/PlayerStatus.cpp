@@ -36,7 +36,8 @@ void PlayerStatus::LoadCondition() {
         const int steps = playerData->conditionList[static_cast<std::size_t>(i)];
         auto* icon = conditionObj[static_cast<std::size_t>(i)];
         icon->SetActive(steps > 0);
-        if (auto* turn = icon->FindChild("turnText")) turn->GetComponent<platform::Text>()->text = std::to_string(steps);
+        if (auto* turn = icon->FindChild("turnText"))
+            turn->GetComponent<platform::Text>()->text = std::to_string(steps);
     }
 }
 
@@ -64,25 +65,19 @@ using platform::Vec2;
 
 platform::Text* AddText(Node& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
                         TextAlign align = TextAlign::Left) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+    auto& node = parent.AddChild(name, position, size);
     return &node.AddComponent<platform::Text>("", fontSize, Color::White(), align);
 }
 
 platform::Slider* AddBar(Node& parent, const std::string& name, Vec2 position, Color fill) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = {300, 22};
+    auto& node = parent.AddChild(name, position, {300, 22});
     auto& slider = node.AddComponent<platform::Slider>();
     slider.fill = fill;
     return &slider;
 }
 
 void AddIcon(Node& parent, const std::string& name, const std::string& sprite, Vec2 position) {
-    auto& icon = parent.AddChild(name);
-    icon.position = position;
-    icon.size = {44, 44};
+    auto& icon = parent.AddChild(name, position, {44, 44});
     icon.AddComponent<platform::Image>(sprite).raycastTarget = false;
 }
 
@@ -90,9 +85,7 @@ void AddIcon(Node& parent, const std::string& name, const std::string& sprite, V
 
 // Rows from the top: level and the two bars; the condition icons; the five counters.
 PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
-    auto& bar = parent.AddChild("PlayerStatus");
-    bar.position = position;
-    bar.size = kSize;
+    auto& bar = parent.AddChild("PlayerStatus", position, kSize);
     bar.AddComponent<platform::Image>("", Color{0.1f, 0.12f, 0.18f, 0.85f}).raycastTarget = false;
     auto& status = bar.AddComponent<PlayerStatus>();
 
@@ -106,9 +99,7 @@ PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
     status.expText = AddText(bar, "expText", {270, 60}, {150, 30}, 22, TextAlign::Right);
 
     for (int i = 0; i < kConditionIcons; ++i) {
-        auto& icon = bar.AddChild("conditionObj" + std::to_string(i));
-        icon.position = {-300 + 64.0f * i, 5};
-        icon.size = {52, 52};
+        auto& icon = bar.AddChild("conditionObj" + std::to_string(i), {-300 + 64.0f * i, 5}, {52, 52});
         icon.AddComponent<platform::Image>("Condition/" + std::to_string(i)).raycastTarget = false;
         AddText(icon, "turnText", {16, -16}, {30, 24}, 20, TextAlign::Right);
         icon.SetActive(false);

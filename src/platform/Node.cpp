@@ -18,6 +18,13 @@ Node& Node::AddChild(std::string childName) {
     return ref;
 }
 
+Node& Node::AddChild(std::string childName, Vec2 childPosition, Vec2 childSize) {
+    Node& child = AddChild(std::move(childName));
+    child.position = childPosition;
+    child.size = childSize;
+    return child;
+}
+
 std::unique_ptr<Node> Node::Detach() {
     if (!parentNode) return nullptr;
     auto& siblings = parentNode->childNodes;
@@ -36,7 +43,8 @@ void Node::SetParent(Node& newParent, int index) {
     const bool wasActive = ActiveInHierarchy();
     auto self = Detach();
     auto& siblings = newParent.childNodes;
-    const auto at = index < 0 || index > static_cast<int>(siblings.size()) ? siblings.size() : static_cast<std::size_t>(index);
+    const auto at =
+        index < 0 || index > static_cast<int>(siblings.size()) ? siblings.size() : static_cast<std::size_t>(index);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
     parentNode = &newParent;
     const bool nowActive = ActiveInHierarchy();

@@ -38,10 +38,10 @@ public:
     Node& operator=(const Node&) = delete;
 
     std::string name;
-    Vec2 position;              // relative to the parent's centre
-    Vec2 size;                  // unscaled
+    Vec2 position;  // relative to the parent's centre
+    Vec2 size;      // unscaled
     float scale = 1;
-    float alpha = 1;            // multiplies into every descendant
+    float alpha = 1;  // multiplies into every descendant
 
     Engine& engine() const { return *owningEngine; }
     NodeRef Ref() { return NodeRef(this, aliveToken); }
@@ -51,6 +51,8 @@ public:
     std::size_t ChildCount() const { return childNodes.size(); }
 
     Node& AddChild(std::string childName);
+    // A child placed at once: the common case when a screen lays itself out.
+    Node& AddChild(std::string childName, Vec2 childPosition, Vec2 childSize);
     // Moves this node under another parent (at the end, or at `index`), keeping its components.
     void SetParent(Node& newParent, int index = -1);
     int SiblingIndex() const;

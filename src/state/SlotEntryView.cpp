@@ -12,9 +12,7 @@ namespace {
 
 platform::Text* AddText(platform::Node& parent, const char* name, platform::Vec2 position, platform::Vec2 size,
                         float fontSize, platform::TextAlign align) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+    auto& node = parent.AddChild(name, position, size);
     return &node.AddComponent<platform::Text>("", fontSize, platform::Color::Black(), align);
 }
 
@@ -22,9 +20,7 @@ platform::Text* AddText(platform::Node& parent, const char* name, platform::Vec2
 
 SlotEntryView SlotEntryView::Build(platform::Node& parent, const std::string& name, platform::Vec2 position) {
     using platform::TextAlign;
-    auto& entry = parent.AddChild(name);
-    entry.position = position;
-    entry.size = kSize;
+    auto& entry = parent.AddChild(name, position, kSize);
     entry.AddComponent<platform::Image>("", platform::Color{0.98f, 0.95f, 0.86f, 1});
 
     SlotEntryView view;
@@ -36,9 +32,7 @@ SlotEntryView SlotEntryView::Build(platform::Node& parent, const std::string& na
     view.offerPointText = AddText(entry, "offerPointText", {150, -5}, {140, 44}, 30, TextAlign::Left);
     view.timeText = AddText(entry, "timeText", {0, -55}, {600, 40}, 26, TextAlign::Right);
 
-    auto& mark = entry.AddChild("clearFlag");
-    mark.position = {240, 45};
-    mark.size = {120, 44};
+    auto& mark = entry.AddChild("clearFlag", {240, 45}, {120, 44});
     mark.AddComponent<platform::Image>("", platform::Color::Rgb255(230, 180, 40)).raycastTarget = false;
     auto& markText = mark.AddChild("label");
     markText.size = mark.size;

@@ -37,12 +37,16 @@ void BuildMainMenu(Node& root, TitleManager& title) {
                              {"ShowPurchasesPanel", "開発者を支援する", &TitleManager::ShowPurchasesPanel}};
     float y = -40;
     for (const auto& entry : entries) {
-        AddButton(root, entry.name, entry.label, {0, y}, {420, 96}, [&title, op = entry.op] { (title.*op)(); }, 40);
+        AddButton(
+            root, entry.name, entry.label, {0, y}, {420, 96}, [&title, op = entry.op] { (title.*op)(); }, 40);
         y -= 124;
     }
-    AddButton(root, "ShowPolicy", "プライバシーポリシー", {0, -560}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
-    AddButton(root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
-    AddButton(root, "TestMenu", "テストメニュー", {230, 580}, {220, 64}, [&title] { title.TestMenu(); }, 28);
+    AddButton(
+        root, "ShowPolicy", "プライバシーポリシー", {0, -560}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
+    AddButton(
+        root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
+    AddButton(
+        root, "TestMenu", "テストメニュー", {230, 580}, {220, 64}, [&title] { title.TestMenu(); }, 28);
 }
 
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
@@ -72,17 +76,17 @@ void BuildCredits(Node& root, TitleManager& title) {
     for (const auto& credit : content.value("credits", nlohmann::ordered_json::array())) {
         const float x = index % 2 == 0 ? -170.0f : 170.0f;
         const float y = 450 - 106.0f * static_cast<float>(index / 2);
-        auto& block = frame.AddChild("credit" + std::to_string(index));
-        block.position = {x, y};
-        block.size = {330, 100};
+        auto& block = frame.AddChild("credit" + std::to_string(index), {x, y}, {330, 100});
         AddText(block, "heading", credit.value("heading", ""), {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
                 Color::Rgb255(255, 220, 120));
-        AddText(block, "names", credit.value("names", ""), {0, -14}, {330, 66}, 19, platform::TextAlign::Center, kLight);
+        AddText(block, "names", credit.value("names", ""), {0, -14}, {330, 66}, 19, platform::TextAlign::Center,
+                kLight);
         ++index;
     }
     auto& link = frame.AddChild("PolicyLink").AddComponent<PolicyLink>(title.privacyPolicyUrl);
     link.node().position = {-170, -520};
-    AddButton(link.node(), "PolicyPage", "プライバシーポリシー", {0, 0}, {320, 70}, [&link] { link.PolicyPage(); }, 26);
+    AddButton(
+        link.node(), "PolicyPage", "プライバシーポリシー", {0, 0}, {320, 70}, [&link] { link.PolicyPage(); }, 26);
     AddButton(frame, "CloseCredit", "閉じる", {170, -520}, {300, 70}, [&window] { window.SetActive(false); });
     title.creditPanel = &window;
 }
@@ -105,7 +109,8 @@ void BuildSupportPanel(Node& root, TitleManager& title) {
         y -= 115;
         ++i;
     }
-    AddButton(frame, "RestoreSupport", "購入の復元", {0, -260}, {420, 80}, [&title] { title.RestoreSupport(); }, 32);
+    AddButton(
+        frame, "RestoreSupport", "購入の復元", {0, -260}, {420, 80}, [&title] { title.RestoreSupport(); }, 32);
     AddButton(frame, "ClosePanel", "閉じる", {0, -360}, {300, 80}, [&panel] { panel.ClosePanel(); });
     title.purchasesPanel = &window;
 }

@@ -5,11 +5,9 @@
 
 namespace title {
 
-platform::Node& AddPanel(platform::Node& parent, const std::string& name, platform::Vec2 position,
-                         platform::Vec2 size, platform::Color color, const std::string& sprite) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+platform::Node& AddPanel(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
+                         platform::Color color, const std::string& sprite) {
+    auto& node = parent.AddChild(name, position, size);
     node.AddComponent<platform::Image>(sprite, color);
     return node;
 }
@@ -17,9 +15,7 @@ platform::Node& AddPanel(platform::Node& parent, const std::string& name, platfo
 platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text,
                         platform::Vec2 position, platform::Vec2 size, float fontSize, platform::TextAlign align,
                         platform::Color color) {
-    auto& node = parent.AddChild(name);
-    node.position = position;
-    node.size = size;
+    auto& node = parent.AddChild(name, position, size);
     return node.AddComponent<platform::Text>(text, fontSize, color, align);
 }
 
