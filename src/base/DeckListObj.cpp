@@ -2,7 +2,7 @@
 
 #include "base/IShowCardInfo.h"
 #include "content/BattleCard.h"
-#include "content/CardFrame.h"
+#include "content/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr platform::Vec2 kTileSize{200, 280};
 constexpr platform::Vec2 kPictureFallbackSize{180, 250};
-const char* const kBadgeElements[] = {"火", "水", "風", "土", "聖"};
 
 platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
                         float fontSize) {
@@ -51,14 +50,9 @@ void DeckListObj::DetailOn() {
 }
 
 void DeckListObj::ElementSet() {
-    for (std::size_t i = 0; i < std::size(kBadgeElements); ++i) {
-        if (battleCard->elementType == kBadgeElements[i]) {
-            elementBadge->sprite = elementBadges[i];
-            elementBadge->node().SetActive(true);
-            return;
-        }
-    }
-    elementBadge->node().SetActive(false);
+    const int slot = content::ElementBadgeSlot(battleCard->elementType);
+    elementBadge->node().SetActive(slot >= 0);
+    if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
 }
 
 void DeckListObj::ShowUsesLeft() {

@@ -1,8 +1,8 @@
 #include "battle/BattleCardObj.h"
 
 #include "battle/BattleManager.h"
-#include "content/CardFrame.h"
 #include "content/BattleCard.h"
+#include "content/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -10,20 +10,8 @@
 
 namespace battle {
 
-namespace {
-
-
-int BadgeSlot(const std::string& element) {
-    static constexpr const char* kElements[] = {"火", "水", "風", "土", "聖"};
-    for (int i = 0; i < 5; ++i)
-        if (element == kElements[i]) return i;
-    return -1;
-}
-
-}  // namespace
-
 const std::array<std::string, 5> BattleCardObj::kElementBadges{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2",
-                                                                "ElementBadge/3", "ElementBadge/4"};
+                                                               "ElementBadge/3", "ElementBadge/4"};
 
 void BattleCardObj::Awake() {
     if (!battleManager) battleManager = node().GetComponentInParent<BattleManager>();
@@ -83,7 +71,7 @@ void BattleCardObj::CardDataLoad() {
 }
 
 void BattleCardObj::ElementSet() {
-    const int slot = BadgeSlot(battleCard->elementType);
+    const int slot = content::ElementBadgeSlot(battleCard->elementType);
     elementBadge->node().SetActive(slot >= 0);
     if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
     const int usesLeft = battleCard->maxUseCount - battleCard->useCount;

@@ -1,7 +1,7 @@
 #include "battle/BattleTreasureInfoPanel.h"
 
-#include "content/CardFrame.h"
 #include "content/BattleItemCardDatabase.h"
+#include "content/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/FieldItemCardDatabase.h"
@@ -18,7 +18,6 @@
 namespace battle {
 
 namespace {
-
 
 template <class Table>
 const content::BattleCard* Row(const Table* table, int id) {

@@ -7,7 +7,7 @@
 #include "audio/SoundManager.h"
 #include "base/DeckListPanel.h"
 #include "content/BattleCard.h"
-#include "content/CardFrame.h"
+#include "content/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"

@@ -1,4 +1,4 @@
-#include "content/CardFrame.h"
+#include "content/CardFace.h"
 
 #include "content/MonsterCardDatabase.h"
 
@@ -11,6 +11,13 @@ std::string CardFrameSprite(const BattleCard& card) {
     if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
     return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"
                                                                                          : "CardFrame/2";
+}
+
+int ElementBadgeSlot(const std::string& elementType) {
+    static const std::array<std::string, 5> kElements{"火", "水", "風", "土", "聖"};
+    for (std::size_t slot = 0; slot < kElements.size(); ++slot)
+        if (elementType == kElements[slot]) return static_cast<int>(slot);
+    return -1;
 }
 
 }  // namespace content

@@ -15,4 +15,8 @@ constexpr std::size_t kMaxCrystals = 10;
 // in the table, "CardFrame/1" otherwise (also when there is no such table card).
 std::string CardFrameSprite(const BattleCard& card);
 
+// The element badge a card shows: 0 for "火", 1 "水", 2 "風", 3 "土", 4 "聖"; -1 (no badge)
+// for no element or any other text.
+int ElementBadgeSlot(const std::string& elementType);
+
 }  // namespace content
