@@ -4,7 +4,12 @@ set(res ${DATA}/resources)
 file(REMOVE_RECURSE ${DATA})
 file(COPY ${SOURCE}/resources/Settings DESTINATION ${res})
 file(COPY ${VALID}/CSV DESTINATION ${res})
-file(COPY ${FIXTURE}/CSV DESTINATION ${res})
+# The broken tables replace the valid ones (file(COPY) would skip files with the same time).
+file(GLOB broken ${FIXTURE}/CSV/*.csv)
+foreach(table ${broken})
+    get_filename_component(name ${table} NAME)
+    file(COPY_FILE ${table} ${res}/CSV/${name})
+endforeach()
 execute_process(COMMAND ${RERAD} --headless --script ${SCRIPT} --data-dir ${DATA}/data --resources ${res}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 2)
