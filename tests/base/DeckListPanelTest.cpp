@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "state/PlayerData.h"
 #include "state/StateServices.h"
+#include "support/RunWithEmptyDeck.h"
 #include "support/TestEngine.h"
 
 namespace base {
@@ -55,15 +56,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 class DeckListPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content::AddContentServices(test.engine->PersistentRoot());
-        state::AddStateServices(test.engine->PersistentRoot());
-        audio::AddAudioServices(test.engine->PersistentRoot());
-        test.Frames(1);
-        run = state::PlayerData::instancePD;
-        ASSERT_NE(run, nullptr);
-        run->NewGameData();
-        run->battleDeck.clear();
-        run->repositoryList.clear();
+        run = &testing_support::StartRunWithEmptyDeck(test);
         run->deckMaxNum = 5;
 
         auto& screen = test.engine->ScreenRoot();

@@ -27,6 +27,7 @@
 #include "platform/Text.h"
 #include "state/PlayerData.h"
 #include "state/StateServices.h"
+#include "support/RunWithEmptyDeck.h"
 #include "support/TestEngine.h"
 
 namespace field {
@@ -40,16 +41,7 @@ using testing_support::TestEngine;
 class CardInfoPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content::AddContentServices(test.engine->PersistentRoot());
-        state::AddStateServices(test.engine->PersistentRoot());
-        audio::AddAudioServices(test.engine->PersistentRoot());
-        test.Frames(1);
-        run = state::PlayerData::instancePD;
-        ASSERT_NE(run, nullptr);
-        run->NewGameData();
-        run->battleDeck.clear();
-        run->repositoryList.clear();
-        run->DeckCostCheck();
+        run = &testing_support::StartRunWithEmptyDeck(test);
     }
 
     void Build(CardTrashKind kind) {
