@@ -6,13 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Build and test; python3, imagemagick and sox only regenerate the pictures and sounds.
 packages=(
     cmake g++ make pkg-config
-    nlohmann-json3-dev libutfcpp-dev libfmt-dev
+    nlohmann-json3-dev libutfcpp-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libfontconfig-dev fonts-noto-cjk
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick sox
+    libgtest-dev libbenchmark-dev
+    xvfb xauth
+    python3 imagemagick sox
 )
 
 missing=()
