@@ -1,14 +1,12 @@
 #include "platform/LayoutGroup.h"
 
-#include <vector>
-
 #include "platform/Node.h"
 
 namespace platform {
 
 void LayoutGroup::Arrange() {
     if (!layoutEnabled) return;
-    std::vector<Node*> items;
+    items.clear();  // kept between frames: arranging runs every frame and should not allocate
     for (auto& child : node().children())
         if (child->activeSelf() && !child->IsDestroyed()) items.push_back(child.get());
     if (items.empty()) return;

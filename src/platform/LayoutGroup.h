@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
 namespace platform {
+
+class Node;
 
 // Places the active children of its node in a row, a column or a grid, every frame while on.
 // Rows run left to right and columns top to bottom, centred on the node; a grid fills rows of
@@ -22,6 +26,9 @@ public:
 
     void Update(float) override { Arrange(); }
     void Arrange();
+
+private:
+    std::vector<Node*> items;
 };
 
 }  // namespace platform
