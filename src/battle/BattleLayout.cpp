@@ -36,7 +36,7 @@ using templates::AddOverlay;
 using templates::AddSlider;
 using templates::AddText;
 
-constexpr Color kPanelColour{0.12f, 0.12f, 0.16f, 0.95f};
+constexpr Color kPanelColour{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kHpFill{0.35f, 0.8f, 0.4f, 1};
 constexpr Color kExpFill{0.4f, 0.6f, 0.95f, 1};
 constexpr Color kLabelColour{0.85f, 0.85f, 0.85f, 1};

@@ -92,7 +92,7 @@ void BuildCredits(Node& root, TitleManager& title) {
 }
 
 void BuildSupportPanel(Node& root, TitleManager& title) {
-    auto& window = AddWindow(root, "purchasesPanel", {640, 820});
+    auto& window = AddWindow(root, "purchasesPanel", {640, 900});
     auto& frame = FrameOf(window);
     auto& panel = window.AddComponent<PurchasePanel>();
     AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
@@ -111,7 +111,7 @@ void BuildSupportPanel(Node& root, TitleManager& title) {
     }
     AddButton(
         frame, "RestoreSupport", "購入の復元", {0, -260}, {420, 80}, [&title] { title.RestoreSupport(); }, 32);
-    AddButton(frame, "ClosePanel", "閉じる", {0, -360}, {300, 80}, [&panel] { panel.ClosePanel(); });
+    AddButton(frame, "ClosePanel", "閉じる", {0, -390}, {300, 80}, [&panel] { panel.ClosePanel(); });
     title.purchasesPanel = &window;
 }
 
