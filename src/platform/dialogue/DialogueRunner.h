@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// How an operation that a scene calls takes its argument: `<<FadeIn>>`, `<<TalkEventStart 紹介>>`,
+// `<<NameSet 3>>`.
+enum class DialogueArg { None, Text, Integer };
+
+struct DialogueOperationSpec {
+    std::string name;
+    DialogueArg arg = DialogueArg::None;
+};
+
+// What one screen's dialogue is made of: its script files (resource paths such as
+// "Dialogue/Field") and the operations its scenes may call. The game keeps one such table per
+// screen; the content checker reads the same tables.
+struct DialogueSpec {
+    std::string screen;
+    std::vector<std::string> scripts;
+    std::vector<DialogueOperationSpec> operations;
+};
+
+// The dialogue of one screen: it loads the screen's scripts, receives named messages and plays
+// the scene each one starts in the dialogue box, calling back the operations the screen's
+// controllers added. A message that arrives while a scene plays starts when that scene ends.
+// Leaving the screen ends the scene; nothing is called on a destroyed screen.
+class DialogueRunner : public Component {
+public:
+    // Loads and checks the scripts at once; broken scripts throw ContentError.
+    DialogueRunner(Engine& engine, DialogueSpec spec);
+    ~DialogueRunner() override;
+
+    void AddOperation(const std::string& name, std::function<void()> op);
+    void AddOperation(const std::string& name, std::function<void(const std::string&)> op);
+    void AddOperation(const std::string& name, std::function<void(int)> op);
+
+    void StartDialogue(const std::string& message);
+    bool IsDialogueRunning() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace platform
