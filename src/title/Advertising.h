@@ -14,4 +14,12 @@ public:
     virtual bool IsRewardLoaded() const = 0;
 };
 
+// The item shop of the current screen: a rewarded advertisement watched to the end grants it
+// one deck slot. The advertising service finds it among the screen's components.
+class RewardReceiver {
+public:
+    virtual ~RewardReceiver() = default;
+    virtual void GetDeckSlot() = 0;
+};
+
 }  // namespace title
