@@ -1,5 +1,5 @@
 // The settings reader on any text: a broken file is refused with its file and member, never a crash.
-// Seeds: resources/Settings.
+// Seeds: fuzz/corpus/settings (the shipped files).
 
 #include <cstdint>
 #include <string>
