@@ -90,9 +90,7 @@ void DialogueRunner::Start() {
 
 void DialogueRunner::OnDestroy() {
     engine().automation().UnregisterState("Dialogue");
-    impl->stack.clear();
-    impl->queue.clear();
-    impl->running = false;
+    LeaveScene();
     if (impl->box) {
         impl->box->onAdvance = nullptr;
         impl->box->onChoose = nullptr;
@@ -148,6 +146,16 @@ void DialogueRunner::EndScene() {
     StartNext();
 }
 
+void DialogueRunner::LeaveScene() {
+    impl->queue.clear();
+    impl->running = false;
+    impl->stack.clear();
+    impl->current = impl->lastLine = nullptr;
+    impl->waiting = Waiting::None;
+    StopAllSequences();
+    if (impl->box) impl->box->Close();
+}
+
 void DialogueRunner::Choose(int index) {
     if (impl->waiting != Waiting::Option || !impl->current) return;
     const auto& options = impl->current->options;
@@ -201,7 +209,11 @@ void DialogueRunner::Continue() {
                     Box().ShowOptions(texts);
                 }
                 return;
-            case Kind::Operation: Call(step); break;
+            case Kind::Operation:
+                Call(step);
+                // An operation that leaves the screen ends the scene with it.
+                if (engine().IsLeavingScreen()) return LeaveScene();
+                break;
             case Kind::Wait:
                 if (impl->skipping) break;
                 if (step.seconds >= 0) {

@@ -72,6 +72,7 @@ private:
     void Call(const DialogueStep& step);
     Sequence WaitForOperation();
     void EndScene();
+    void LeaveScene();
 
     struct Impl;
     std::unique_ptr<Impl> impl;

@@ -159,7 +159,7 @@ TEST(DialogueRunner, SkipRunsEveryOperationLeftInOrder) {
         std::vector<std::string> calls;
     };
     for (const Case& c : {Case{"Greeting", {"Say 紹介", "Count 3"}}, Case{"Choice", {"Say right", "Say after"}},
-                          Case{"Fade", {"Say done"}}, Case{"Leave", {"Leave", "Say late"}}}) {
+                          Case{"Fade", {"Say done"}}, Case{"Leave", {"Leave"}}}) {
         DialogueFixture f;
         f.runner->StartDialogue(c.node);
         f.Tap("dialogueSkip");
@@ -197,7 +197,7 @@ TEST(DialogueRunner, LeavingTheScreenEndsTheScene) {
     f.Tap("dialogueBox");  // the whole line
     f.t.engine->ScreenRoot().Find("dialogueBox")->GetComponent<Button>()->Click();  // on, within this frame
     EXPECT_EQ(f.calls, (std::vector<std::string>{"Leave"}));
-    EXPECT_EQ(f.State()["text"], "まだ？") << "the screen goes at the end of the frame";
+    EXPECT_FALSE(f.runner->IsDialogueRunning()) << "an operation that leaves the screen ends the scene";
     f.t.Frames(2);
     EXPECT_EQ(f.t.engine->CurrentScreen(), "Other");
     EXPECT_FALSE(f.t.engine->automation().State().contains("Dialogue"));
