@@ -7,6 +7,7 @@
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
 #include "field/CardInfoPanel.h"
+#include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -75,8 +76,9 @@ void BuildMenuButtons(Node& root, MenuManager& menu) {
         menu.menuButtons.push_back(&AddButton(root, b.operation, b.label, at, {320, 112}, [&menu, show] { (menu.*show)(); }));
         ++i;
     }
-    menu.menuButtons.push_back(&AddButton(root, "ShowDungeonPanel", "ダンジョンへ", {170, 270.0f - 135.0f * 4}, {320, 112},
-                                          [&menu] { menu.ShowDungeonPanel(); }));
+    // The dungeon panel and its button belong to the field.
+    menu.menuButtons.push_back(&field::BuildDungeonPanel(root, {170, 270.0f - 135.0f * 4}, {320, 112}));
+    menu.dungeonPanel = root.FindChild("DungeonManager");
 }
 
 void BuildMenu(Node& root) {
@@ -90,7 +92,6 @@ void BuildMenu(Node& root) {
     menu.repository = &BuildRepositoryPanel(root);
     menu.reipositoryPanel = menu.repository->container;
     BuildSaveList(root, menu);
-    // The field's dungeon choice goes here: menu.dungeonPanel = its panel.
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
     menu.deckListPanel = &BuildDeckListPanel(root);

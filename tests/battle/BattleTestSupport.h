@@ -43,6 +43,7 @@ protected:
         run().NewGameData();
         run().id = kTestMonster;
         run().dungeonName = "Sougen";
+        run().dungeonFloor = 1;
     }
 
     state::PlayerData& run() { return *state::PlayerData::instancePD; }
