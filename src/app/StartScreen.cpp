@@ -7,6 +7,7 @@
 #include "field/FieldScreens.h"
 #include "state/StateServices.h"
 #include "story/StoryScreens.h"
+#include "story/StoryServices.h"
 #include "title/TitleScreens.h"
 #include "title/TitleServices.h"
 
@@ -21,13 +22,14 @@ public:
     void Start() override { engine().LoadScreen("Title"); }
 };
 
-// The long-lived services, in the start-up order: tables, profile and run, audio,
-// advertising and support purchase.
+// The long-lived services, in the start-up order: tables, profile and run, audio, the
+// narration store, advertising and support purchase.
 void BuildStart(platform::Node& root) {
     auto& services = root.engine().PersistentRoot();
     content::AddContentServices(services);
     state::AddStateServices(services);
     audio::AddAudioServices(services);
+    story::AddStoryServices(services);
     title::AddTitleServices(services);
     root.AddChild("StartupManager").AddComponent<StartupManager>();
 }
