@@ -1,5 +1,6 @@
-# The game on the real settings with the valid fixture tables, one of them broken: it must stop before any screen,
-# name the file and line, and exit 2.
+# The game on the real settings with the valid fixture tables, one of them broken (or, with EDIT, one text replaced
+# in a copied file: -DEDIT=Settings/content.json -DFIND=... -DREPLACE=...): it must stop before any screen, name
+# the file and the place, and exit 2.
 set(res ${DATA}/resources)
 file(REMOVE_RECURSE ${DATA})
 file(COPY ${SOURCE}/resources/Settings DESTINATION ${res})
@@ -10,6 +11,11 @@ foreach(table ${broken})
     get_filename_component(name ${table} NAME)
     file(COPY_FILE ${table} ${res}/CSV/${name})
 endforeach()
+if(EDIT)
+    file(READ ${res}/${EDIT} text)
+    string(REPLACE "${FIND}" "${REPLACE}" text "${text}")
+    file(WRITE ${res}/${EDIT} "${text}")
+endif()
 execute_process(COMMAND ${RERAD} --headless --script ${SCRIPT} --data-dir ${DATA}/data --resources ${res}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 2)

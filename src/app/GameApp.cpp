@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/StartScreen.h"
+#include "content/GameSettings.h"
 #include "platform/ScriptRunner.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -14,8 +15,8 @@ platform::EngineConfig MakeEngineConfig(const AppOptions& options) {
     config.seed = options.seed;
     config.dataDir = options.dataDir;
     if (config.dataDir.empty()) {
-        const auto build = platform::Resources(config.resourcesDir).LoadJson("Settings/build");
-        config.dataDir = DefaultDataDir(build.value("publisher", "rerad"), build.value("product", "rerad"));
+        const auto build = content::BuildSettings::Load(platform::Resources(config.resourcesDir));
+        config.dataDir = DefaultDataDir(build.publisher, build.product);
     }
     return config;
 }

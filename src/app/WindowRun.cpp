@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameApp.h"
+#include "content/GameSettings.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/WindowLoop.h"
@@ -11,17 +12,10 @@ namespace app {
 
 namespace {
 
-std::string SettingsFont(const platform::Resources& resources) {
-    const auto build = resources.LoadJson("Settings/build");
-    const auto font = build.find("font");
-    return font != build.end() && font->is_string() ? font->get<std::string>() : std::string();
-}
-
 // Without --data-dir the save file lives where the platform keeps application data.
-AppOptions WithPlatformDataDir(AppOptions options, const platform::Resources& resources) {
+AppOptions WithPlatformDataDir(AppOptions options, const content::BuildSettings& build) {
     if (!options.dataDir.empty()) return options;
-    const auto build = resources.LoadJson("Settings/build");
-    options.dataDir = platform::sdl::SdlBackend::PreferencePath(build.value("publisher", "rerad"), build.value("product", "rerad"));
+    options.dataDir = platform::sdl::SdlBackend::PreferencePath(build.publisher, build.product);
     return options;
 }
 
@@ -29,9 +23,10 @@ AppOptions WithPlatformDataDir(AppOptions options, const platform::Resources& re
 
 int RunWindowed(const AppOptions& options) {
     const platform::Resources resources(options.resourcesDir.empty() ? DefaultResourcesDir() : options.resourcesDir);
+    const auto build = content::BuildSettings::Load(resources);
     const char* environmentFont = std::getenv("RERAD_FONT");
     std::string error;
-    auto face = platform::sdl::FontLocator::Locate(environmentFont ? environmentFont : "", SettingsFont(resources),
+    auto face = platform::sdl::FontLocator::Locate(environmentFont ? environmentFont : "", build.font,
                                                    resources.Root(), error);
     if (!face) {
         std::cerr << "rerad: " << error << "\n";
@@ -57,7 +52,7 @@ int RunWindowed(const AppOptions& options) {
         return 2;
     }
     platform::sdl::SdlBackend& window = *backend;
-    platform::Engine engine(MakeEngineConfig(WithPlatformDataDir(options, resources)), std::move(backend));
+    platform::Engine engine(MakeEngineConfig(WithPlatformDataDir(options, build)), std::move(backend));
     RegisterGame(engine);
     if (!options.script.empty()) return RunScript(engine, options.script);
     platform::sdl::WindowLoop(engine, window).Run();

@@ -5,6 +5,7 @@
 #include "content/BattleItemCardDatabase.h"
 #include "content/CsvReader.h"
 #include "content/FieldItemCardDatabase.h"
+#include "content/GameSettings.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/MonsterDatabase.h"
 #include "content/OptionDatabase.h"
@@ -23,6 +24,7 @@ void AddService(platform::Node& servicesRoot, const char* name) {
 }  // namespace
 
 void AddContentServices(platform::Node& servicesRoot) {
+    AddService<GameSettings>(servicesRoot, "GameSettings");
     AddService<OptionDatabase>(servicesRoot, "OptionDatabase");
     AddService<MonsterDatabase>(servicesRoot, "MonsterDatabase");
     AddService<MonsterCardDatabase>(servicesRoot, "MonsterCardDatabase");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,8 @@ public:
     void UnregisterOperation(const std::string& name) { operations.erase(name); }
     // False when no such operation exists.
     bool Call(const std::string& name) const;
+    // Registered operations that look like `name`: the same service, or nearly the same spelling.
+    std::vector<std::string> CloseMatches(const std::string& name) const;
 
     void RegisterState(const std::string& key, std::function<nlohmann::ordered_json()> provider) {
         states[key] = std::move(provider);

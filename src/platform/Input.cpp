@@ -54,19 +54,25 @@ void Input::Deliver(const GestureRecognizer::Gesture& g) {
     if (g.kind == Kind::Down) {
         Node* hit = HitTest(g.position);
         pressedNode = hit ? hit->Ref() : NodeRef{};
+        handledSinceDown = false;
     }
     Node* pressed = pressedNode.get();
     if (!pressed || !pressed->ActiveInHierarchy()) return;
     PointerEvent event{g.position, pressed, HitTest(g.position)};
+    auto offer = [this](Node* from, auto handle) {
+        Node* handler = Bubble(from, handle);
+        handledSinceDown = handledSinceDown || handler;
+        return handler;
+    };
     switch (g.kind) {
-        case Kind::Down: Bubble(pressed, [&](Component& c) { return c.OnPointerDown(event); }); break;
-        case Kind::Up: Bubble(pressed, [&](Component& c) { return c.OnPointerUp(event); }); break;
-        case Kind::LongPress: Bubble(pressed, [&](Component& c) { return c.OnLongPress(event); }); break;
-        case Kind::BeginDrag: Bubble(pressed, [&](Component& c) { return c.OnBeginDrag(event); }); break;
-        case Kind::Drag: Bubble(pressed, [&](Component& c) { return c.OnDrag(event); }); break;
+        case Kind::Down: offer(pressed, [&](Component& c) { return c.OnPointerDown(event); }); break;
+        case Kind::Up: offer(pressed, [&](Component& c) { return c.OnPointerUp(event); }); break;
+        case Kind::LongPress: offer(pressed, [&](Component& c) { return c.OnLongPress(event); }); break;
+        case Kind::BeginDrag: offer(pressed, [&](Component& c) { return c.OnBeginDrag(event); }); break;
+        case Kind::Drag: offer(pressed, [&](Component& c) { return c.OnDrag(event); }); break;
         case Kind::EndDrag:
-            Bubble(pressed, [&](Component& c) { return c.OnEndDrag(event); });
-            if (event.over) Bubble(event.over, [&](Component& c) { return c.OnDrop(event); });
+            offer(pressed, [&](Component& c) { return c.OnEndDrag(event); });
+            if (event.over) offer(event.over, [&](Component& c) { return c.OnDrop(event); });
             break;
         case Kind::Click: {
             // A tap counts only if the finger is released over the same thing it pressed.
@@ -75,7 +81,7 @@ void Input::Deliver(const GestureRecognizer::Gesture& g) {
             bool sameTarget = false;
             for (Node* n = releasedOver; n && !sameTarget; n = n->parent()) sameTarget = n == pressed;
             for (Node* n = pressed; n && !sameTarget; n = n->parent()) sameTarget = n == releasedOver;
-            if (sameTarget) Bubble(pressed, clicks);
+            if (sameTarget) offer(pressed, clicks);
             break;
         }
     }

@@ -31,6 +31,8 @@ public:
     void Tick();
 
     Node* HitTest(Vec2 canvasPoint) const;
+    // True when some component took a gesture of the finger since it last went down.
+    bool HandledSinceDown() const { return handledSinceDown; }
     bool IsPressed() const { return recognizer.IsPressed(); }
     // The node the finger went down on, while it is down (drawn in its pressed state).
     Node* PressedNode() const { return recognizer.IsPressed() ? pressedNode.get() : nullptr; }
@@ -42,6 +44,7 @@ private:
     Engine& engine;
     GestureRecognizer recognizer;
     NodeRef pressedNode;
+    bool handledSinceDown = false;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <array>
 #include <fstream>
 
-#include "platform/ContentError.h"
 #include "platform/FileStore.h"
 
 namespace platform {
@@ -60,17 +59,6 @@ std::optional<Vec2> Resources::SpriteSize(const std::string& path) const {
                uint32_t{header[at + 3]};
     };
     return Vec2{static_cast<float>(be32(16)), static_cast<float>(be32(20))};
-}
-
-nlohmann::ordered_json Resources::LoadJson(const std::string& path) const {
-    auto text = LoadText(path);
-    if (!text) throw ContentError(WithExtension(root, path, ".json").string() + ": missing");
-    const auto file = TextFile(path);
-    try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file.string() + ": not valid JSON (" + e.what() + ")");
-    }
 }
 
 AudioClip Resources::LoadAudio(const std::string& path) const {

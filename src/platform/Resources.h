@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Vec.h"
 
 namespace platform {
@@ -35,10 +33,6 @@ public:
     std::filesystem::path SpriteFile(const std::string& path) const;
     // Native pixel size read from the PNG header; nullopt when the file is missing or not a PNG.
     std::optional<Vec2> SpriteSize(const std::string& path) const;
-
-    // A JSON resource ("Settings/build"); throws ContentError naming the file when it is
-    // missing or not JSON.
-    nlohmann::ordered_json LoadJson(const std::string& path) const;
 
     // "Music/Battle" -> root/Music/Battle.ogg (or .wav).
     AudioClip LoadAudio(const std::string& path) const;

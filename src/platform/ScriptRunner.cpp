@@ -99,6 +99,25 @@ Node* ScriptRunner::FindNodeWithText(const std::string& text) const {
     return FindTextIn(engine.PersistentRoot(), text);
 }
 
+std::string ScriptRunner::WhyUntappable(Node& node, const std::string& name) const {
+    if (!node.ActiveInHierarchy()) return name + " is hidden";
+    Node* hit = engine.input().HitTest(node.WorldPosition());
+    if (!hit) return name + " takes no tap";
+    auto isAncestor = [](const Node* ancestor, const Node* n) {
+        for (; n; n = n->parent())
+            if (n == ancestor) return true;
+        return false;
+    };
+    // A label's tap reaches the button it sits on, a button's tap may land on its own picture.
+    if (!isAncestor(&node, hit) && !isAncestor(hit, &node)) return name + " is covered by " + hit->Path();
+    for (Node* n = hit; n; n = n->parent())
+        if (auto* button = n->GetComponent<Button>()) {
+            if (!button->interactable) return name + " is not interactable";
+            break;
+        }
+    return {};
+}
+
 void ScriptRunner::Tap(Node& node) {
     const Vec2 at = node.WorldPosition();
     engine.input().PointerDown(at);
@@ -163,8 +182,19 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
     };
     auto node = [&](const std::string& name) {
         Node* n = FindNode(name);
-        if (!n) reason = "node not found: " + name;
+        if (n) return n;
+        const bool hidden = engine.ScreenRoot().Find(name, true) || engine.PersistentRoot().Find(name, true);
+        reason = hidden ? name + " is hidden" : "node not found: " + name;
         return n;
+    };
+    auto tappable = [&](Node& n, const std::string& name) {
+        reason = WhyUntappable(n, name);
+        return reason.empty();
+    };
+    auto handled = [&](const std::string& name) {
+        if (engine.input().HandledSinceDown()) return true;
+        reason = name + " has no handler there";
+        return false;
     };
     double number = 0;
     auto numberArg = [&](const std::string& text) {
@@ -182,8 +212,9 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
     } else if (step == "tap") {
         if (!needs(1, "tap NODE")) return false;
         Node* n = node(w[1]);
-        if (!n) return false;
+        if (!n || !tappable(*n, w[1])) return false;
         Tap(*n);
+        if (!handled(w[1])) return false;
     } else if (step == "tap-text") {
         if (w.size() < 2) return needs(1, "tap-text TEXT");
         std::string text = w[1];
@@ -193,12 +224,15 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
             reason = "no active node shows the text: " + text;
             return false;
         }
+        if (!tappable(*n, text)) return false;
         Tap(*n);
+        if (!handled(text)) return false;
     } else if (step == "press") {
         if (!needs(2, "press NODE SECONDS") || !numberArg(w[2])) return false;
         Node* n = node(w[1]);
-        if (!n) return false;
+        if (!n || !tappable(*n, w[1])) return false;
         Press(*n, number);
+        if (!handled(w[1])) return false;
     } else if (step == "drag") {
         if (!needs(2, "drag NODE NODE")) return false;
         Node* a = node(w[1]);
@@ -235,6 +269,9 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
         if (!needs(1, "call SERVICE.OPERATION")) return false;
         if (!engine.automation().Call(w[1])) {
             reason = "no such operation: " + w[1];
+            const auto matches = engine.automation().CloseMatches(w[1]);
+            for (std::size_t i = 0; i < matches.size() && i < 8; ++i) reason += (i ? ", " : " (did you mean ") + matches[i];
+            if (!matches.empty()) reason += ")";
             return false;
         }
         engine.Frame(kFrame);

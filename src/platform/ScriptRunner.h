@@ -32,6 +32,10 @@ public:
     Node* FindNode(const std::string& name) const;
     Node* FindNodeWithText(const std::string& text) const;
 
+    // Why a finger at the node's centre would not reach it: hidden, covered by another node,
+    // not interactable. Empty when it would.
+    std::string WhyUntappable(Node& node, const std::string& name) const;
+
     // Finger gestures as a script plays them.
     void Tap(Node& node);
     void Press(Node& node, double seconds);

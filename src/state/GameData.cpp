@@ -1,9 +1,9 @@
 #include "state/GameData.h"
 
 #include "content/BattleCard.h"
+#include "content/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
-#include "state/ProfileSettings.h"
 #include "state/SaveClock.h"
 
 namespace state {
@@ -37,7 +37,7 @@ void GameData::OnDestroy() {
 }
 
 void GameData::ApplyInitialProfile() {
-    auto settings = ProfileSettings::FromJson(engine().resources().LoadJson(ProfileSettings::kPath));
+    const auto& settings = content::GameSettings::Current().content.initialProfile;
     monsterCount = settings.monsterCount;
     cardStack = settings.cardStack;
     cardLevel = settings.cardLevel;
@@ -66,8 +66,8 @@ void GameData::RegisterAutomation() {
 }
 
 std::string GameData::SaveFileName() const {
-    auto build = engine().resources().LoadJson("Settings/build");
-    return build.value("publisher", "rerad") + "." + build.value("product", "rerad") + ".savedata.json";
+    const auto& build = content::GameSettings::Current().build;
+    return build.publisher + "." + build.product + ".savedata.json";
 }
 
 // Every slot record and card list must decode, so that a file that parses but holds garbage

@@ -6,13 +6,13 @@
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
+#include "content/GameSettings.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
 #include "content/RunLevelSource.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
 #include "state/GameData.h"
-#include "state/ProfileSettings.h"
 
 namespace state {
 
@@ -39,7 +39,7 @@ PlayerData::~PlayerData() {
 
 void PlayerData::Awake() {
     if (!platform::ClaimSingleInstance(instancePD, *this)) return;
-    expTable = ProfileSettings::FromJson(engine().resources().LoadJson(ProfileSettings::kPath)).expTable;
+    expTable = content::GameSettings::Current().content.expTable;
     // The axe rule reads the party's level from here.
     content::RunLevelSource = [this] { return level; };
     RegisterAutomation();

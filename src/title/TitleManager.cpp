@@ -2,6 +2,7 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "content/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "state/GameData.h"
@@ -18,9 +19,9 @@ void TitleManager::Start() {
     gameData = state::GameData::instanceGD;
     iapExample = IAPExample::instanceIPA;
 
-    auto build = engine().resources().LoadJson("Settings/build");
-    privacyPolicyUrl = build.value("privacyPolicyUrl", "");
-    supportMail = build.value("supportMail", "");
+    const auto& build = content::GameSettings::Current().build;
+    privacyPolicyUrl = build.privacyPolicyUrl;
+    supportMail = build.supportMail;
 
     if (gameData) {
         if (auto notice = gameData->TakeLoadNotice(); !notice.empty()) ShowMessage(notice);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameSettings.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -71,15 +72,14 @@ void BuildCredits(Node& root, TitleManager& title) {
     auto& window = AddWindow(root, "creditPanel", {700, 1200});
     auto& frame = FrameOf(window);
     AddText(frame, "heading", "クレジット", {0, 545}, {600, 60}, 40, platform::TextAlign::Center, kLight);
-    auto content = root.engine().resources().LoadJson("Settings/content");
     int index = 0;
-    for (const auto& credit : content.value("credits", nlohmann::ordered_json::array())) {
+    for (const auto& credit : content::GameSettings::Current().content.credits) {
         const float x = index % 2 == 0 ? -170.0f : 170.0f;
         const float y = 450 - 106.0f * static_cast<float>(index / 2);
         auto& block = frame.AddChild("credit" + std::to_string(index), {x, y}, {330, 100});
-        AddText(block, "heading", credit.value("heading", ""), {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
+        AddText(block, "heading", credit.heading, {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
                 Color::Rgb255(255, 220, 120));
-        AddText(block, "names", credit.value("names", ""), {0, -14}, {330, 66}, 19, platform::TextAlign::Center,
+        AddText(block, "names", credit.names, {0, -14}, {330, 66}, 19, platform::TextAlign::Center,
                 kLight);
         ++index;
     }
@@ -98,11 +98,10 @@ void BuildSupportPanel(Node& root, TitleManager& title) {
     AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
     AddText(frame, "info", "ご支援による特典はありません。\nお気持ちだけで十分嬉しいです。", {0, 230}, {580, 110}, 28,
             platform::TextAlign::Center, kLight);
-    auto build = root.engine().resources().LoadJson("Settings/build");
     const char* const labels[] = {"小さな支援", "ふつうの支援", "大きな支援"};
     float y = 90;
     int i = 0;
-    for (const auto& product : build.value("productIds", std::vector<std::string>{})) {
+    for (const std::string& product : content::GameSettings::Current().build.productIds) {
         const std::string label = i < 3 ? labels[i] : product;
         AddButton(frame, "CreatorSupport" + std::to_string(i), label, {0, y}, {420, 90},
                   [&title, product] { title.CreatorSupport(product); });
@@ -141,8 +140,7 @@ platform::Animator& BuildBlackout(Node& root) {
 
 void BuildTitle(Node& root) {
     auto& title = root.AddChild("TitleManager").AddComponent<TitleManager>();
-    auto build = root.engine().resources().LoadJson("Settings/build");
-    title.privacyPolicyUrl = build.value("privacyPolicyUrl", "");
+    title.privacyPolicyUrl = content::GameSettings::Current().build.privacyPolicyUrl;
     BuildMainMenu(root, title);
     // Windows come after the menu so that they draw on top of it.
     auto& antenHolder = root.AddChild("antenLayer");

@@ -15,9 +15,19 @@ using test::ContentFixture;
 using testing_support::TestEngine;
 
 const std::vector<std::string> kServiceNames = {
-    "OptionDatabase",        "MonsterDatabase",    "MonsterCardDatabase", "BattleItemCardDatabase",
-    "FieldItemCardDatabase", "ActionCardDatabase", "AxeCardDatabase",     "TalkDatabase",
-    "CsvReader"};
+    "GameSettings",          "OptionDatabase",     "MonsterDatabase", "MonsterCardDatabase", "BattleItemCardDatabase",
+    "FieldItemCardDatabase", "ActionCardDatabase", "AxeCardDatabase", "TalkDatabase",        "CsvReader"};
+
+// A fixture's tables beside the shipped settings, which every start-up reads first.
+struct TablesWithSettings {
+    explicit TablesWithSettings(const std::string& fixture) {
+        std::filesystem::copy(ContentFixture(fixture), folder.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::filesystem::path(RERAD_SOURCE_DIR) / "resources" / "Settings",
+                              folder.path() / "Settings");
+    }
+    std::filesystem::path path() const { return folder.path(); }
+    testing_support::TempDir folder;
+};
 
 std::vector<std::string> ChildNames(const platform::Node& node) {
     std::vector<std::string> names;
@@ -27,7 +37,8 @@ std::vector<std::string> ChildNames(const platform::Node& node) {
 }
 
 TEST(ContentServicesTest, StartUpFillsEveryTableThroughTheInstances) {
-    TestEngine test(ContentFixture("valid"));
+    TablesWithSettings tables("valid");
+    TestEngine test(tables.path());
     AddContentServices(test.engine->PersistentRoot());
     test.Frames(1);
 
@@ -44,7 +55,8 @@ TEST(ContentServicesTest, StartUpFillsEveryTableThroughTheInstances) {
 }
 
 TEST(ContentServicesTest, SecondCopiesRemoveThemselvesAndLoadNothing) {
-    TestEngine test(ContentFixture("valid"));
+    TablesWithSettings tables("valid");
+    TestEngine test(tables.path());
     AddContentServices(test.engine->PersistentRoot());
     test.Frames(1);
     OptionDatabase* crystals = OptionDatabase::instance;
@@ -61,7 +73,8 @@ TEST(ContentServicesTest, SecondCopiesRemoveThemselvesAndLoadNothing) {
 }
 
 TEST(ContentServicesTest, BrokenTableStopsStartUp) {
-    TestEngine test(ContentFixture("broken/option_not_a_number"));
+    TablesWithSettings tables("broken/option_not_a_number");
+    TestEngine test(tables.path());
     AddContentServices(test.engine->PersistentRoot());
     EXPECT_THROW(test.Frames(1), TableError);
 }

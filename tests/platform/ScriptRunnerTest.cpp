@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/ScriptRunner.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
@@ -80,5 +81,44 @@ TEST(ScriptRunner, AFailingStepNamesItsLine) {
         std::string error;
         EXPECT_FALSE(ScriptRunner(*t.engine, out).Run(c.script, "s", error)) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+// A tap in a script must mean what a finger means: it fails where a finger would reach nothing
+// or something else, instead of passing silently.
+TEST(ScriptRunner, TapsFailWhereAFingerWouldNotReach) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"call Counter.Cover\ntap CountUp\n", "s:2: CountUp is covered by coverPanel"},
+        {"call Counter.Cover\ntap-text ふやす\n", "s:2: ふやす is covered by coverPanel"},
+        {"call Counter.Cover\npress CountUp 0.5\n", "s:2: CountUp is covered by coverPanel"},
+        {"tap hiddenButton\n", "s:1: hiddenButton is hidden"},
+        {"tap lockedButton\n", "s:1: lockedButton is not interactable"},
+        {"tap picture\n", "s:1: picture has no handler there"},
+        {"tap countText\n", "s:1: countText takes no tap"},
+        {"call Counter.Rest\n", "s:1: no such operation: Counter.Rest (did you mean Counter.Cover, Counter.Reset)"},
+    };
+    for (auto& c : cases) {
+        testing_support::TestEngine t;
+        CounterScreen screen(*t.engine);
+        Node& root = t.engine->ScreenRoot();
+        Node& hidden = root.AddChild("hiddenButton", {0, -300}, {100, 100});
+        hidden.AddComponent<Button>([] {});
+        hidden.SetActive(false);
+        root.AddChild("lockedButton", {0, -450}, {100, 100}).AddComponent<Button>([] {}).interactable = false;
+        root.AddChild("picture", {0, 400}, {100, 100}).AddComponent<Image>("");
+        Node& cover = root.AddChild("coverPanel", {0, 0}, {720, 300});
+        cover.AddComponent<Image>("");
+        cover.AddComponent<Button>([] {});
+        cover.SetActive(false);
+        t.engine->automation().RegisterOperation("Counter.Cover", [&cover] { cover.SetActive(true); });
+        std::ostringstream out;
+        std::string error;
+        EXPECT_FALSE(ScriptRunner(*t.engine, out).Run(c.script, "s", error)) << c.script;
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(screen.count, 0) << c.script;
     }
 }

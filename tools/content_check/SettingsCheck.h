@@ -6,6 +6,7 @@
 
 #include "ProblemList.h"
 #include "TableSummary.h"
+#include "content/GameSettings.h"
 
 namespace platform {
 class Resources;
@@ -13,27 +14,23 @@ class Resources;
 
 namespace content_check {
 
-// Settings/content.json: its members, and lists long enough for every id they are indexed by.
+// Settings/content.json: first read exactly as the game reads it (types, ranges, members),
+// then judged against the tables: lists long enough for every id they are indexed by, shop
+// entries that name a card, and the credit roll's headings.
 class SettingsCheck {
 public:
     SettingsCheck(const platform::Resources& resources, const TableSummary& tables, ProblemList& problems);
 
     void Run();
 
-    static constexpr const char* kPath = "Settings/content";
-
 private:
-    using Json = nlohmann::ordered_json;
+    void CheckUnknownMembers(const nlohmann::ordered_json& settings);
+    void CheckProfile(const content::ContentSettings::InitialProfile& profile, int rewards);
+    void CheckShop(const std::vector<content::ContentSettings::ShopItem>& shop);
+    void CheckCredits(const std::vector<content::ContentSettings::Credit>& credits);
 
-    void CheckMembers(const Json& settings);
-    void CheckExpTable(const Json& table);
-    void CheckProfile(const Json& profile, int rewards);
-    void CheckShop(const Json& shop);
-    void CheckRewards(const Json& rewards);
-    void CheckNodes(const Json& nodes);
-    void CheckTexts(const Json& settings);
-
-    bool IntList(const Json& value, const std::string& name);
+    // The line that names a member (JSON values carry no line numbers); 1 when none does.
+    int LineOf(const std::string& member) const;
     void Add(const std::string& member, const std::string& message);
 
     const platform::Resources& resources;
