@@ -87,9 +87,11 @@ float EventManager::RollSpeed() const { return rolling && engine().input().IsPre
 
 double EventManager::RollClock() const { return engine().Time() + rollTimeGained; }
 
-platform::WaitUntil EventManager::RollWait(float seconds) const {
-    const double deadline = RollClock() + seconds;
-    return platform::WaitUntil([this, deadline] { return RollClock() + kTimeEpsilon >= deadline; });
+// Each wait ends a fixed stretch of roll time after the last one was due, so a wait that
+// resumes a frame late does not push the rest of the roll back.
+platform::WaitUntil EventManager::RollWait(float seconds) {
+    rollDeadline += seconds;
+    return platform::WaitUntil([this, deadline = rollDeadline] { return RollClock() + kTimeEpsilon >= deadline; });
 }
 
 void EventManager::TalkEventStart(const std::string& message) { dialogue->StartDialogue(message); }
@@ -205,6 +207,7 @@ platform::Sequence EventManager::ShowText() {
 
 platform::Sequence EventManager::RollStart() {
     rolling = true;
+    rollDeadline = RollClock();
     if (rollHint) rollHint->SetActive(true);
     WasureMusicOn();
     CreateBG();

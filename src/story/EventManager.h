@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/GameSettings.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Sequence.h"
-#include "story/StoryContent.h"
 
 namespace audio {
 class MusicManager;
@@ -96,7 +96,7 @@ public:
     platform::NodeRef nowText;
     int createCount = 0;
     EntryTemplate rollObj;
-    std::vector<CreditEntry> credits;
+    std::vector<content::ContentSettings::Credit> credits;
     std::string subText;
     std::string nameText;
     platform::Node* bgCanvas = nullptr;
@@ -112,11 +112,12 @@ private:
     void SetBackgroundAlpha(float alpha);
     // The credit roll's own clock: the game clock plus the time won by holding the screen.
     double RollClock() const;
-    platform::WaitUntil RollWait(float seconds) const;
+    platform::WaitUntil RollWait(float seconds);
 
     bool endingStarted = false;
     bool rolling = false;
     double rollTimeGained = 0;
+    double rollDeadline = 0;
 };
 
 }  // namespace story

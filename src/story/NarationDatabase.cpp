@@ -1,6 +1,5 @@
 #include "story/NarationDatabase.h"
 
-#include "platform/Engine.h"
 #include "platform/SingleInstance.h"
 
 namespace story {
@@ -9,16 +8,14 @@ NarationDatabase* NarationDatabase::instanceNDB = nullptr;
 
 NarationDatabase::~NarationDatabase() { platform::ReleaseSingleInstance(instanceNDB, *this); }
 
-void NarationDatabase::Awake() { platform::ClaimSingleInstance(instanceNDB, *this); }
-
-void NarationDatabase::Start() {
-    if (instanceNDB != this) return;
-    Load(StoryContent::FromJson(engine().resources().LoadJson(StoryContent::kPath)));
+void NarationDatabase::Awake() {
+    if (!platform::ClaimSingleInstance(instanceNDB, *this)) return;
+    Load(content::GameSettings::Current().content);
 }
 
 void NarationDatabase::OnDestroy() { platform::ReleaseSingleInstance(instanceNDB, *this); }
 
-void NarationDatabase::Load(const StoryContent& content) {
+void NarationDatabase::Load(const content::ContentSettings& content) {
     naration.clear();
     for (const auto& lines : content.narration) {
         Naration entry;

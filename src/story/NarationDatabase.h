@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/GameSettings.h"
 #include "platform/Component.h"
-#include "story/StoryContent.h"
 
 namespace story {
 
@@ -16,23 +16,22 @@ struct Naration {
     std::vector<Set> chapter;
 };
 
-// The long-lived store of the story's texts, read once at start-up: the narration chapters
-// (entry 0 is the opening), and with them the ending narration and the credit roll.
+// The long-lived store of the story's texts, taken from the content settings at start-up:
+// the narration chapters (entry 0 is the opening), and with them the ending narration and
+// the credit roll.
 class NarationDatabase : public platform::Component {
 public:
     static NarationDatabase* instanceNDB;
 
     ~NarationDatabase() override;
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
-    // Fills the store; broken texts throw platform::ContentError.
-    void Load(const StoryContent& content);
+    void Load(const content::ContentSettings& content);
 
     std::vector<Naration> naration;
     std::vector<std::string> endingLines;
-    std::vector<CreditEntry> credits;
+    std::vector<content::ContentSettings::Credit> credits;
 };
 
 }  // namespace story

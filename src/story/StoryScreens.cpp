@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/SaveListWindow.h"
+#include "content/GameSettings.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -43,6 +44,16 @@ platform::AnimationClip Clip(const std::string& name, float length, std::vector<
     clip.tracks = std::move(tracks);
     clip.events = std::move(events);
     return clip;
+}
+
+// An animator that plays `clip` whenever its node is shown, starting now if it already is.
+platform::Animator& AddPlayingAnimator(Node& node, platform::AnimationClip clip) {
+    auto& animator = node.AddComponent<platform::Animator>();
+    const std::string name = clip.name;
+    animator.AddClip(std::move(clip));
+    animator.SetDefaultClip(name);
+    if (node.ActiveInHierarchy()) animator.Play(name);
+    return animator;
 }
 
 platform::AnimationTrack Alpha(std::vector<std::pair<float, float>> keys) {
@@ -107,7 +118,7 @@ void BuildCharacters(Node& root, EventManager& event) {
                                                      {"shinigami", {-200, 210}, 1.1f},
                                                      {"zi", {-190, -10}, 1.5f},
                                                      {"dor", {190, -10}, 1.5f},
-                                                     {"tanutengu", {200, 210}, 1.1f}};
+                                                     {"tanuteng", {200, 210}, 1.1f}};
     auto& layer = root.AddChild("chara", {0, 0}, kCanvas);
     // Drawn back row first, so zi and dor stand in front.
     for (int index : {0, 1, 4, 2, 3}) {
@@ -136,11 +147,9 @@ Node& BuildCreditEntry(Node& panel) {
 // One ending picture: it fades in over the last one and, after its share of the roll, asks
 // for the next.
 platform::Image& BuildEndingPicture(Node& canvas) {
-    auto& image = AddPicture(canvas, "endingBG", "", 0);
-    auto& animator = image.node().AddComponent<platform::Animator>();
-    animator.AddClip(Clip("EndingBG", 32, {Alpha({{0, 0}, {4, 1}})}, {{32, "CreateBG"}}));
-    animator.SetDefaultClip("EndingBG");
+    auto& image = AddPicture(canvas, "endingBG", "", 1);
     image.node().AddComponent<EndingBG>();
+    AddPlayingAnimator(image.node(), Clip("EndingBG", 32, {Alpha({{0, 0}, {4, 1}})}, {{32, "CreateBG"}}));
     return image;
 }
 
@@ -159,12 +168,10 @@ void BuildEvent(Node& root) {
         event.serifText = store->endingLines;
         event.credits = store->credits;
     }
-    auto& hint = AddText(root, "rollHint", "長押しで早送り", {0, -590}, {400, 50}, 26, platform::TextAlign::Center,
+    auto& hint = AddText(root, "rollHint", "長押しで早送り", {0, 590}, {400, 50}, 26, platform::TextAlign::Center,
                          Color::White());
-    auto& hintAnimator = hint.node().AddComponent<platform::Animator>();
-    hintAnimator.AddClip(Clip("RollHint", 6, {}, {{6, "TextFadeOut"}}));
-    hintAnimator.SetDefaultClip("RollHint");
     hint.node().AddComponent<SelfScript>();
+    AddPlayingAnimator(hint.node(), Clip("RollHint", 6, {}, {{6, "TextFadeOut"}}));
     hint.node().SetActive(false);
     event.rollHint = &hint.node();
     event.dialogue = &root.AddChild("DialogueRunner").AddComponent<platform::DialogueRunner>(root.engine(), EventDialogue());
@@ -172,10 +179,11 @@ void BuildEvent(Node& root) {
 
 void BuildEnd(Node& root) {
     AddPicture(root, "background", "Ending/6", 1);
+    AddPanel(root, "shade", {0, 0}, kCanvas, Color{0, 0, 0, 0.4f});  // keeps the white title readable
     auto& endNode = root.AddChild("EndingManager", {0, 0}, kCanvas);
     auto& ending = endNode.AddComponent<EndingManager>();
     ending.anim = &BuildTitleCard(endNode, "遊んでくれて、ありがとう。");
-    ending.storePageUrl = root.engine().resources().LoadJson("Settings/build").value("storePageUrl", "");
+    ending.storePageUrl = content::GameSettings::Current().build.storePageUrl;
 
     auto& clear = endNode.AddChild("ClearPanel", {0, 0}, kCanvas).AddComponent<title::ClearPanel>();
     struct EndButton {
@@ -199,9 +207,7 @@ void BuildEnd(Node& root) {
     // The screen opens from black; the closing title comes when the veil has lifted.
     auto& veil = AddPanel(endNode, "veil", {0, 0}, kCanvas, Color::Black());
     veil.AddComponent<SelfScript>();
-    auto& veilAnimator = veil.AddComponent<platform::Animator>();
-    veilAnimator.AddClip(Clip("Open", 2, {Alpha({{0, 1}, {2, 0}})}, {{2, "ShowTitle"}, {2, "ThisNonActive"}}));
-    veilAnimator.SetDefaultClip("Open");
+    AddPlayingAnimator(veil, Clip("Open", 2, {Alpha({{0, 1}, {2, 0}})}, {{2, "ShowTitle"}, {2, "ThisNonActive"}}));
     ending.savePanel = &base::BuildSaveList(root);
 }
 
