@@ -4,6 +4,7 @@
 
 #include "base/MenuManager.h"
 #include "base/PlayDataSaveNode.h"
+#include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -53,6 +54,8 @@ void BuildMenu(Node& root) {
     menu.playerStatus = &field::PlayerStatus::Build(root, {0, 500});
     auto& save = AddButton(root, "ShowSaveDataPanel", "セーブ", {220, -440}, {200, 110}, [&menu] { menu.ShowSaveDataPanel(); });
     menu.menuButtons.push_back(&save);
+    // The dungeon panel and its button belong to the field.
+    menu.menuButtons.push_back(&field::BuildDungeonPanel(root, {-220, -440}, {200, 110}));
     BuildSaveList(root, menu);
 }
 
