@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-sanitize
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRERAD_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 

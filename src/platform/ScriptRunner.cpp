@@ -1,5 +1,6 @@
 #include "platform/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 #include <sstream>
@@ -90,8 +91,15 @@ std::vector<nlohmann::ordered_json> ScriptRunner::Dump(Node& root) {
 }
 
 Node* ScriptRunner::FindNode(const std::string& name) const {
-    if (Node* n = engine.ScreenRoot().Find(name)) return n;
-    return engine.PersistentRoot().Find(name);
+    for (Node* root : {&engine.ScreenRoot(), &engine.PersistentRoot()}) {
+        if (Node* n = root->Find(name)) return n;
+        // "repositoryArea/tile3": a path may also start at the first node of its first name.
+        const auto slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        if (Node* start = root->Find(name.substr(0, slash)))
+            if (Node* n = start->Find(name.substr(slash + 1))) return n;
+    }
+    return nullptr;
 }
 
 Node* ScriptRunner::FindNodeWithText(const std::string& text) const {
@@ -263,6 +271,36 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
         auto* t = n->GetComponent<Text>();
         if (!t || t->text != text) {
             reason = "expected " + w[1] + " to show \"" + text + "\", but it shows \"" + (t ? t->text : "(no text)") + "\"";
+            return false;
+        }
+    } else if (step == "expect-state") {
+        // expect-state Field.position.y 3: a dotted path into `state`, list items by number,
+        // compared with the value's JSON text (texts without their quotes).
+        if (w.size() < 3) return needs(2, "expect-state PATH VALUE");
+        std::string expected = w[2];
+        for (std::size_t i = 3; i < w.size(); ++i) expected += " " + w[i];
+        const auto state = engine.automation().State();
+        const nlohmann::ordered_json* at = &state;
+        std::string walked;
+        for (std::size_t start = 0; at && start <= w[1].size();) {
+            const std::size_t dot = std::min(w[1].find('.', start), w[1].size());
+            const std::string key = w[1].substr(start, dot - start);
+            walked += (walked.empty() ? "" : ".") + key;
+            if (at->is_object() && at->contains(key))
+                at = &(*at)[key];
+            else if (double index = 0; at->is_array() && ParseNumber(key, index) && index >= 0 && index < static_cast<double>(at->size()))
+                at = &(*at)[static_cast<std::size_t>(index)];
+            else
+                at = nullptr;
+            start = dot + 1;
+        }
+        if (!at) {
+            reason = "state has no " + walked;
+            return false;
+        }
+        const std::string actual = at->is_string() ? at->get<std::string>() : at->dump();
+        if (actual != expected) {
+            reason = "expected state " + w[1] + " to be " + expected + ", but it is " + actual;
             return false;
         }
     } else if (step == "call") {
