@@ -2,14 +2,15 @@
 # Installs what the project needs on Debian 12 (only what is missing), then builds.
 # Usage: scripts/setup.sh [run|test] [extra arguments for the game]
 #   run   (default) build and start the game in a window
-#   test  build and run every test and the content checker
+#   test  build and run every test and the content checker, then the same tests, a short bot
+#         soak and every fuzz target under the sanitizers (scripts/sanitize.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Build and test; python3, imagemagick and sox only regenerate the pictures and sounds.
 packages=(
-    cmake g++ make pkg-config
-    nlohmann-json3-dev libutfcpp-dev
+    cmake g++ make pkg-config clang libclang-rt-14-dev
+    nlohmann-json3-dev libutfcpp-dev libsodium-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libfontconfig-dev fonts-noto-cjk
     libgtest-dev libbenchmark-dev
@@ -28,7 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=6 on a shared machine
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 
@@ -36,6 +37,6 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 case "$mode" in
     run)  exec build/rerad "$@" ;;
-    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" ;;
+    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
     *)    echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
 esac
