@@ -57,7 +57,8 @@ protected:
     void OpenTheEnding() {
         playerData().NewGameData();
         gameData().monsterCount.at(81) = 0;
-        playerData().eventKey = "エンディング";
+        // The operations are tested here on their own: no scene plays beside them.
+        playerData().eventKey = "";
         Load("Event");
     }
 };
