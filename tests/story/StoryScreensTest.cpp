@@ -66,8 +66,7 @@ protected:
     double OpenTheEnding() {
         playerData().NewGameData();
         gameData().monsterCount.at(81) = 0;
-        // The operations are tested here on their own: no scene plays beside them.
-        playerData().eventKey = "";
+        playerData().eventKey = "エンディング";
         Load("Event");
         FinishScene();
         const auto startedAt = test.engine->automation().State()["Event"]["endingStartedAt"];
