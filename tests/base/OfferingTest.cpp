@@ -6,6 +6,7 @@
 #include "base/OfferPanel.h"
 #include "content/MonsterCard.h"
 #include "content/OptionDatabase.h"
+#include "platform/dialogue/DialogueRunner.h"
 
 namespace base {
 namespace {
@@ -129,13 +130,19 @@ TEST_F(OfferingTest, TheSecondKindStartsTheOfferingSceneOnce) {
     Tap("OfferSkip");
     EXPECT_EQ(playerData().eventKey, "献上");
     EXPECT_EQ(gameData().eventFlagList, std::vector<int>{29});
+    auto& menu = *Node("MenuManager").GetComponent<MenuManager>();
+    auto& dialogue = *Node("MenuManager").GetComponent<platform::DialogueRunner>();
+    EXPECT_TRUE(menu.IsLocked());
+    EXPECT_EQ(dialogue.StateJson()["node"], "献上");
+    dialogue.Skip();
+    test.Frames(1);
+    EXPECT_FALSE(menu.IsLocked());
+    EXPECT_TRUE(playerData().eventKey.empty()) << "the scene clears its key";
 
-    playerData().eventKey.clear();
     gameData().eventFlagList.push_back(10);
-    test.Frames(2);
     OfferFirst();
     Tap("OfferSkip");
-    EXPECT_EQ(playerData().eventKey, "死神") << "three points: only the reaper's story";
+    EXPECT_EQ(dialogue.StateJson()["node"], "死神") << "three points: only the reaper's story";
     EXPECT_EQ(gameData().eventFlagList, (std::vector<int>{29, 10, 12}));
 }
 
