@@ -91,8 +91,15 @@ std::vector<nlohmann::ordered_json> ScriptRunner::Dump(Node& root) {
 }
 
 Node* ScriptRunner::FindNode(const std::string& name) const {
-    if (Node* n = engine.ScreenRoot().Find(name)) return n;
-    return engine.PersistentRoot().Find(name);
+    for (Node* root : {&engine.ScreenRoot(), &engine.PersistentRoot()}) {
+        if (Node* n = root->Find(name)) return n;
+        // "repositoryArea/tile3": a path may also start at the first node of its first name.
+        const auto slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        if (Node* start = root->Find(name.substr(0, slash)))
+            if (Node* n = start->Find(name.substr(slash + 1))) return n;
+    }
+    return nullptr;
 }
 
 Node* ScriptRunner::FindNodeWithText(const std::string& text) const {

@@ -122,3 +122,16 @@ TEST(ScriptRunner, TapsFailWhereAFingerWouldNotReach) {
         EXPECT_EQ(screen.count, 0) << c.script;
     }
 }
+
+TEST(ScriptRunner, APathMayStartAtTheFirstNodeOfItsFirstName) {
+    testing_support::TestEngine t;
+    CounterScreen screen(*t.engine);
+    std::ostringstream out;
+    ScriptRunner runner(*t.engine, out);
+    Node& list = t.engine->ScreenRoot().AddChild("panel").AddChild("frame").AddChild("listArea");
+    Node& tile = list.AddChild("tile3");
+    EXPECT_EQ(runner.FindNode("listArea/tile3"), &tile);
+    EXPECT_EQ(runner.FindNode("panel/frame/listArea/tile3"), &tile);
+    EXPECT_EQ(runner.FindNode("CountUp/caption"), t.engine->ScreenRoot().Find("CountUp/caption"));
+    EXPECT_EQ(runner.FindNode("listArea/tile4"), nullptr);
+}

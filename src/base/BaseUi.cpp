@@ -1,0 +1,122 @@
+#include "base/BaseUi.h"
+
+#include "content/CardRankChecker.h"
+#include "content/ElementColor.h"
+#include "content/Option.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "state/PlayerData.h"
+#include "title/UiParts.h"
+
+namespace base::ui {
+
+using platform::Node;
+using platform::Vec2;
+
+const std::array<std::string, 6> kCrystalSprites = {"Crystal/None",  "Crystal/Fire",  "Crystal/Water",
+                                                    "Crystal/Wind",  "Crystal/Earth", "Crystal/Holy"};
+const std::array<std::string, 4> kFragmentSprites = {"Fragment/Fire", "Fragment/Water", "Fragment/Earth",
+                                                     "Fragment/Wind"};
+
+const std::string& CrystalSprite(int elementNum) {
+    const bool known = elementNum >= 0 && elementNum < static_cast<int>(kCrystalSprites.size());
+    return kCrystalSprites[known ? static_cast<std::size_t>(elementNum) : 0];
+}
+
+Node& AddPanelWindow(Node& root, const std::string& name, Vec2 frameSize) {
+    return title::AddWindow(root, name, frameSize);
+}
+
+Node& Frame(Node& window) { return title::FrameOf(window); }
+
+platform::Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                         float fontSize, platform::TextAlign align, platform::Color colour) {
+    return title::AddText(parent, name, text, position, size, fontSize, align, colour);
+}
+
+platform::Button& AddOpButton(Node& parent, const std::string& name, const std::string& label, Vec2 position, Vec2 size,
+                              std::function<void()> onClick, float fontSize) {
+    auto& button = title::AddButton(parent, name, label, position, size, std::move(onClick), fontSize);
+    SetButtonColour(button, kUnchosen);
+    return button;
+}
+
+void SetButtonColour(platform::Button& button, platform::Color colour) {
+    if (auto* image = button.node().GetComponent<platform::Image>()) image->color = colour;
+}
+
+void SetEnabled(platform::Button& button, bool enabled) {
+    button.interactable = enabled;
+    button.node().alpha = enabled ? 1.0f : 0.4f;
+}
+
+std::string RankText(int rank) { return "Rank " + content::CardRankChecker().CardRankStar(rank); }
+
+CrystalRow BuildCrystalRow(Node& parent, const std::string& name, const content::Option& crystal,
+                           const std::string& countText, Vec2 size) {
+    CrystalRow row;
+    auto& node = parent.AddChild(name, {0, 0}, size);
+    node.AddComponent<platform::Image>("", kRowColour);
+    row.node = &node;
+    const float left = -size.x / 2;
+    auto& icon = node.AddChild("icon", {left + 36, 0}, {56, 56});
+    row.icon = &icon.AddComponent<platform::Image>(CrystalSprite(crystal.elementNum));
+    row.icon->raycastTarget = false;
+    row.optionName = &AddLabel(node, "optionName", crystal.name, {left + 190, 18}, {240, 36}, 24,
+                               platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal.elementNum));
+    row.optionInfo = &AddLabel(node, "optionInfo", crystal.info, {left + 250, -18}, {360, 40}, 16,
+                               platform::TextAlign::Left);
+    row.rankText = &AddLabel(node, "rankText", RankText(crystal.rank), {size.x / 2 - 90, 18}, {170, 34}, 20,
+                             platform::TextAlign::Right, {0.95f, 0.8f, 0.3f, 1});
+    row.optionCount = &AddLabel(node, "optionCount", countText, {size.x / 2 - 60, -18}, {110, 34}, 22,
+                                platform::TextAlign::Right);
+    return row;
+}
+
+CardPicture BuildCardPicture(Node& parent, const std::string& name, Vec2 position, float scale) {
+    CardPicture picture;
+    auto& node = parent.AddChild(name, position, {200, 280});
+    node.scale = scale;
+    picture.node = &node;
+    auto& frame = node.AddChild("cardFrame", {0, 0}, {200, 280});
+    picture.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
+    auto& image = node.AddChild("cardImage", {0, 0}, {180, 250});
+    picture.cardImage = &image.AddComponent<platform::Image>();
+    return picture;
+}
+
+void ShowMonsterPicture(CardPicture& picture, const std::string& sprite, const std::string& frame) {
+    picture.cardImage->sprite = sprite;
+    picture.cardImage->node().size = {180, 250};
+    picture.cardImage->SetNativeSize();
+    picture.cardImage->node().scale = 0.75f;
+    picture.cardFrame->sprite = frame;
+}
+
+int ListValue(const std::vector<int>& list, int index, int fallback) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return fallback;
+    return list[static_cast<std::size_t>(index)];
+}
+
+int* ListEntry(std::vector<int>& list, int index, int fill) {
+    if (index < 0) return nullptr;
+    if (static_cast<std::size_t>(index) >= list.size()) list.resize(static_cast<std::size_t>(index) + 1, fill);
+    return &list[static_cast<std::size_t>(index)];
+}
+
+std::array<int*, 4> Fragments(state::PlayerData& run) {
+    return {&run.fireElement, &run.waterElement, &run.earthElement, &run.windElement};
+}
+
+void PlaceInGrid(Node& area, int columns, Vec2 cell) {
+    const Vec2 origin{-area.size.x / 2 + cell.x / 2, area.size.y / 2 - cell.y / 2};
+    int i = 0;
+    for (auto& child : area.children()) {
+        if (child->IsDestroyed() || !child->activeSelf()) continue;
+        child->position = {origin.x + static_cast<float>(i % columns) * cell.x,
+                           origin.y - static_cast<float>(i / columns) * cell.y};
+        ++i;
+    }
+}
+
+}  // namespace base::ui
