@@ -6,6 +6,7 @@
 #include "base/MenuManager.h"
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
+#include "base/UpGradeListPanel.h"
 #include "field/CardInfoPanel.h"
 #include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
@@ -91,6 +92,10 @@ void BuildMenu(Node& root) {
 
     menu.repository = &BuildRepositoryPanel(root);
     menu.reipositoryPanel = menu.repository->container;
+    auto& workshop = BuildUpGradeListPanel(root);
+    menu.workshop = &workshop;
+    menu.upGradeListPanel = workshop.container;
+    workshop.materialsChanged = [&menu] { menu.RefreshStatus(); };
     BuildSaveList(root, menu);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

@@ -37,9 +37,9 @@ TEST_F(TitleScreenTest, NewGameStartsTheRunAndShowsTheOpening) {
     EXPECT_EQ(playerData().eventKey, "目覚め");
     EXPECT_EQ(playerData().battleDeck.size(), 3u);
 
-    Tap("OpeningContinue");
-    test.Frames(1);
-    EXPECT_EQ(Screen(), test.engine->HasScreen("Event") ? "Event" : "Menu");
+    Tap("skipButton");
+    test.Seconds(8.1);
+    EXPECT_EQ(Screen(), "Event");
 }
 
 TEST_F(TitleScreenTest, AFreshLoadListHasFiveEmptyUnclickableEntries) {
