@@ -49,7 +49,27 @@ void EventManager::Start() {
     playerData = state::PlayerData::instancePD;
     musicManager = audio::MusicManager::instanceMM;
     RegisterOperations();
-    if (playerData) dialogue->StartDialogue(playerData->eventKey);
+    StartScene(playerData ? playerData->eventKey : "");
+}
+
+// The screen's own messages must never leave the player before a still picture: when the
+// dialogue has no scene for one, the screen goes on as that scene would have.
+void EventManager::StartScene(const std::string& message) {
+    dialogue->StartDialogue(message);
+    if (dialogue->IsDialogueRunning()) return;
+    if (message == kAwakening) {
+        ResetEventKey();
+        FirstMap();
+    } else if (message == kEnding) {
+        ResetEventKey();
+        AddHide();
+        FadeOutBackground();
+    } else if (message == kEpilogue) {
+        EndingScene();
+    } else {
+        ResetEventKey();
+        engine().LoadScreen("Menu");
+    }
 }
 
 void EventManager::OnDestroy() {
@@ -71,7 +91,8 @@ void EventManager::RegisterOperations() {
     dialogue->AddOperation("NameSet", std::function<void(int)>([this](int count) { NameSet(count); }));
     automation.RegisterState("Event", [this] {
         return nlohmann::ordered_json{{"createCount", createCount}, {"bgCount", bgCount},   {"subText", subText},
-                                      {"nameText", nameText},       {"rolling", rolling}, {"rollSpeed", RollSpeed()}};
+                                      {"nameText", nameText},       {"rolling", rolling}, {"rollSpeed", RollSpeed()},
+                                      {"endingStartedAt", endingStarted ? nlohmann::ordered_json(endingStartedAt) : nullptr}};
     });
 }
 
@@ -104,6 +125,7 @@ void EventManager::FadeInBackground() { StartSequence(FadeIn()); }
 void EventManager::FadeOutBackground() {
     if (endingStarted) return;
     endingStarted = true;
+    endingStartedAt = engine().Time();
     StartSequence(FadeOut());
 }
 
@@ -220,7 +242,7 @@ platform::Sequence EventManager::RollStart() {
     } while (count <= kLastEntry);
     co_await RollWait(kAfterRoll);
     rolling = false;
-    dialogue->StartDialogue("エピローグ");
+    StartScene(kEpilogue);
 }
 
 void EventManager::SetBackgroundAlpha(float alpha) { backgroundImage->color = {1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)}; }

@@ -44,6 +44,11 @@ public:
     static constexpr int kLastEntry = 16;
     static constexpr float kAfterRoll = 20;
     static constexpr float kFastForward = 2;
+    // The messages the screen itself sends: a new game's first scene, the scene after the
+    // last capture, and the scene after the credit roll.
+    static constexpr const char* kAwakening = "目覚め";
+    static constexpr const char* kEnding = "エンディング";
+    static constexpr const char* kEpilogue = "エピローグ";
 
     using LineTemplate = std::function<NarationText&(platform::Node& parent)>;
     using EntryTemplate = std::function<platform::Node&(platform::Node& parent)>;
@@ -108,6 +113,7 @@ public:
 
 private:
     void RegisterOperations();
+    void StartScene(const std::string& message);
     void ShowChara(int index);
     void SetBackgroundAlpha(float alpha);
     // The credit roll's own clock: the game clock plus the time won by holding the screen.
@@ -115,6 +121,7 @@ private:
     platform::WaitUntil RollWait(float seconds);
 
     bool endingStarted = false;
+    double endingStartedAt = 0;
     bool rolling = false;
     double rollTimeGained = 0;
     double rollDeadline = 0;

@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/dialogue/DialogueRunner.h"
 #include "content/GameSettings.h"
 #include "story/EndingManager.h"
 #include "story/EndingText.h"
@@ -53,12 +54,31 @@ protected:
         for (auto& line : lines) chapter.push_back({std::move(line)});
     }
 
-    // The run of a party that has just captured the last monster, on the story screen.
-    void OpenTheEnding() {
+    // Reads the scene on screen to its end, if one plays, running every operation in it.
+    void FinishScene() {
+        auto* dialogue = test.engine->ScreenRoot().GetComponentInChildren<platform::DialogueRunner>(true);
+        if (dialogue && dialogue->IsDialogueRunning()) dialogue->Skip();
+        test.Frames(1);
+    }
+
+    // The run of a party that has just captured the last monster, on the story screen once
+    // the scene of the capture has been read: the ending has begun. Returns when it began.
+    double OpenTheEnding() {
         playerData().NewGameData();
         gameData().monsterCount.at(81) = 0;
         playerData().eventKey = "エンディング";
         Load("Event");
+        FinishScene();
+        const auto startedAt = test.engine->automation().State()["Event"]["endingStartedAt"];
+        EXPECT_TRUE(startedAt.is_number());
+        return startedAt.is_number() ? startedAt.get<double>() : 0;
+    }
+
+    // The story screen with nothing running on it.
+    EventManager& QuietStoryScreen() {
+        OpenTheEnding();
+        event().StopAllSequences();
+        return event();
     }
 };
 
@@ -120,39 +140,36 @@ TEST_F(StoryScreensTest, SkippingTheOpeningArrivesInTheSameState) {
                 Tap("narationPanel");
         }
         test.Seconds(8.1);
-        EXPECT_EQ(Screen(), "Event");
+        FinishScene();
+        test.Frames(1);
+        EXPECT_EQ(Screen(), "Field");
         auto state = test.engine->automation().State();
         Load("Title");
         return state["PlayerData"];
     };
     const auto skipped = play(true);
     EXPECT_EQ(skipped, play(false));
-    EXPECT_EQ(skipped["eventKey"], "目覚め");
+    EXPECT_EQ(skipped["level"], 5);
 }
 
-TEST_F(StoryScreensTest, FirstMapSendsTheNewPartyToTheFirstFloor) {
+TEST_F(StoryScreensTest, TheFirstSceneSendsTheNewPartyToTheFirstFloor) {
     Tap("NewGame");
-    Tap("skipButton");
-    test.Seconds(8.1);
-    ASSERT_EQ(Screen(), "Event");
     playerData().playerPosX = 4;
     playerData().playerPosY = 7;
-
-    // What the scene of "目覚め" ends with.
-    event().ResetEventKey();
-    event().FirstMap();
-    test.Frames(2);
+    Tap("skipButton");
+    test.Seconds(8.1);
+    FinishScene();
+    test.Frames(1);
     EXPECT_EQ(Screen(), "Field");
     EXPECT_EQ(playerData().dungeonName, "First");
     EXPECT_EQ(playerData().dungeonFloor, 1);
     EXPECT_EQ(playerData().playerPosX, 2);
     EXPECT_EQ(playerData().playerPosY, 0);
-    EXPECT_EQ(playerData().eventKey, "");
 }
 
 TEST_F(StoryScreensTest, StoryScreenOperationsOnPicturesBackgroundsAndCredits) {
-    OpenTheEnding();
-    auto& e = event();
+    auto& e = QuietStoryScreen();
+    for (auto* chara : e.charaObj) chara->node().SetActive(false);
     auto shown = [&e] {
         std::string pictures;
         for (auto* chara : e.charaObj) pictures += chara->node().activeSelf() ? '1' : '0';
@@ -190,8 +207,7 @@ TEST_F(StoryScreensTest, StoryScreenOperationsOnPicturesBackgroundsAndCredits) {
 }
 
 TEST_F(StoryScreensTest, FadeInBackgroundTakesTwentyStepsOfATenthOfASecond) {
-    OpenTheEnding();
-    auto& e = event();
+    auto& e = QuietStoryScreen();
     e.FadeInBackground();
     EXPECT_NEAR(e.backgroundImage->color.a, 0.05f, 1e-4);
     test.Seconds(0.1);
@@ -206,17 +222,15 @@ TEST_F(StoryScreensTest, FadeInBackgroundTakesTwentyStepsOfATenthOfASecond) {
 // The whole chain from FadeOutBackground, checked on the frame each step is due: the fade,
 // ten lines at 5 s, the credit roll of 17 entries 12 s apart, and the epilogue at 285 s.
 TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
-    OpenTheEnding();
+    const double start = OpenTheEnding();
     auto& e = event();
-    for (auto* chara : e.charaObj) chara->node().SetActive(true);
-    e.FadeOutBackground();
-    const double start = test.engine->Time();
     auto until = [&](double at) { test.Seconds(start + at - test.engine->Time()); };
     auto lineText = [&e] {
         auto* line = e.nowText.get();
         return line ? line->GetComponent<platform::Text>()->text : "";
     };
 
+    until(0.05);
     EXPECT_NEAR(e.backgroundImage->color.a, 0.95f, 1e-4);
     until(1.9);
     EXPECT_NEAR(e.charaObj[3]->color.a, 0, 1e-4);
@@ -243,14 +257,14 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
     until(285 - kFrame);
     EXPECT_EQ(e.bgCount, 7);  // one picture every 32 s of the roll
     EXPECT_TRUE(test.engine->automation().State()["Event"]["rolling"].get<bool>());
+    EXPECT_EQ(Screen(), "Event");
     until(285);
-    EXPECT_FALSE(test.engine->automation().State()["Event"]["rolling"].get<bool>());
-    EXPECT_EQ(Screen(), "Event");  // only the epilogue's scene leaves for the closing screen
+    FinishScene();  // the epilogue
+    EXPECT_EQ(Screen(), "End");
 }
 
 TEST_F(StoryScreensTest, CreditEntriesScrollTwelveSecondsAndThreeHundredUnitsApart) {
-    OpenTheEnding();
-    auto& e = event();
+    auto& e = QuietStoryScreen();
     e.NameSet(0);
     e.RollCreateText();
     platform::Node* first = Entries()[0];
@@ -273,10 +287,9 @@ TEST_F(StoryScreensTest, CreditEntriesScrollTwelveSecondsAndThreeHundredUnitsApa
 
 // Holding the screen plays the roll at double speed, but every entry is still shown.
 TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCuttingIt) {
-    OpenTheEnding();
+    const double start = OpenTheEnding();
     auto& e = event();
-    e.FadeOutBackground();
-    test.Seconds(61);
+    test.Seconds(start + 61 - test.engine->Time());
     ASSERT_EQ(e.subText, e.credits[0].heading);
     auto rolling = [this] { return test.engine->automation().State()["Event"]["rolling"].get<bool>(); };
 
@@ -293,12 +306,13 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     test.Seconds(held + (17 * 12 + 20) / 2.0 - kFrame - test.engine->Time());
     EXPECT_TRUE(rolling());
     test.Frames(2);
-    EXPECT_FALSE(rolling());
     test.engine->input().PointerUp({0, 0});
+    FinishScene();  // the epilogue
+    EXPECT_EQ(Screen(), "End");
 }
 
 TEST_F(StoryScreensTest, AddHideHidesTheAdvertisingBanner) {
-    OpenTheEnding();
+    QuietStoryScreen();
     auto& banner = test.engine->ScreenRoot().AddChild("banner");
     title::AdvertisingService::instance->bannerView = &banner;
     event().AddHide();
@@ -351,7 +365,7 @@ TEST_F(StoryScreensTest, TheClearPanelGoesBackToTheBaseCamp) {
 
 TEST_F(StoryScreensTest, TextFadeOutTakesTenFramesWhateverTheFrameRate) {
     for (float frame : {1.0f / 30, 1.0f / 60, 1.0f / 144}) {
-        OpenTheEnding();
+        QuietStoryScreen();
         auto& hint = *event().rollHint;
         hint.SetActive(true);
         auto& text = *hint.GetComponent<platform::Text>();
