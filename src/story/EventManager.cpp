@@ -64,6 +64,7 @@ void EventManager::Start() {
     playerData = state::PlayerData::instancePD;
     musicManager = audio::MusicManager::instanceMM;
     RegisterOperations();
+    AddHide();  // the story screen is never read beside an advertisement
     StartScene(playerData ? playerData->eventKey : "");
 }
 
