@@ -4,6 +4,7 @@
 
 #include "base/DeckListPanel.h"
 #include "base/MenuManager.h"
+#include "base/OfferPanel.h"
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
 #include "base/UpGradeListPanel.h"
@@ -96,6 +97,7 @@ void BuildMenu(Node& root) {
     menu.workshop = &workshop;
     menu.upGradeListPanel = workshop.container;
     workshop.materialsChanged = [&menu] { menu.RefreshStatus(); };
+    menu.offerListPanel = BuildOfferListPanel(root, menu).container;
     BuildSaveList(root, menu);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

@@ -211,25 +211,8 @@ void UpGradePanel::OnEnable() {
 void UpGradePanel::LoadCardData() {
     if (!battleCard) return;
     OptionsLoad();
-    const auto& card = *battleCard;
-    ui::ShowMonsterPicture(picture, card.PicturePath(), content::CardFrameSprite(card));
-    cardName->text = card.cardName;
-    cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);
-    cardElementText->text = card.elementType;
-    cardElementText->color = content::ElementColor().SetElementColor(card.elementNum);
-    attackText->text = std::to_string(card.attack);
-    guardText->text = std::to_string(card.guard);
-    healText->text = std::to_string(card.heal);
-    coolTimeText->text = std::to_string(card.coolTime);
-    optionArea->DestroyChildren();
-    int i = 0;
-    for (int id : card.optionList) {
-        const auto* crystal = content::OptionDatabase::Find(id);
-        if (!crystal) continue;
-        const Vec2 at{-165.0f + 330.0f * static_cast<float>(i % 2), 60.0f - 30.0f * static_cast<float>(i / 2)};
-        ui::AddLabel(*optionArea, "option" + std::to_string(i++), crystal->name, at, {320, 30}, 22,
-                     platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal->elementNum));
-    }
+    ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
+    ui::ShowCrystalNames(*optionArea, battleCard->optionList);
     ShowMaterials();
 }
 
@@ -320,24 +303,7 @@ UpGradePanel& BuildUpGradePanel(Node& root, UpGradeListPanel& list) {
     panel.listPanel = &list;
     auto& frame = ui::Frame(window);
 
-    panel.picture = ui::BuildCardPicture(frame, "card", {-220, 440}, 1.0f);
-    panel.cardName = &ui::AddLabel(frame, "cardName", "", {110, 560}, {420, 50}, 34, platform::TextAlign::Left);
-    panel.cardRankText = &ui::AddLabel(frame, "cardRankText", "", {110, 505}, {420, 40}, 28, platform::TextAlign::Left,
-                                       {0.95f, 0.8f, 0.3f, 1});
-    panel.cardElementText = &ui::AddLabel(frame, "cardElementText", "", {110, 460}, {420, 40}, 28, platform::TextAlign::Left);
-    const struct {
-        const char* name;
-        const char* label;
-        Vec2 at;
-        platform::Text** text;
-    } stats[] = {{"attackText", "攻撃", {-20, 400}, &panel.attackText},
-                 {"guardText", "防御", {180, 400}, &panel.guardText},
-                 {"healText", "回復", {-20, 350}, &panel.healText},
-                 {"coolTimeText", "CT", {180, 350}, &panel.coolTimeText}};
-    for (const auto& s : stats) {
-        ui::AddLabel(frame, std::string(s.name) + "Label", s.label, s.at, {80, 40}, 24, platform::TextAlign::Left);
-        *s.text = &ui::AddLabel(frame, s.name, "", {s.at.x + 110, s.at.y}, {100, 40}, 28, platform::TextAlign::Left);
-    }
+    panel.details = ui::BuildCardDetails(frame, {-220, 440});
     panel.optionArea = &frame.AddChild("optionArea", {0, 200}, {660, 150});
     ui::AddLabel(frame, "optionsHeading", "装着するマナ結晶", {0, 100}, {640, 40}, 26);
     panel.optionsList = &BuildPagedList(frame, "optionsList", {0, -120}, 1, 5, {640, 80}, "option");

@@ -87,14 +87,7 @@ public:
     int needNum = 0;
 
     platform::Node* container = nullptr;
-    ui::CardPicture picture;
-    platform::Text* cardName = nullptr;
-    platform::Text* cardRankText = nullptr;
-    platform::Text* cardElementText = nullptr;
-    platform::Text* attackText = nullptr;
-    platform::Text* guardText = nullptr;
-    platform::Text* healText = nullptr;
-    platform::Text* coolTimeText = nullptr;
+    ui::CardDetails details;
     platform::Node* optionArea = nullptr;
     PagedList* optionsList = nullptr;
     platform::Node* selectOptionArea = nullptr;
