@@ -4,8 +4,10 @@
 
 #include "base/DeckListPanel.h"
 #include "base/MenuManager.h"
+#include "base/OfferPanel.h"
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
+#include "base/UpGradeListPanel.h"
 #include "field/CardInfoPanel.h"
 #include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
@@ -91,6 +93,11 @@ void BuildMenu(Node& root) {
 
     menu.repository = &BuildRepositoryPanel(root);
     menu.reipositoryPanel = menu.repository->container;
+    auto& workshop = BuildUpGradeListPanel(root);
+    menu.workshop = &workshop;
+    menu.upGradeListPanel = workshop.container;
+    workshop.materialsChanged = [&menu] { menu.RefreshStatus(); };
+    menu.offerListPanel = BuildOfferListPanel(root, menu).container;
     BuildSaveList(root, menu);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

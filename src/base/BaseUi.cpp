@@ -1,11 +1,17 @@
 #include "base/BaseUi.h"
 
+#include <algorithm>
+
+#include "content/BattleCard.h"
+#include "content/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/Option.h"
+#include "content/OptionDatabase.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace base::ui {
@@ -23,8 +29,15 @@ const std::string& CrystalSprite(int elementNum) {
     return kCrystalSprites[known ? static_cast<std::size_t>(elementNum) : 0];
 }
 
+// The advertising banner keeps the canvas's bottom strip; a panel's frame is drawn a little
+// smaller, just above it, so that none of its buttons lies under the banner.
 Node& AddPanelWindow(Node& root, const std::string& name, Vec2 frameSize) {
-    return title::AddWindow(root, name, frameSize);
+    auto& window = title::AddWindow(root, name, frameSize);
+    constexpr float kBanner = title::AdvertisingService::kBannerHeight;
+    auto& frame = Frame(window);
+    frame.scale = std::min(1.0f, (platform::kCanvasHeight - kBanner - 16) / frameSize.y);
+    frame.position.y += kBanner / 2;
+    return window;
 }
 
 Node& Frame(Node& window) { return title::FrameOf(window); }
@@ -91,6 +104,58 @@ void ShowMonsterPicture(CardPicture& picture, const std::string& sprite, const s
     picture.cardImage->SetNativeSize();
     picture.cardImage->node().scale = 0.75f;
     picture.cardFrame->sprite = frame;
+}
+
+CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
+    CardDetails d;
+    d.picture = BuildCardPicture(parent, "card", pictureAt, 1.0f);
+    const float x = pictureAt.x + 330;
+    const float top = pictureAt.y + 120;
+    d.cardName = &AddLabel(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
+    d.cardRankText = &AddLabel(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
+                               {0.95f, 0.8f, 0.3f, 1});
+    d.cardElementText = &AddLabel(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);
+    const struct {
+        const char* name;
+        const char* label;
+        Vec2 at;
+        platform::Text** text;
+    } stats[] = {{"attackText", "攻撃", {x - 130, top - 160}, &d.attackText},
+                 {"guardText", "防御", {x + 70, top - 160}, &d.guardText},
+                 {"healText", "回復", {x - 130, top - 210}, &d.healText},
+                 {"coolTimeText", "CT", {x + 70, top - 210}, &d.coolTimeText}};
+    for (const auto& s : stats) {
+        AddLabel(parent, std::string(s.name) + "Label", s.label, s.at, {80, 40}, 24, platform::TextAlign::Left);
+        *s.text = &AddLabel(parent, s.name, "", {s.at.x + 110, s.at.y}, {100, 40}, 28, platform::TextAlign::Left);
+    }
+    return d;
+}
+
+void ShowCardDetails(CardDetails& d, const content::BattleCard& card, const std::string& elementText) {
+    const bool monster = card.cardType == "MonsterCard";
+    ShowMonsterPicture(d.picture, card.PicturePath(), monster ? content::CardFrameSprite(card) : "CardFrame/1");
+    if (!monster) d.picture.cardImage->node().scale = 1;
+    d.cardName->text = card.cardName;
+    d.cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);
+    d.cardElementText->text = elementText;
+    d.cardElementText->color = content::ElementColor().SetElementColor(card.elementNum);
+    d.attackText->text = std::to_string(card.attack);
+    d.guardText->text = std::to_string(card.guard);
+    d.healText->text = std::to_string(card.heal);
+    d.coolTimeText->text = std::to_string(card.coolTime);
+}
+
+void ShowCrystalNames(Node& area, const std::vector<int>& optionList) {
+    area.DestroyChildren();
+    int i = 0;
+    for (int id : optionList) {
+        const auto* crystal = content::OptionDatabase::Find(id);
+        if (!crystal) continue;
+        const Vec2 at{-area.size.x / 4 + (area.size.x / 2) * static_cast<float>(i % 2),
+                      area.size.y / 2 - 15 - 30.0f * static_cast<float>(i / 2)};
+        AddLabel(area, "option" + std::to_string(i++), crystal->name, at, {area.size.x / 2 - 10, 30}, 22,
+                 platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal->elementNum));
+    }
 }
 
 int ListValue(const std::vector<int>& list, int index, int fallback) {

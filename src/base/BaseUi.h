@@ -10,6 +10,7 @@
 #include "platform/Vec.h"
 
 namespace content {
+class BattleCard;
 class Option;
 }
 namespace platform {
@@ -78,6 +79,23 @@ struct CardPicture {
 CardPicture BuildCardPicture(platform::Node& parent, const std::string& name, platform::Vec2 position, float scale);
 // Monster card picture at native size (scaled to fit the frame) with its upgrade frame.
 void ShowMonsterPicture(CardPicture& picture, const std::string& sprite, const std::string& frame);
+
+// The top of every card page: picture and frame, name, rank stars, element in its colour and
+// the four numbers, with the picture's top left corner near `pictureAt`.
+struct CardDetails {
+    CardPicture picture;
+    platform::Text* cardName = nullptr;
+    platform::Text* cardRankText = nullptr;
+    platform::Text* cardElementText = nullptr;
+    platform::Text* attackText = nullptr;
+    platform::Text* guardText = nullptr;
+    platform::Text* healText = nullptr;
+    platform::Text* coolTimeText = nullptr;
+};
+CardDetails BuildCardDetails(platform::Node& parent, platform::Vec2 pictureAt);
+void ShowCardDetails(CardDetails& details, const content::BattleCard& card, const std::string& elementText);
+// The names of a card's crystals in two columns, coloured by element.
+void ShowCrystalNames(platform::Node& area, const std::vector<int>& optionList);
 
 // The profile's lists come from the save file and may be shorter than the tables: a missing
 // entry reads as `fallback`, and writing one grows the list with `fill`.

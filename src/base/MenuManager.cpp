@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "base/DeckListPanel.h"
 #include "base/RepositoryPanel.h"
+#include "base/UpGradeListPanel.h"
 #include "field/CardInfoPanel.h"
 #include "field/PlayerStatus.h"
 #include "platform/Automation.h"
@@ -24,10 +25,7 @@ void MenuManager::Start() {
     soundManager = audio::SoundManager::instanceSM;
     musicManager = audio::MusicManager::instanceMM;
     if (playerData) playerData->Cure();
-    if (playerStatus) {
-        playerStatus->LoadPlayerData();
-        playerStatus->LoadMaterials();
-    }
+    RefreshStatus();
     if (musicManager) musicManager->FieldMusic("First");
     AddDialogueOperations();
     engine().automation().RegisterState(kStateKey, [this] { return StateJson(); });
@@ -76,6 +74,12 @@ void MenuManager::ButtonsOn() {
     locked = false;
     for (auto* button : menuButtons) button->interactable = true;
     for (auto* object : buttonObject) object->SetActive(true);
+}
+
+void MenuManager::RefreshStatus() {
+    if (!playerStatus) return;
+    playerStatus->LoadPlayerData();
+    playerStatus->LoadMaterials();
 }
 
 void MenuManager::TanuTengMusicOn() {
@@ -129,6 +133,7 @@ nlohmann::ordered_json MenuManager::StateJson() const {
         state["sortIndex"] = repository->sortIndex;
         state["aligning"] = repository->IsAligning();
     }
+    if (workshop && workshop->container->activeSelf()) state["workshopMode"] = workshop->mode;
     state["cardInfoShown"] = cardInfoPanel && cardInfoPanel->IsShown();
     return state;
 }

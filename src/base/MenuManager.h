@@ -29,6 +29,7 @@ namespace base {
 
 class DeckListPanel;
 class RepositoryPanel;
+class UpGradeListPanel;
 
 // The base camp "Menu": every expedition returns here. Opening it restores the party, shows
 // the status, starts the camp's music and plays a story dialogue that is waiting; the menu
@@ -61,6 +62,8 @@ public:
     void ShowItemShopPanel();
     void ShowTutorialPanel();
     void ShowSaveDataPanel();
+    // Redraws the status bar after a panel changed the run's fragments, stones or HP.
+    void RefreshStatus();
 
     // Which panel is open (the topmost), its tab and sort order, and whether the menu is locked.
     nlohmann::ordered_json StateJson() const;
@@ -76,6 +79,7 @@ public:
     std::vector<platform::Node*> buttonObject;
 
     RepositoryPanel* repository = nullptr;
+    UpGradeListPanel* workshop = nullptr;
     platform::Node* reipositoryPanel = nullptr;
     platform::Node* upGradeListPanel = nullptr;
     platform::Node* offerListPanel = nullptr;

@@ -121,7 +121,7 @@ TEST_F(MenuScreenTest, AFailedSaveTellsThePlayerAndKeepsTheSlot) {
 TEST_F(MenuScreenTest, AWaitingDialogueLocksTheMenuUntilNoScenePlays) {
     Load("Menu");
     auto& menu = *Node("MenuManager").GetComponent<MenuManager>();
-    playerData().eventKey = "献上";
+    playerData().eventKey = "まだ書かれていない話";  // a key with no scene: it plays as an empty one
     menu.TalkCheck();
     EXPECT_TRUE(menu.IsLocked());
     EXPECT_FALSE(Interactable("ShowRepository"));
@@ -131,7 +131,7 @@ TEST_F(MenuScreenTest, AWaitingDialogueLocksTheMenuUntilNoScenePlays) {
     test.Frames(1);  // the scene is over (empty here) and nothing unlocked the menu
     EXPECT_FALSE(menu.IsLocked());
     EXPECT_TRUE(Interactable("ShowRepository"));
-    EXPECT_EQ(playerData().eventKey, "献上") << "a key that is not cleared plays again next time";
+    EXPECT_EQ(playerData().eventKey, "まだ書かれていない話") << "a key that is not cleared plays again next time";
     menu.ResetTalkEvent();
     EXPECT_EQ(playerData().eventKey, "");
 }
