@@ -117,7 +117,8 @@ void TextPainter::DrawOneLine(const std::string& text, const Style& style, const
     float x = box.x;
     if (style.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
     if (style.align == TextAlign::Right) x = box.x + box.w - w;
-    const float y = box.y + (box.h - static_cast<float>(TTF_FontLineSkip(font))) / 2;
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float y = style.alignTop ? box.y : box.y + (box.h - lineHeight) / 2;
     const SDL_Rect src{0, 0, shown, texture.height};
     const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height)};
     const Uint8 shade = Channel(style.shade);
@@ -136,7 +137,7 @@ void TextPainter::Draw(const std::string& text, const Style& style, const SDL_FR
     if (!font) return;
     const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    float y = box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
+    float y = style.alignTop ? box.y : box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
     const Uint8 shade = Channel(style.shade);
     const Uint8 alpha = Channel(style.alpha);
     int remaining = style.visibleCharacters < 0 ? std::numeric_limits<int>::max() : style.visibleCharacters;
