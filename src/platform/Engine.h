@@ -44,6 +44,8 @@ public:
     void LoadScreen(const std::string& name);
     bool HasScreen(const std::string& name) const { return screenBuilders.count(name) > 0; }
     const std::string& CurrentScreen() const { return currentScreen; }
+    // True between LoadScreen() and the end of the frame, when the current screen goes.
+    bool IsLeavingScreen() const { return pendingScreen.has_value(); }
 
     Node& PersistentRoot() { return *persistentRoot; }
     Node& ScreenRoot() { return *screenRoot; }

@@ -21,6 +21,9 @@ public:
     Color color;
     TextAlign align;
     bool raycastTarget = false;  // texts let taps through to what they label
+    // Characters drawn from the start (a typewriter); below 0 all. The lines are laid out for
+    // the whole text, so nothing moves while the rest appears.
+    int visibleCharacters = -1;
 };
 
 }  // namespace platform

@@ -28,6 +28,7 @@ public:
         TextAlign align;
         float shade = 1;  // multiplies the colour (dimmed and pressed buttons)
         float alpha = 1;
+        int visibleCharacters = -1;  // below 0: all
     };
     // Lines are wrapped to the width of `box` (no wrapping when it is 0 wide) and the
     // block is centred vertically on it; overflowing text is drawn, never cut.
