@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # Build and test; python3, imagemagick and sox only regenerate the pictures and sounds.
 packages=(
     cmake g++ make pkg-config
-    nlohmann-json3-dev libutfcpp-dev
+    nlohmann-json3-dev libutfcpp-dev libsodium-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libfontconfig-dev fonts-noto-cjk
     libgtest-dev libbenchmark-dev
@@ -28,7 +28,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=6 on a shared machine
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 

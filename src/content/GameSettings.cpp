@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/ContentError.h"
@@ -54,6 +55,32 @@ public:
         if (!value.is_string()) Fail("expected text");
         if (value.get_ref<const std::string&>().empty()) Fail("expected text, found an empty one");
         return value.get<std::string>();
+    }
+    double Number(double min, double max) const {
+        if (!value.is_number()) Fail("expected a number");
+        const double number = value.get<double>();
+        if (number < min || number > max) {
+            std::ostringstream reason;
+            reason << "expected " << min << " to " << max << ", found " << number;
+            Fail(reason.str());
+        }
+        return number;
+    }
+    bool Truth() const {
+        if (!value.is_boolean()) Fail("expected true or false");
+        return value.get<bool>();
+    }
+    // A plain decimal price such as "120" or "1.99".
+    std::string Price() const {
+        std::string text = Text();
+        const auto point = text.find('.');
+        const auto digits = [](const std::string& part) {
+            return !part.empty() && part.size() <= 9 &&
+                   std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!digits(text.substr(0, point)) || (point != std::string::npos && !digits(text.substr(point + 1))))
+            Fail("\"" + text + "\" is not a decimal price such as 1.99");
+        return text;
     }
     std::string OneOf(const std::vector<std::string>& allowed) const {
         std::string text = Text();
@@ -157,15 +184,22 @@ BuildSettings BuildSettings::FromText(const std::string& text, const std::string
     BuildSettings read;
     read.publisher = FileNamePart(root["publisher"]);
     read.product = FileNamePart(root["product"]);
-    read.advertising = {root["advertising"]["bannerUnitId"].Text(), root["advertising"]["interstitialUnitId"].Text(),
-                        root["advertising"]["rewardedUnitId"].Text()};
+    const Field ads = root["advertising"];
+    read.advertising = {ads["bannerUnitId"].Text(), ads["interstitialUnitId"].Text(), ads["rewardedUnitId"].Text(),
+                        ads["fillRate"].Number(0, 1), ads["loadDelay"].Number(0, 600)};
     read.backendTitleId = root["backendTitleId"].Text();
     read.productIds = root["productIds"].List(Texts);
+    const Field store = root["store"];
+    read.store = {store["currency"].Text(), store["packageName"].Text(), store["catalog"].List([](const Field& item) {
+                      return BuildSettings::CatalogItem{item["itemId"].Text(), item["itemClass"].Text(), item["title"].Text(),
+                                         item["price"].Price()};
+                  })};
     read.deviceIdPreferenceKey = root["deviceIdPreferenceKey"].Text();
     read.privacyPolicyUrl = root["privacyPolicyUrl"].Text();
     read.storePageUrl = root["storePageUrl"].Text();
     read.supportMail = root["supportMail"].Text();
     if (root.Has("font")) read.font = root["font"].Text();
+    if (root.Has("network")) read.online = root["network"]["online"].Truth();
     return read;
 }
 

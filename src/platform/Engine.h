@@ -10,6 +10,7 @@
 #include "platform/Automation.h"
 #include "platform/Backend.h"
 #include "platform/Input.h"
+#include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -24,6 +25,7 @@ struct EngineConfig {
     std::filesystem::path resourcesDir = "resources";
     std::filesystem::path dataDir;        // the persistent data directory
     std::optional<uint32_t> seed;         // none: seeded from the device
+    bool online = true;                   // the network state at start
 };
 
 // The game's world: a persistent root for long-lived services, the current screen's root,
@@ -66,6 +68,7 @@ public:
     Input& input() { return pointerInput; }
     Backend& backend() { return *platformBackend; }
     Automation& automation() { return scripting; }
+    Network& network() { return networkState; }
     const std::filesystem::path& DataDir() const { return config.dataDir; }
 
     void OpenURL(const std::string& url) { platformBackend->OpenURL(url); }
@@ -99,6 +102,7 @@ private:
     Scheduler sequenceScheduler;
     Input pointerInput;
     Automation scripting;
+    Network networkState;
 
     std::unique_ptr<Node> persistentRoot;
     std::unique_ptr<Node> screenRoot;

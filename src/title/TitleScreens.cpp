@@ -1,5 +1,6 @@
 #include "title/TitleScreens.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,11 +99,13 @@ void BuildSupportPanel(Node& root, TitleManager& title) {
     AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
     AddText(frame, "info", "ご支援による特典はありません。\nお気持ちだけで十分嬉しいです。", {0, 230}, {580, 110}, 28,
             platform::TextAlign::Center, kLight);
-    const char* const labels[] = {"小さな支援", "ふつうの支援", "大きな支援"};
+    const auto& build = content::GameSettings::Current().build;
     float y = 90;
     int i = 0;
-    for (const std::string& product : content::GameSettings::Current().build.productIds) {
-        const std::string label = i < 3 ? labels[i] : product;
+    for (const std::string& product : build.productIds) {
+        const auto& catalog = build.store.catalog;
+        auto item = std::find_if(catalog.begin(), catalog.end(), [&](const auto& entry) { return entry.itemId == product; });
+        const std::string label = item != catalog.end() ? item->title : product;
         AddButton(frame, "CreatorSupport" + std::to_string(i), label, {0, y}, {420, 90},
                   [&title, product] { title.CreatorSupport(product); });
         y -= 115;

@@ -4,7 +4,6 @@
 
 #include "GameTestSupport.h"
 #include "title/IAPExample.h"
-#include "title/PurchasePanel.h"
 #include "title/TitleManager.h"
 
 namespace title {
@@ -100,19 +99,6 @@ TEST_F(TitleScreenTest, AConfirmedPaymentShowsTheThanks) {
     IAPExample::instanceIPA->PurchasesComplite();
     EXPECT_EQ(TextOf("logObj/frame/logText"), TitleManager::kThanksText);
     EXPECT_NE(std::string(TitleManager::kThanksText).find("「VORNADEL EPISODE 1」"), std::string::npos);
-}
-
-TEST_F(TitleScreenTest, TheSupportButtonsReportThatNoStoreIsAvailable) {
-    Tap("ShowPurchasesPanel");
-    Tap("purchasesPanel/frame/CreatorSupport0");
-    EXPECT_NE(TextOf("logObj/frame/logText").find(IAPExample::kNotConnectedText), std::string::npos);
-    Tap("logObj/frame/CloseLog");
-    Tap("purchasesPanel/frame/RestoreSupport");
-    EXPECT_NE(TextOf("logObj/frame/logText").find("RestorePurchases FAIL. Not initialized."), std::string::npos);
-
-    Node("purchasesPanel").GetComponent<PurchasePanel>()->ClosePanel();
-    EXPECT_FALSE(Node("purchasesPanel").activeSelf());
-    EXPECT_FALSE(Node("logObj").activeSelf());
 }
 
 TEST_F(TitleScreenTest, BothPolicyButtonsOpenThePageFromTheSettings) {

@@ -79,6 +79,11 @@ void DialogueRunner::AddOperation(const std::string& name, std::function<void(in
 bool DialogueRunner::IsDialogueRunning() const { return impl->running || !impl->queue.empty(); }
 
 void DialogueRunner::StartDialogue(const std::string& message) {
+    // Told at once, so that the caller sees no scene running and carries on by itself.
+    if (!impl->script.nodes.count(message)) {
+        std::cerr << impl->spec.screen << ": no scene for the message \"" << message << "\"\n";
+        return;
+    }
     impl->queue.push_back(message);
     if (impl->started && !impl->running) StartNext();
 }
@@ -119,11 +124,7 @@ void DialogueRunner::StartNext() {
     while (!impl->running && !impl->queue.empty()) {
         const std::string message = impl->queue.front();
         impl->queue.pop_front();
-        auto it = impl->script.nodes.find(message);
-        if (it == impl->script.nodes.end()) {
-            std::cerr << impl->spec.screen << ": no scene for the message \"" << message << "\"\n";
-            continue;
-        }
+        auto it = impl->script.nodes.find(message);  // known when queued
         impl->running = true;
         impl->skipping = false;
         impl->node = message;

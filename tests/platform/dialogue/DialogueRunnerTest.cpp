@@ -180,6 +180,8 @@ TEST(DialogueRunner, ASceneThatJumpsInACircleNeverHangsAFrame) {
 
 TEST(DialogueRunner, AMessageWaitsForThePlayingSceneAndStopEndsIt) {
     DialogueFixture f;
+    f.runner->StartDialogue("Nothing");
+    EXPECT_FALSE(f.runner->IsDialogueRunning()) << "a message with no scene plays nothing, so its caller goes on";
     f.runner->StartDialogue("Greeting");
     f.runner->StartDialogue("Stopper");
     f.runner->StartDialogue("Nothing");  // no scene: a line on stderr, then the next

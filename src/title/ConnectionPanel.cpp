@@ -1,0 +1,35 @@
+#include "title/ConnectionPanel.h"
+
+#include "platform/Button.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "title/IAPExample.h"
+#include "title/UiParts.h"
+
+namespace title {
+
+void ConnectionPanel::ShowFailure(const std::string& message) {
+    loginText->text = message;
+    loginText->node().SetActive(true);
+    retryButton->SetActive(true);
+}
+
+void ConnectionPanel::LoginRetry() {
+    loginText->node().SetActive(false);
+    retryButton->SetActive(false);
+    if (IAPExample::instanceIPA) IAPExample::instanceIPA->Login();
+}
+
+void AddConnectionPanel(platform::Node& startRoot) {
+    AddPanel(startRoot, "background", {0, 0}, {720, 1280}, platform::Color::White(), "Background/Title");
+    auto& holder = startRoot.AddChild("ConnectionPanel");
+    auto& panel = holder.AddComponent<ConnectionPanel>();
+    panel.loginText = &AddText(holder, "loginText", "", {0, 120}, {640, 420}, 28, platform::TextAlign::Center,
+                               platform::Color::Black());
+    panel.loginText->node().SetActive(false);
+    panel.retryButton = &AddButton(holder, "LoginRetry", "再試行", {0, -200}, {360, 96}, [&panel] { panel.LoginRetry(); })
+                             .node();
+    panel.retryButton->SetActive(false);
+}
+
+}  // namespace title
