@@ -2,13 +2,14 @@
 # Installs what the project needs on Debian 12 (only what is missing), then builds.
 # Usage: scripts/setup.sh [run|test] [extra arguments for the game]
 #   run   (default) build and start the game in a window
-#   test  build and run every test and the content checker
+#   test  build and run every test and the content checker, then the same tests, a short bot
+#         soak and every fuzz target under the sanitizers (scripts/sanitize.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Build and test; python3, imagemagick and sox only regenerate the pictures and sounds.
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang libclang-rt-14-dev
     nlohmann-json3-dev libutfcpp-dev libsodium-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libfontconfig-dev fonts-noto-cjk
@@ -36,6 +37,6 @@ mode=${1:-run}
 [ $# -gt 0 ] && shift
 case "$mode" in
     run)  exec build/rerad "$@" ;;
-    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" ;;
+    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
     *)    echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
 esac

@@ -90,11 +90,9 @@ public:
     // A JSON integer in the 32-bit range: no truth values, fractions or wrapped-around giants.
     int Integer(long long min = INT_MIN, long long max = INT_MAX) const {
         if (!value.is_number_integer()) Fail("expected an integer");
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<unsigned long long>() <= INT_MAX
-                              : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+        const std::optional<int> fits = platform::Int32Of(value);
         if (!fits) Fail("expected an integer, found one outside the 32-bit range");
-        const long long number = value.get<long long>();
+        const long long number = *fits;
         if (number >= min && number <= max) return static_cast<int>(number);
         const std::string found = ", found " + std::to_string(number);
         if (max == INT_MAX) Fail("expected at least " + std::to_string(min) + found);

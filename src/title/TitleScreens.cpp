@@ -37,14 +37,15 @@ void BuildMainMenu(Node& root, TitleManager& title) {
                              {"SaveDataPanelOn", "つづきから", &TitleManager::SaveDataPanelOn},
                              {"ShowCredit", "クレジット", &TitleManager::ShowCredit},
                              {"ShowPurchasesPanel", "開発者を支援する", &TitleManager::ShowPurchasesPanel}};
-    float y = -40;
+    // The banner takes the bottom 100 units, so the menu stops above it.
+    float y = 30;
     for (const auto& entry : entries) {
         AddButton(
             root, entry.name, entry.label, {0, y}, {420, 96}, [&title, op = entry.op] { (title.*op)(); }, 40);
         y -= 124;
     }
     AddButton(
-        root, "ShowPolicy", "プライバシーポリシー", {0, -560}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
+        root, "ShowPolicy", "プライバシーポリシー", {0, -470}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
     AddButton(
         root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
     AddButton(
@@ -54,6 +55,7 @@ void BuildMainMenu(Node& root, TitleManager& title) {
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
     auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = FrameOf(window);
+    frame.position.y = 30;  // clear of the banner
     AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
     for (int i = 0; i < 5; ++i) {
         auto view = state::SlotEntryView::Build(frame, "PlayDataNode" + std::to_string(i), {0, 360 - 175.0f * i});
@@ -70,13 +72,14 @@ void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
 }
 
 void BuildCredits(Node& root, TitleManager& title) {
-    auto& window = AddWindow(root, "creditPanel", {700, 1200});
+    auto& window = AddWindow(root, "creditPanel", {700, 1160});
     auto& frame = FrameOf(window);
-    AddText(frame, "heading", "クレジット", {0, 545}, {600, 60}, 40, platform::TextAlign::Center, kLight);
+    frame.position.y = 50;  // clear of the banner
+    AddText(frame, "heading", "クレジット", {0, 535}, {600, 60}, 40, platform::TextAlign::Center, kLight);
     int index = 0;
     for (const auto& credit : content::GameSettings::Current().content.credits) {
         const float x = index % 2 == 0 ? -170.0f : 170.0f;
-        const float y = 450 - 106.0f * static_cast<float>(index / 2);
+        const float y = 450 - 100.0f * static_cast<float>(index / 2);
         auto& block = frame.AddChild("credit" + std::to_string(index), {x, y}, {330, 100});
         AddText(block, "heading", credit.heading, {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
                 Color::Rgb255(255, 220, 120));

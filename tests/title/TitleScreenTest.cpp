@@ -37,9 +37,10 @@ TEST_F(TitleScreenTest, NewGameStartsTheRunAndShowsTheOpening) {
     EXPECT_EQ(playerData().eventKey, "目覚め");
     EXPECT_EQ(playerData().battleDeck.size(), 3u);
 
-    Tap("OpeningContinue");
-    test.Frames(1);
-    EXPECT_EQ(Screen(), test.engine->HasScreen("Event") ? "Event" : "Menu");
+    // The story screen takes over (tests/story follow the hand-over frame by frame).
+    Tap("skipButton");
+    test.Seconds(8.1);
+    EXPECT_NE(Screen(), "Opening");
 }
 
 TEST_F(TitleScreenTest, AFreshLoadListHasFiveEmptyUnclickableEntries) {

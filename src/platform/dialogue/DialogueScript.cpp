@@ -48,7 +48,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int line, int column, const std::string& reason) const {
-        throw ContentError(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + reason);
+        throw DialogueScriptError({file, line, column, reason});
     }
 
     static std::string_view Trim(std::string_view s) {
@@ -245,9 +245,9 @@ private:
 };
 
 void CheckSteps(std::vector<DialogueStep>& steps, const DialogueNode& node, const DialogueScript& script,
-                const DialogueSpec& spec, std::vector<std::string>& faults) {
+                const DialogueSpec& spec, std::vector<DialogueFault>& faults) {
     auto fault = [&](const DialogueStep& step, const std::string& reason) {
-        faults.push_back(node.file + ":" + std::to_string(step.line) + ":" + std::to_string(step.column) + ": " + reason);
+        faults.push_back({node.file, step.line, step.column, reason});
     };
     for (auto& step : steps) {
         using Kind = DialogueStep::Kind;
@@ -274,29 +274,25 @@ void CheckSteps(std::vector<DialogueStep>& steps, const DialogueNode& node, cons
     }
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path.string() + ": cannot read the dialogue script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
+
+std::string DialogueFault::Text() const {
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + reason;
+}
 
 void ParseDialogueScript(std::string_view source, const std::string& fileName, DialogueScript& script) {
     Parser(source, fileName, script).Run();
 }
 
-std::vector<std::string> CheckDialogueScript(DialogueScript& script, const DialogueSpec& spec) {
-    std::vector<std::string> faults;
+std::vector<DialogueFault> CheckDialogueScript(DialogueScript& script, const DialogueSpec& spec) {
+    std::vector<DialogueFault> faults;
     for (auto& [title, node] : script.nodes) CheckSteps(node.body, node, script, spec, faults);
     return faults;
 }
 
-DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSpec& spec) {
+std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resourcesRoot, const DialogueSpec& spec) {
     namespace fs = std::filesystem;
-    DialogueScript script;
+    std::vector<fs::path> all;
     for (const std::string& entry : spec.scripts) {
         const fs::path base = fs::path(resourcesRoot) / entry;
         std::vector<fs::path> files;
@@ -305,14 +301,29 @@ DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const Dialo
             for (const auto& f : fs::directory_iterator(base, ec))
                 if (f.path().extension() == ".yarn") files.push_back(f.path());
             std::sort(files.begin(), files.end());
-        } else {
-            files.push_back(fs::path(base).concat(".yarn"));
+        } else if (fs::path file = fs::path(base).concat(".yarn"); fs::is_regular_file(file, ec)) {
+            files.push_back(file);
         }
         if (files.empty()) throw ContentError(base.string() + ": no dialogue scripts (.yarn) for the screen " + spec.screen);
-        for (const auto& f : files) ParseDialogueScript(ReadFile(f), f.string(), script);
+        all.insert(all.end(), files.begin(), files.end());
     }
+    return all;
+}
+
+std::string ReadDialogueScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string() + ": cannot read the dialogue script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSpec& spec) {
+    DialogueScript script;
+    for (const auto& file : DialogueScriptFiles(resourcesRoot, spec))
+        ParseDialogueScript(ReadDialogueScript(file), file.string(), script);
     const auto faults = CheckDialogueScript(script, spec);
-    if (!faults.empty()) throw ContentError(faults.front());
+    if (!faults.empty()) throw DialogueScriptError(faults.front());
     return script;
 }
 

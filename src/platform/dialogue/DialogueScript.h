@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ContentError.h"
 
 namespace platform {
 
@@ -46,18 +49,38 @@ struct DialogueScript {
     std::map<std::string, DialogueNode> nodes;
 };
 
-// Adds the nodes of one file to `script`. Throws ContentError "file:line:column: reason" for
-// a broken line, invalid UTF-8, or a title already used by another node.
+// One fault of a script, where it stands; Text() is "file:line:column: reason".
+struct DialogueFault {
+    std::string file;
+    int line = 0;
+    int column = 0;
+    std::string reason;
+
+    std::string Text() const;
+};
+
+class DialogueScriptError : public ContentError {
+public:
+    explicit DialogueScriptError(DialogueFault fault) : ContentError(fault.Text()), fault(std::move(fault)) {}
+    const DialogueFault fault;
+};
+
+// Adds the nodes of one file to `script`. Throws DialogueScriptError for a broken line,
+// invalid UTF-8, or a title already used by another node.
 void ParseDialogueScript(std::string_view source, const std::string& fileName, DialogueScript& script);
 
 // Every fault of `script` against the operations `spec` allows and against its own nodes: an
-// unknown operation, a wrong argument, a jump to a missing node. One "file:line:column: reason"
-// each; empty when the script is sound. Integer arguments are stored in their steps.
-std::vector<std::string> CheckDialogueScript(DialogueScript& script, const DialogueSpec& spec);
+// unknown operation, a wrong argument, a jump to a missing node. Empty when the script is
+// sound. Integer arguments are stored in their steps.
+std::vector<DialogueFault> CheckDialogueScript(DialogueScript& script, const DialogueSpec& spec);
 
-// The script files of a screen, read and checked: each entry of spec.scripts names a file
+// The script files of a screen, in a fixed order: each entry of spec.scripts names a file
 // ("Dialogue/Menu" -> Dialogue/Menu.yarn) or a folder of .yarn files under `resourcesRoot`.
-// Throws ContentError on the first fault.
+// Throws ContentError when an entry has none.
+std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resourcesRoot, const DialogueSpec& spec);
+std::string ReadDialogueScript(const std::filesystem::path& file);
+
+// The script files of a screen, read and checked. Throws ContentError on the first fault.
 DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSpec& spec);
 
 }  // namespace platform

@@ -17,7 +17,7 @@ std::string FirstFault(const std::string& source) {
         ParseDialogueScript("title: Other\n---\n===\n", "other.yarn", script);
         ParseDialogueScript(source, "s.yarn", script);
         auto faults = CheckDialogueScript(script, kSpec);
-        return faults.empty() ? "" : faults.front();
+        return faults.empty() ? "" : faults.front().Text();
     } catch (const ContentError& e) {
         return e.what();
     }
