@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/StartScreen.h"
 #include "field/DungeonManager.h"
 #include "field/FieldCard.h"
 #include "field/MoveManager.h"
@@ -12,6 +11,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
+#include "support/StartGame.h"
 #include "support/TestEngine.h"
 
 namespace field {
@@ -21,9 +21,7 @@ namespace {
 class DungeonManagerTest : public ::testing::Test {
 protected:
     DungeonManagerTest() {
-        app::RegisterStartScreen(*test.engine);
-        test.engine->LoadScreen("Start");
-        test.Frames(3);
+        testing_support::StartGameToTitle(test);
         state::PlayerData::instancePD->NewGameData();
         state::PlayerData::instancePD->eventKey.clear();
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/StartScreen.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
@@ -19,6 +18,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
+#include "support/StartGame.h"
 #include "support/TestEngine.h"
 
 namespace field {
@@ -29,9 +29,7 @@ namespace {
 class FieldScreenTest : public ::testing::Test {
 protected:
     FieldScreenTest() {
-        app::RegisterStartScreen(*test.engine);
-        test.engine->LoadScreen("Start");
-        test.Frames(3);
+        testing_support::StartGameToTitle(test);
         run().NewGameData();
         run().eventKey.clear();
     }
