@@ -133,7 +133,7 @@ void RepositoryPanel::LoadCardTab(int tab) {
     for (auto& card : run->repositoryList)
         if (InTab(*card, tab)) shownCards.push_back(card.get());
     repositoryArea->Show(static_cast<int>(shownCards.size()), [this](platform::Node& area, int i) {
-        BuildDeckListObj(area, *shownCards[static_cast<std::size_t>(i)]).node().scale = 0.56f;
+        BuildDeckListObj(area, *shownCards[static_cast<std::size_t>(i)]).node().scale = 0.58f;
     });
     RepositoryIndex(tab);
 }
@@ -251,7 +251,7 @@ void BuildTabs(RepositoryPanel& panel, platform::Node& frame) {
 void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
     auto& stock = frame.AddChild("optionPanel", {0, -135}, {680, 770});
     stock.AddComponent<platform::Image>("", kPanelColour);
-    panel.optionArea = &BuildPagedList(stock, "optionArea", {0, 56}, 1, 8, {660, 80}, "option");
+    panel.optionArea = &BuildPagedList(stock, "optionArea", {0, 40}, 1, 8, {660, 84}, "option");
     stock.SetActive(false);
     panel.optionPanel = &stock;
 }
@@ -260,8 +260,8 @@ void BuildAlignmentView(RepositoryPanel& panel, platform::Node& frame) {
     auto& view = frame.AddChild("alignmentPanel", {0, 0}, frame.size);
     view.AddComponent<platform::Image>("", kPanelColour);
     ui::AddLabel(view, "heading", "ドラッグで並び替え", {0, 570}, {640, 60}, 36);
-    panel.alignmentArea = &view.AddChild("alignmentArea", {0, 40}, {680, 960});
-    ui::AddOpButton(view, "AlignmentEnd", "決定", {0, -502}, {240, 76}, [&panel] { panel.AlignmentEnd(); });
+    panel.alignmentArea = &view.AddChild("alignmentArea", {0, 20}, {680, 1000});
+    ui::AddOpButton(view, "AlignmentEnd", "決定", {0, -570}, {240, 76}, [&panel] { panel.AlignmentEnd(); });
     view.SetActive(false);
     panel.alignmentPanel = &view;
 }
@@ -277,15 +277,14 @@ RepositoryPanel& BuildRepositoryPanel(platform::Node& root) {
     panel.deckCountText = &ui::AddLabel(frame, "deckCountText", "", {0, 592}, {640, 56}, 34);
     panel.deckArea = &frame.AddChild("deckArea", {0, 468}, {680, 180});
     BuildTabs(panel, frame);
-    // The bottom row of buttons stays above the advertising banner (the lowest 100 units).
-    panel.repositoryArea = &BuildPagedList(frame, "repositoryArea", {0, -80}, 5, 4, {136, 160});
+    panel.repositoryArea = &BuildPagedList(frame, "repositoryArea", {0, -108}, 5, 4, {136, 170});
     BuildCrystalStock(panel, frame);
 
-    panel.allSendButton = &ui::AddOpButton(frame, "AllSendRepository", "全て外す", {-228, -502}, {210, 76},
+    panel.allSendButton = &ui::AddOpButton(frame, "AllSendRepository", "全て外す", {-228, -580}, {210, 76},
                                            [&panel] { panel.AllSendRepository(); });
     panel.alignmentButton =
-        &ui::AddOpButton(frame, "Alignment", "並び替え", {0, -502}, {210, 76}, [&panel] { panel.Alignment(); });
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {228, -502}, {210, 76}, [&panel] { panel.ClosePanel(); });
+        &ui::AddOpButton(frame, "Alignment", "並び替え", {0, -580}, {210, 76}, [&panel] { panel.Alignment(); });
+    ui::AddOpButton(frame, "ClosePanel", "閉じる", {228, -580}, {210, 76}, [&panel] { panel.ClosePanel(); });
     BuildAlignmentView(panel, frame);
     panel.RepositoryIndex(0);
     panel.SortIndex(0);

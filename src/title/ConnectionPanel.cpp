@@ -10,13 +10,17 @@ namespace title {
 
 void ConnectionPanel::ShowFailure(const std::string& message) {
     loginText->text = message;
-    loginText->node().SetActive(true);
-    retryButton->SetActive(true);
+    SetShown(true);
+}
+
+void ConnectionPanel::SetShown(bool shown) {
+    backing->SetActive(shown);
+    loginText->node().SetActive(shown);
+    retryButton->SetActive(shown);
 }
 
 void ConnectionPanel::LoginRetry() {
-    loginText->node().SetActive(false);
-    retryButton->SetActive(false);
+    SetShown(false);
     if (IAPExample::instanceIPA) IAPExample::instanceIPA->Login();
 }
 
@@ -24,12 +28,12 @@ void AddConnectionPanel(platform::Node& startRoot) {
     AddPanel(startRoot, "background", {0, 0}, {720, 1280}, platform::Color::White(), "Background/Title");
     auto& holder = startRoot.AddChild("ConnectionPanel");
     auto& panel = holder.AddComponent<ConnectionPanel>();
+    panel.backing = &AddPanel(holder, "loginBacking", {0, 120}, {680, 440}, platform::Color{0, 0, 0, 0.6f});
     panel.loginText = &AddText(holder, "loginText", "", {0, 120}, {640, 420}, 28, platform::TextAlign::Center,
-                               platform::Color::Black());
-    panel.loginText->node().SetActive(false);
+                               platform::Color::White());
     panel.retryButton = &AddButton(holder, "LoginRetry", "再試行", {0, -200}, {360, 96}, [&panel] { panel.LoginRetry(); })
                              .node();
-    panel.retryButton->SetActive(false);
+    panel.SetShown(false);
 }
 
 }  // namespace title

@@ -17,7 +17,9 @@ class ConnectionPanel : public platform::Component {
 public:
     void ShowFailure(const std::string& message);
     void LoginRetry();
+    void SetShown(bool shown);
 
+    platform::Node* backing = nullptr;  // keeps the message readable on the picture
     platform::Text* loginText = nullptr;
     platform::Node* retryButton = nullptr;
 };

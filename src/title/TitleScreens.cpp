@@ -55,7 +55,6 @@ void BuildMainMenu(Node& root, TitleManager& title) {
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
     auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = FrameOf(window);
-    frame.position.y = 30;  // clear of the banner
     AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
     for (int i = 0; i < 5; ++i) {
         auto view = state::SlotEntryView::Build(frame, "PlayDataNode" + std::to_string(i), {0, 360 - 175.0f * i});
@@ -74,7 +73,6 @@ void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
 void BuildCredits(Node& root, TitleManager& title) {
     auto& window = AddWindow(root, "creditPanel", {700, 1160});
     auto& frame = FrameOf(window);
-    frame.position.y = 50;  // clear of the banner
     AddText(frame, "heading", "クレジット", {0, 535}, {600, 60}, 40, platform::TextAlign::Center, kLight);
     int index = 0;
     for (const auto& credit : content::GameSettings::Current().content.credits) {

@@ -154,7 +154,7 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSpec& spec
         for (const char* key : kMenuStories) needs.push_back({key, {"ButtonsOn"}, {"ResetTalkEvent"}});
         for (const auto& topic : TutorialTopics()) needs.push_back({topic, {"ButtonsOn"}, {}});
     } else if (&spec == &story::EventDialogue()) {
-        needs.push_back({"目覚め", {"FirstMap"}, {}});
+        needs.push_back({"目覚め", {"FirstMap"}, {"ResetEventKey"}});
         needs.push_back({"エンディング", {"FadeOutBackground"}, {"ResetEventKey"}});
         needs.push_back({"エピローグ", {"EndingScene"}, {}});
     }

@@ -54,6 +54,7 @@ DialogueBox& DialogueBox::Create(Node& screenRoot) {
     Node& plate = Panel(box, "namePlate", {-200, kBoxSize.y / 2}, {240, 60}, kPlateColor, false);
     self.speakerText = &Label(plate, "speakerText", {0, 0}, {224, 56}, "", 30);
     self.dialogueText = &Label(box, "dialogueText", {0, -8}, {624, 236}, "", 32, TextAlign::Left);
+    self.dialogueText->alignTop = true;
     self.marker = Label(box, "nextMarker", {308, -128}, {32, 32}, "▼", 24).node().Ref();
 
     Node& skip = Panel(layer, "dialogueSkip", {kBoxSize.x / 2 - 74, kBoxTop + 40}, {140, 56}, kSkipColor, true);

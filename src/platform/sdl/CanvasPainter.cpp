@@ -142,7 +142,7 @@ void CanvasPainter::PaintText(const Text& text, const SDL_FRect& box, const Inhe
     if (pixelSize < 1) return;
     const Color c = text.color;
     texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha,
-                text.visibleCharacters},
+                text.visibleCharacters, text.alignTop},
                box);
 }
 

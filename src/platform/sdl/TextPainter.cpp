@@ -87,7 +87,7 @@ void TextPainter::Draw(const std::string& text, const Style& style, const SDL_FR
     if (!font) return;
     const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    float y = box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
+    float y = style.alignTop ? box.y : box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
     const Uint8 shade = Channel(style.shade);
     const Uint8 alpha = Channel(style.alpha);
     int remaining = style.visibleCharacters < 0 ? std::numeric_limits<int>::max() : style.visibleCharacters;
