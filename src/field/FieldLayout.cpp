@@ -287,8 +287,12 @@ MoveManager& BuildFieldScreen(Node& root) {
     root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     auto& map = root.AddComponent<MapManager>();
     map.MapDataCreate(root.engine());
+    // The dialogue starts before the field does, so that the story key sent on entry is either
+    // played or turned away at once (and the field then goes on by itself).
+    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
     auto& manager = root.AddComponent<MoveManager>();
     manager.mapManager = &map;
+    manager.dialogue = &runner;
 
     auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color::White());
     map.backGroundImage = background.GetComponent<platform::Image>();
@@ -308,9 +312,7 @@ MoveManager& BuildFieldScreen(Node& root) {
     BuildCardPanels(manager, map, treasure, root);
     BuildBlackout(manager, root);
 
-    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
     AddDialogueOperations(runner, manager, map);
-    manager.dialogue = &runner;
     return manager;
 }
 
