@@ -158,6 +158,44 @@ void ShowCrystalNames(Node& area, const std::vector<int>& optionList) {
     }
 }
 
+void ResultWindow::Show(const std::string& remark, const std::string& result) const {
+    comment->text = remark;
+    infoText->text = result;
+    window->SetActive(true);
+}
+
+ResultWindow BuildResultWindow(Node& root) {
+    ResultWindow result;
+    result.window = &AddPanelWindow(root, "levelUpPanel", {660, 520});
+    auto& frame = Frame(*result.window);
+    result.comment = &AddLabel(frame, "comment", "", {0, 110}, {620, 150}, 24, platform::TextAlign::Left);
+    result.infoText = &AddLabel(frame, "infoText", "", {0, -40}, {560, 100}, 32, platform::TextAlign::Center,
+                                {0.95f, 0.8f, 0.3f, 1});
+    auto* window = result.window;
+    AddOpButton(frame, "CloseLevelUpPanel", "OK", {0, -180}, {240, 76}, [window] { window->SetActive(false); });
+    return result;
+}
+
+std::array<platform::Text*, 4> BuildFragmentCounters(Node& parent, const std::string& name, Vec2 position) {
+    auto& row = parent.AddChild(name, position, {640, 60});
+    std::array<platform::Text*, 4> texts{};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -240.0f + 160.0f * static_cast<float>(i);
+        auto& icon = row.AddChild("icon" + std::to_string(i), {x - 30, 0}, {44, 44});
+        icon.AddComponent<platform::Image>(kFragmentSprites[static_cast<std::size_t>(i)]).raycastTarget = false;
+        texts[static_cast<std::size_t>(i)] = &AddLabel(row, "materialNumText" + std::to_string(i), "0", {x + 34, 0},
+                                                       {80, 44}, 28, platform::TextAlign::Left);
+    }
+    return texts;
+}
+
+void ShowFragments(const std::array<platform::Text*, 4>& counters) {
+    auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    const auto counts = Fragments(*run);
+    for (std::size_t i = 0; i < counters.size(); ++i) counters[i]->text = std::to_string(*counts[i]);
+}
+
 int ListValue(const std::vector<int>& list, int index, int fallback) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return fallback;
     return list[static_cast<std::size_t>(index)];

@@ -187,6 +187,8 @@ def main():
     for failure in failures:
         print("make_assets: " + failure, file=sys.stderr)
     print("make_assets: %d files in %.1f s, %d failed" % (len(jobs), time.monotonic() - started, len(failures)))
+    if "music" in parts and not failures:
+        print(music.loudness_table(tools, args.resources))
     return 1 if failures else 0
 
 
