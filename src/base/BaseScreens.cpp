@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/DeckListPanel.h"
+#include "base/ItemShop.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
@@ -102,6 +103,9 @@ void BuildMenu(Node& root) {
     auto& offerShop = BuildOfferShop(root);
     offerShop.statusChanged = [&menu] { menu.RefreshStatus(); };
     menu.offerShopPanel = offerShop.container;
+    auto& itemShop = BuildItemShop(root);
+    itemShop.statusChanged = [&menu] { menu.RefreshStatus(); };
+    menu.itemShopPanel = itemShop.container;
     BuildSaveList(root, menu);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

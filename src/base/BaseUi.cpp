@@ -1,7 +1,5 @@
 #include "base/BaseUi.h"
 
-#include <algorithm>
-
 #include "content/BattleCard.h"
 #include "content/CardFace.h"
 #include "content/CardRankChecker.h"
@@ -11,7 +9,6 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace base::ui {
@@ -29,15 +26,8 @@ const std::string& CrystalSprite(int elementNum) {
     return kCrystalSprites[known ? static_cast<std::size_t>(elementNum) : 0];
 }
 
-// The advertising banner keeps the canvas's bottom strip; a panel's frame is drawn a little
-// smaller, just above it, so that none of its buttons lies under the banner.
 Node& AddPanelWindow(Node& root, const std::string& name, Vec2 frameSize) {
-    auto& window = title::AddWindow(root, name, frameSize);
-    constexpr float kBanner = title::AdvertisingService::kBannerHeight;
-    auto& frame = Frame(window);
-    frame.scale = std::min(1.0f, (platform::kCanvasHeight - kBanner - 16) / frameSize.y);
-    frame.position.y += kBanner / 2;
-    return window;
+    return title::AddWindow(root, name, frameSize);
 }
 
 Node& Frame(Node& window) { return title::FrameOf(window); }
@@ -112,6 +102,7 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
     const float x = pictureAt.x + 330;
     const float top = pictureAt.y + 120;
     d.cardName = &AddLabel(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
+    d.cardName->fitOneLine = true;
     d.cardRankText = &AddLabel(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
                                {0.95f, 0.8f, 0.3f, 1});
     d.cardElementText = &AddLabel(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);
