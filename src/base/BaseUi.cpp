@@ -102,6 +102,7 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
     const float x = pictureAt.x + 330;
     const float top = pictureAt.y + 120;
     d.cardName = &AddLabel(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
+    d.cardName->fitOneLine = true;
     d.cardRankText = &AddLabel(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
                                {0.95f, 0.8f, 0.3f, 1});
     d.cardElementText = &AddLabel(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);

@@ -166,6 +166,7 @@ TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
     auto& picture = AddPanel(frame, "cardImage", {-160, 280}, {200, 280}, Color::White());
     treasure.cardImage = picture.GetComponent<platform::Image>();
     treasure.cardNameText = &AddText(frame, "cardNameText", "", {150, 430}, {320, 50}, 34, TextAlign::Left, kLight);
+    treasure.cardNameText->fitOneLine = true;
     treasure.cardRankText = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
     treasure.cardTypeText = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
     treasure.elementTypeText = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
