@@ -3,8 +3,10 @@
 #include <string>
 
 #include "base/DeckListPanel.h"
+#include "base/ItemShop.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
+#include "base/OfferShop.h"
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
 #include "base/UpGradeListPanel.h"
@@ -98,6 +100,12 @@ void BuildMenu(Node& root) {
     menu.upGradeListPanel = workshop.container;
     workshop.materialsChanged = [&menu] { menu.RefreshStatus(); };
     menu.offerListPanel = BuildOfferListPanel(root, menu).container;
+    auto& offerShop = BuildOfferShop(root);
+    offerShop.statusChanged = [&menu] { menu.RefreshStatus(); };
+    menu.offerShopPanel = offerShop.container;
+    auto& itemShop = BuildItemShop(root);
+    itemShop.statusChanged = [&menu] { menu.RefreshStatus(); };
+    menu.itemShopPanel = itemShop.container;
     BuildSaveList(root, menu);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

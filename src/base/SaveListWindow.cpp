@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/BaseUi.h"
 #include "base/PlayDataSaveNode.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
@@ -13,15 +14,14 @@ using platform::Color;
 using platform::Node;
 using title::AddButton;
 using title::AddText;
-using title::AddWindow;
 using title::FrameOf;
 
 Node& BuildSaveList(Node& root) {
-    auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
+    auto& window = ui::AddPanelWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = FrameOf(window);
     AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
 
-    auto& failure = AddWindow(root, "saveErrorWindow", {600, 420});
+    auto& failure = ui::AddPanelWindow(root, "saveErrorWindow", {600, 420});
     auto& failureFrame = FrameOf(failure);
     auto& failureText = AddText(failureFrame, "saveErrorText", "", {0, 60}, {560, 220}, 30,
                                 platform::TextAlign::Center, Color::White());

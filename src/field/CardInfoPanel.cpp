@@ -123,10 +123,14 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     trashButton->interactable = CanBeThrownAway(card.cardType);
     trashButton->node().SetActive(battleOver);
     useButton->interactable = card.cardType == "FieldItemCard";
+    // Field items are used between steps of the field, never in a battle.
+    useButton->node().SetActive(trashKind != CardTrashKind::Battle);
 }
 
 // Off the battle screen there is no battle to wait for.
-bool CardInfoPanel::BattleOver() const { return trashKind != CardTrashKind::Battle || (battleEnded && battleEnded()); }
+bool CardInfoPanel::BattleOver() const {
+    return trashKind != CardTrashKind::Battle || (battleDeckReturned && battleDeckReturned());
+}
 
 void CardInfoPanel::ClosePanel() { container->SetActive(false); }
 
@@ -265,6 +269,7 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
     panel.cardImage = &picture.AddComponent<platform::Image>();
 
     panel.cardNameText = &AddText(window, "cardNameText", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
+    panel.cardNameText->fitOneLine = true;
     panel.cardRankText = &AddText(window, "cardRankText", {160, 460}, {300, 50}, 30);
     panel.cardRankText->color = {0.95f, 0.8f, 0.3f, 1};
     panel.cardTypeText = &AddText(window, "cardTypeText", {160, 404}, {300, 50}, 30);

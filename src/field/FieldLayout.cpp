@@ -166,6 +166,7 @@ TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
     auto& picture = AddPanel(frame, "cardImage", {-160, 280}, {200, 280}, Color::White());
     treasure.cardImage = picture.GetComponent<platform::Image>();
     treasure.cardNameText = &AddText(frame, "cardNameText", "", {150, 430}, {320, 50}, 34, TextAlign::Left, kLight);
+    treasure.cardNameText->fitOneLine = true;
     treasure.cardRankText = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
     treasure.cardTypeText = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
     treasure.elementTypeText = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
@@ -257,7 +258,8 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
         {"RecordFlag", &MoveManager::RecordFlag},   {"GetCapture", &MoveManager::GetCapture},
         {"MoveSEPlay", &MoveManager::MoveSEPlay},   {"EventBattle", &MoveManager::EventBattle},
     };
-    for (const auto& [name, op] : moves) runner.AddOperation(name, std::function<void()>([&manager, op] { (manager.*op)(); }));
+    for (const auto& [name, move] : moves)
+        runner.AddOperation(name, std::function<void()>([&manager, op = move] { (manager.*op)(); }));
     runner.AddOperation("TalkEventStart", std::function<void(const std::string&)>([&manager](const std::string& talk) {
                             manager.TalkEventStart(talk);
                         }));
@@ -274,7 +276,8 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
         {"RainyMusicOn", &MapManager::RainyMusicOn},       {"YukidokeMusicOn", &MapManager::YukidokeMusicOn},
         {"LastBattleMusicOn", &MapManager::LastBattleMusicOn},
     };
-    for (const auto& [name, op] : music) runner.AddOperation(name, std::function<void()>([&map, op] { (map.*op)(); }));
+    for (const auto& [name, cue] : music)
+        runner.AddOperation(name, std::function<void()>([&map, op = cue] { (map.*op)(); }));
 }
 
 }  // namespace
@@ -285,8 +288,12 @@ MoveManager& BuildFieldScreen(Node& root) {
     root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     auto& map = root.AddComponent<MapManager>();
     map.MapDataCreate(root.engine());
+    // The dialogue starts before the field does, so that the story key sent on entry is either
+    // played or turned away at once (and the field then goes on by itself).
+    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
     auto& manager = root.AddComponent<MoveManager>();
     manager.mapManager = &map;
+    manager.dialogue = &runner;
 
     auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color::White());
     map.backGroundImage = background.GetComponent<platform::Image>();
@@ -306,9 +313,7 @@ MoveManager& BuildFieldScreen(Node& root) {
     BuildCardPanels(manager, map, treasure, root);
     BuildBlackout(manager, root);
 
-    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
     AddDialogueOperations(runner, manager, map);
-    manager.dialogue = &runner;
     return manager;
 }
 

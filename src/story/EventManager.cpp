@@ -1,6 +1,8 @@
 #include "story/EventManager.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 #include "audio/MusicManager.h"
 #include "platform/Animator.h"
@@ -11,6 +13,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "story/NarationText.h"
+#include "story/ScreenDialogues.h"
 #include "title/AdvertisingService.h"
 
 namespace story {
@@ -36,7 +39,19 @@ constexpr NamedOperation kOperations[] = {
     {"RollCreateText", &EventManager::RollCreateText},
 };
 
+constexpr const char* kArgumentOperations[] = {"TalkEventStart", "TextCreate", "NameSet"};
+
 std::string AutomationName(const char* operation) { return std::string("Event.") + operation; }
+
+// The screen's scenes may call every operation of its table; one left out would fail only
+// when a scene reached it, so the screen refuses to open instead.
+void CheckEveryOperationIsImplemented() {
+    std::set<std::string> implemented(std::begin(kArgumentOperations), std::end(kArgumentOperations));
+    for (const auto& [name, op] : kOperations) implemented.insert(name);
+    for (const auto& operation : EventDialogue().operations)
+        if (!implemented.count(operation.name))
+            throw std::logic_error("the story screen does not implement the operation " + operation.name);
+}
 
 // Frame times are sums of float frame lengths: a deadline met to within this is met, as
 // for the engine's own waits.
@@ -49,6 +64,7 @@ void EventManager::Start() {
     playerData = state::PlayerData::instancePD;
     musicManager = audio::MusicManager::instanceMM;
     RegisterOperations();
+    AddHide();  // the story screen is never read beside an advertisement
     StartScene(playerData ? playerData->eventKey : "");
 }
 
@@ -79,6 +95,7 @@ void EventManager::OnDestroy() {
 }
 
 void EventManager::RegisterOperations() {
+    CheckEveryOperationIsImplemented();
     auto& automation = engine().automation();
     for (const auto& [name, op] : kOperations) {
         dialogue->AddOperation(name, std::function<void()>([this, op = op] { (this->*op)(); }));

@@ -98,7 +98,7 @@ void BuildOpening(Node& root) {
     // A tap anywhere advances the narration.
     auto& advance = AddPanel(root, "narationPanel", {0, 0}, kCanvas, Color{0, 0, 0, 0});
     advance.AddComponent<platform::Button>([&loader] { loader.CreateText(); });
-    AddText(advance, "hintText", "タップで次へ", {0, -560}, {400, 50}, 26, platform::TextAlign::Center,
+    AddText(advance, "hintText", "タップで次へ", {0, -470}, {400, 50}, 26, platform::TextAlign::Center,
             Color{1, 1, 1, 0.6f});
     loader.advanceArea = &advance;
     loader.skipButton = &AddButton(
@@ -195,13 +195,13 @@ void BuildEnd(Node& root) {
                                  {"TopScene", "拠点に戻る", [&clear] { clear.TopScene(); }},
                                  {"ShowReview", "レビューを書く", [&ending] { ending.ShowReview(); }},
                                  {"TitleBack", "タイトルへ", [&ending] { ending.TitleBack(); }}};
-    float y = -170;
+    float y = -140;  // the lowest stays clear of the advertising banner
     for (const auto& button : buttons) {
         Node& parent = std::string(button.name) == "TopScene" ? clear.node() : endNode;
         auto& node = AddButton(parent, button.name, button.label, {0, y}, {440, 88}, button.onClick, 34).node();
         node.SetActive(false);
         ending.endButtons.push_back(&node);
-        y -= 108;
+        y -= 104;
     }
 
     // The screen opens from black; the closing title comes when the veil has lifted.

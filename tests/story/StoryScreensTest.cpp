@@ -311,13 +311,15 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     EXPECT_EQ(Screen(), "End");
 }
 
-TEST_F(StoryScreensTest, AddHideHidesTheAdvertisingBanner) {
+// The banner is hidden on the story screen and comes back on the next.
+TEST_F(StoryScreensTest, TheAdvertisingBannerIsHiddenOnTheStoryScreenOnly) {
+    auto bannerShown = [this] { return test.engine->automation().State()["AdvertisingService"]["bannerShown"]; };
+    EXPECT_EQ(bannerShown(), true);
     QuietStoryScreen();
-    auto& banner = test.engine->ScreenRoot().AddChild("banner");
-    title::AdvertisingService::instance->bannerView = &banner;
-    event().AddHide();
-    EXPECT_FALSE(banner.activeSelf());
-    title::AdvertisingService::instance->bannerView = nullptr;
+    EXPECT_EQ(bannerShown(), false);
+    event().EndingScene();
+    test.Frames(2);
+    EXPECT_EQ(bannerShown(), true);
 }
 
 // The closing screen: the title when the veil has lifted, the end buttons five seconds

@@ -58,6 +58,8 @@ struct Outcome {
     int monsterHP = 0;
     int firstTurnDamage = 0;
     int damageTaken = 0;
+    // The victory multiplier of the experience (1 plus the bonuses earned).
+    float bonus = 1;
 };
 
 bool ParseFight(const std::string& line, Fight& fight, std::string& error) {
@@ -172,6 +174,7 @@ Outcome Play(platform::Engine& engine, const Fight& fight) {
     if (outcome.won && hpBefore > battle->hp) outcome.damageTaken += hpBefore - battle->hp;
     outcome.turns = lastTurn;
     outcome.hpLeft = battle->hp;
+    outcome.bonus = battle->bonusRatio;
     return outcome;
 }
 
@@ -235,7 +238,8 @@ int main(int argc, char** argv) {
                                     {"level", fight.level},       {"won", o.won},
                                     {"turns", o.turns},           {"hpLeft", o.hpLeft},
                                     {"maxHP", o.maxHP},           {"monsterHP", o.monsterHP},
-                                    {"firstTurnDamage", o.firstTurnDamage}, {"damageTaken", o.damageTaken}}
+                                    {"firstTurnDamage", o.firstTurnDamage}, {"damageTaken", o.damageTaken},
+                                    {"bonus", o.bonus}}
                          .dump()
                   << "\n";
     }

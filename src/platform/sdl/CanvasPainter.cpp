@@ -73,7 +73,7 @@ void CanvasPainter::PaintNode(Node& node, const Inherited& parent) {
     if (auto* image = node.GetComponent<Image>()) PaintImage(*image, box, here);
     if (auto* slider = node.GetComponent<Slider>()) PaintSlider(*slider, box, here);
     if (auto* text = node.GetComponent<Text>()) PaintText(*text, box, here);
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) PaintNode(*node.Child(i), here);
+    node.ForEachChildInDrawOrder([&](Node& child) { PaintNode(child, here); });
 }
 
 SDL_FRect CanvasPainter::Box(const Node& node, const Inherited& at) const {
@@ -142,7 +142,7 @@ void CanvasPainter::PaintText(const Text& text, const SDL_FRect& box, const Inhe
     if (pixelSize < 1) return;
     const Color c = text.color;
     texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha,
-                text.visibleCharacters, text.alignTop},
+                text.visibleCharacters, text.alignTop, text.fitOneLine},
                box);
 }
 
