@@ -134,7 +134,10 @@ TEST_F(StoryScreensTest, SkippingTheOpeningArrivesInTheSameState) {
     auto play = [this](bool skip) {
         Tap("NewGame");
         if (skip) {
+            Tap("narationPanel");
             Tap("skipButton");
+            EXPECT_EQ(OpeningLine(), "");
+            EXPECT_EQ(Node("panel").ChildCount(), 0u);  // the line read when skipping has gone
         } else {
             for (std::size_t i = 0; i <= NarationDatabase::instanceNDB->naration[0].chapter.size(); ++i)
                 Tap("narationPanel");
