@@ -18,6 +18,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
 
 namespace field {
 
@@ -336,6 +337,8 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
 
     auto& window = root.AddChild("window");
     window.size = {660, 1160};
+    // Clear of the advertising banner at the bottom of the canvas.
+    window.position.y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + window.size.y / 2;
     window.AddComponent<platform::Image>("", kWindowColour);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);

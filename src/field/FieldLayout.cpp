@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "story/ScreenDialogues.h"
+#include "title/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace field {
@@ -104,14 +105,25 @@ void BuildRows(MoveManager& manager, Node& root) {
     manager.characterPos = &marker;
 }
 
+// Under the player's marker: the hand, then the status bar, both above the advertising banner.
+constexpr float kStatusScale = 0.72f;
+constexpr float kStatusY = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight +
+                           PlayerStatus::kSize.y * kStatusScale / 2;
+constexpr float kHandHeight = 100;
+constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + kHandHeight / 2;
+
 void BuildHand(MoveManager& manager, Node& root) {
-    auto& view = AddPanel(root, "handView", {0, -322}, {720, 132}, Color{0, 0, 0, 0.45f});
+    auto& view = AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
     view.GetComponent<platform::Image>()->raycastTarget = false;
-    auto& area = view.AddChild("handArea", {0, 0}, {700, 120});
+    auto& area = view.AddChild("handArea", {0, 0}, {700, kHandHeight - 4});
     area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
     manager.handView = &view;
     manager.handArea = &area;
-    manager.playerStatus = &PlayerStatus::Build(root, {0, -515});
+    AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 0.85f})
+        .GetComponent<platform::Image>()
+        ->raycastTarget = false;
+    manager.playerStatus = &PlayerStatus::Build(root, {0, kStatusY});
+    manager.playerStatus->node().scale = kStatusScale;
     manager.playerStatus->handArea = &area;
 }
 

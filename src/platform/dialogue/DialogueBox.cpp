@@ -12,7 +12,7 @@ namespace {
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kBoxColor{0.06f, 0.08f, 0.16f, 1};
 constexpr Color kPlateColor{0.62f, 0.42f, 0.20f, 1};
-constexpr Color kOptionColor{0.16f, 0.22f, 0.38f, 0.96f};
+constexpr Color kOptionColor{0.16f, 0.22f, 0.38f, 1};
 constexpr Color kSkipColor{0, 0, 0, 0.6f};
 
 // The box fills the bottom third above the strip a banner advertisement covers on every

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,10 @@ public:
     void OnDestroy() override;
 
 private:
+    using Operation =
+        std::variant<std::function<void()>, std::function<void(const std::string&)>, std::function<void(int)>>;
+
+    void Add(const std::string& name, Operation op, DialogueArg takes);
     DialogueBox& Box();
     void StartNext();
     void Continue();
