@@ -170,6 +170,16 @@ TEST_F(StoryScreensTest, TheFirstSceneSendsTheNewPartyToTheFirstFloor) {
     EXPECT_EQ(playerData().playerPosY, 0);
 }
 
+// A key the story screen has no scene for must not leave the player before a still picture.
+TEST_F(StoryScreensTest, AKeyWithoutASceneGoesBackToTheBaseCamp) {
+    playerData().NewGameData();
+    playerData().eventKey = "存在しない場面";
+    Load("Event");
+    test.Frames(1);
+    EXPECT_EQ(Screen(), "Menu");
+    EXPECT_EQ(playerData().eventKey, "");
+}
+
 TEST_F(StoryScreensTest, StoryScreenOperationsOnPicturesBackgroundsAndCredits) {
     auto& e = QuietStoryScreen();
     for (auto* chara : e.charaObj) chara->node().SetActive(false);
