@@ -250,9 +250,9 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
     EXPECT_EQ(lineText(), "");
     for (int i = 0; i < 10; ++i) {
         until(3 + 5 * i - kFrame);
-        EXPECT_NE(lineText(), e.serifText[i]) << "line " << i << " early";
+        EXPECT_NE(lineText(), e.serifText.at(i)) << "line " << i << " early";
         until(3 + 5 * i);
-        EXPECT_EQ(lineText(), e.serifText[i]) << "line " << i;
+        EXPECT_EQ(lineText(), e.serifText.at(i)) << "line " << i;
         EXPECT_EQ(e.createCount, i);
     }
     until(53);
@@ -261,10 +261,10 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
 
     for (int i = 0; i < 17; ++i) {
         until(61 + 12 * i - kFrame);
-        EXPECT_EQ(e.subText, i == 0 ? "" : e.credits[i - 1].heading);
+        EXPECT_EQ(e.subText, i == 0 ? "" : e.credits.at(i - 1).heading);
         until(61 + 12 * i);
-        EXPECT_EQ(e.subText, e.credits[i].heading) << "entry " << i;
-        EXPECT_EQ(Entries().back()->GetComponent<platform::Text>()->text, e.credits[i].heading);
+        EXPECT_EQ(e.subText, e.credits.at(i).heading) << "entry " << i;
+        EXPECT_EQ(Entries().back()->GetComponent<platform::Text>()->text, e.credits.at(i).heading);
     }
 
     until(285 - kFrame);
@@ -303,7 +303,7 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     const double start = OpenTheEnding();
     auto& e = event();
     test.Seconds(start + 61 - test.engine->Time());
-    ASSERT_EQ(e.subText, e.credits[0].heading);
+    ASSERT_EQ(e.subText, e.credits.at(0).heading);
     auto rolling = [this] { return test.engine->automation().State()["Event"]["rolling"].get<bool>(); };
 
     // The held speed is read once a frame, so each step may come one frame after it is due.
@@ -311,10 +311,10 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     const double held = test.engine->Time();
     for (int i = 1; i < 17; ++i) {
         test.Seconds(held + 6 * i - kFrame - test.engine->Time());
-        EXPECT_EQ(e.nameText, e.credits[i - 1].names) << "entry " << i << " early";
+        EXPECT_EQ(e.nameText, e.credits.at(i - 1).names) << "entry " << i << " early";
         test.Frames(2);
-        EXPECT_EQ(e.subText, e.credits[i].heading) << "entry " << i;
-        EXPECT_EQ(e.nameText, e.credits[i].names) << "entry " << i;
+        EXPECT_EQ(e.subText, e.credits.at(i).heading) << "entry " << i;
+        EXPECT_EQ(e.nameText, e.credits.at(i).names) << "entry " << i;
     }
     test.Seconds(held + (17 * 12 + 20) / 2.0 - kFrame - test.engine->Time());
     EXPECT_TRUE(rolling());
