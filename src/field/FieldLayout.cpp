@@ -119,10 +119,13 @@ void BuildHand(MoveManager& manager, Node& root) {
     area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
     manager.handView = &view;
     manager.handArea = &area;
-    AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 0.85f})
+    // One opaque strip the width of the screen behind the scaled-down bar, whose own backing
+    // is then left clear.
+    AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 1})
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
     manager.playerStatus = &PlayerStatus::Build(root, {0, kStatusY});
+    manager.playerStatus->node().GetComponent<platform::Image>()->color.a = 0;
     manager.playerStatus->node().scale = kStatusScale;
     manager.playerStatus->handArea = &area;
 }
@@ -307,11 +310,10 @@ MoveManager& BuildFieldScreen(Node& root) {
     manager.mapManager = &map;
     manager.dialogue = &runner;
 
-    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color::White());
+    // The floor picture is dimmed by its tint, not by a veil over it: one full-screen blend less.
+    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color{0.65f, 0.65f, 0.65f, 1});
     map.backGroundImage = background.GetComponent<platform::Image>();
     map.backGroundImage->raycastTarget = false;
-    AddPanel(root, "backGroundVeil", {0, 0}, root.size, Color{0, 0, 0, 0.35f}).GetComponent<platform::Image>()->raycastTarget =
-        false;
 
     BuildRows(manager, root);
     BuildHand(manager, root);

@@ -86,6 +86,7 @@ void CanvasPainter::Fill(const SDL_FRect& box, Color color, const Inherited& at)
     if (box.w <= 0 || box.h <= 0) return;
     const SDL_Color c{Channel(color.r * at.shade), Channel(color.g * at.shade), Channel(color.b * at.shade),
                       Channel(color.a * at.alpha)};
+    if (c.a == 0) return;  // a clear overlay (a shade not in use) changes no pixel
     if (sprites.FillSoftware(box, c)) return;
     // Opaque fills skip blending: in software rendering that is most of a frame's time.
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
