@@ -165,6 +165,7 @@ FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
     panel.fukidashiText = &AddText(frame, "fukidashiText", "", {0, -20}, {570, 210}, 25, TextAlign::Left);
     panel.messageText = &AddText(frame, "messageText", "", {0, -205}, {600, 110}, 30, TextAlign::Center, kLight);
     AddButton(frame, "ShowInventory", "閉じる", {0, -335}, {300, 80}, [&panel] { panel.ShowInventory(); });
+    platform::MarkReadingTexts(frame);
     panel.moveManager = &manager;
     panel.playerStatusView = manager.playerStatus;
     manager.fieldInfoPanel = &panel;

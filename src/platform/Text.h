@@ -36,4 +36,10 @@ public:
     static constexpr float kSmallestFit = 0.7f;
 };
 
+class Node;
+
+// Marks every text below `root` as a reading text, except the labels of buttons, which keep
+// their size so that they stay inside their buttons.
+void MarkReadingTexts(Node& root);
+
 }  // namespace platform

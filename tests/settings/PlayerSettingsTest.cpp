@@ -3,7 +3,9 @@
 #include "audio/AudioServices.h"
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
+#include "platform/Button.h"
 #include "platform/FileStore.h"
+#include "platform/Text.h"
 #include "settings/PlayerSettings.h"
 #include "settings/SettingsServices.h"
 #include "support/TestEngine.h"
@@ -95,6 +97,26 @@ TEST(PlayerSettingsTest, ScriptsSetAndReadTheSettings) {
     f.settings().SetEffectVolume(-20);
     f.settings().SetBattleSpeed(3);
     EXPECT_EQ(f.settings().Current(), (PlayerSettings::Values{100, 0, 1, false}));
+}
+
+}  // namespace
+}  // namespace settings
+
+namespace settings {
+namespace {
+
+// Large text reaches what is read, and leaves the buttons' labels their size.
+TEST(PlayerSettingsTest, ReadingTextsAreMarkedButButtonLabelsAreNot) {
+    TestEngine test;
+    auto& root = test.engine->ScreenRoot();
+    auto& panel = root.AddChild("panel");
+    auto& line = panel.AddChild("line").AddComponent<platform::Text>("お宝を発見した！！");
+    auto& button = panel.AddChild("button");
+    button.AddComponent<platform::Button>();
+    auto& label = button.AddChild("label").AddComponent<platform::Text>("閉じる");
+    platform::MarkReadingTexts(panel);
+    EXPECT_TRUE(line.readingText);
+    EXPECT_FALSE(label.readingText);
 }
 
 }  // namespace
