@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the project needs on Debian 12 (only what is missing), then builds.
-# Usage: scripts/setup.sh [run|test] [extra arguments for the game]
-#   run   (default) build and start the game in a window
-#   test  build and run every test and the content checker
+# Usage: scripts/setup.sh [run|test|web|web-serve] [extra arguments for the game]
+#   run        (default) build and start the game in a window
+#   test       build and run every test and the content checker, the browser test included
+#   web        build the web version into build-web/
+#   web-serve  build the web version and serve it on a loopback address
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,11 @@ packages=(
     xvfb xauth
     python3 imagemagick sox
 )
+# The web version: Debian's emscripten, the library sources unpacked by dpkg-dev, the font
+# subset cut by fonttools, and the browser its test runs in.
+web_packages=(emscripten dpkg-dev python3-fonttools chromium)
+mode=${1:-run}
+case "$mode" in test|web|web-serve) packages+=("${web_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,14 +35,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 
-mode=${1:-run}
 [ $# -gt 0 ] && shift
 case "$mode" in
-    run)  exec build/rerad "$@" ;;
-    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" ;;
-    *)    echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+    run)       exec build/rerad "$@" ;;
+    test)      scripts/web/build.sh build-web
+               ctest --test-dir build --output-on-failure -j"$jobs" "$@" ;;
+    web)       scripts/web/build.sh build-web ;;
+    web-serve) scripts/web/build.sh build-web && exec python3 scripts/web/serve.py build-web "$@" ;;
+    *)         echo "usage: scripts/setup.sh [run|test|web|web-serve]" >&2; exit 2 ;;
 esac

@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -28,6 +32,14 @@ public:
         std::filesystem::remove(path, ec);
     }
 };
+
+// In a browser the files live in memory and reach the browser's storage only when the page
+// syncs them; each completed write is synced at once (the page queues overlapping syncs).
+void PersistCompletedWrite() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
+#endif
+}
 
 }  // namespace
 
@@ -66,6 +78,7 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, const std::string
     }
     if (!ops.Close(file)) return fail("close");
     if (!ops.Rename(temp, path)) return fail("rename");
+    PersistCompletedWrite();
     return {};
 }
 
