@@ -2,7 +2,9 @@
 # Installs what the project needs on Debian 12 (only what is missing), then builds.
 # Usage: scripts/setup.sh [run|test|web|web-serve] [extra arguments for the game]
 #   run        (default) build and start the game in a window
-#   test       build and run every test and the content checker, the browser test included
+#   test       build and run every test and the content checker (with the web version in
+#              headless Chromium), then the same tests, a short bot soak and every fuzz target
+#              under the sanitizers (scripts/sanitize.sh)
 #   web        build the web version into build-web/
 #   web-serve  build the web version and serve it on a loopback address
 set -euo pipefail
@@ -10,8 +12,8 @@ cd "$(dirname "$0")/.."
 
 # Build and test; python3, imagemagick and sox only regenerate the pictures and sounds.
 packages=(
-    cmake g++ make pkg-config
-    nlohmann-json3-dev libutfcpp-dev
+    cmake g++ make pkg-config clang libclang-rt-14-dev
+    nlohmann-json3-dev libutfcpp-dev libsodium-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libfontconfig-dev fonts-noto-cjk
     libgtest-dev libbenchmark-dev
@@ -35,15 +37,15 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=${JOBS:-$(nproc)}
+jobs=${JOBS:-$(nproc)}  # JOBS=6 on a shared machine
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 
 [ $# -gt 0 ] && shift
 case "$mode" in
     run)       exec build/rerad "$@" ;;
-    test)      scripts/web/build.sh build-web
-               ctest --test-dir build --output-on-failure -j"$jobs" "$@" ;;
+    test)      scripts/web/build.sh build-web &&
+                   ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
     web)       scripts/web/build.sh build-web ;;
     web-serve) scripts/web/build.sh build-web && exec python3 scripts/web/serve.py build-web "$@" ;;
     *)         echo "usage: scripts/setup.sh [run|test|web|web-serve]" >&2; exit 2 ;;

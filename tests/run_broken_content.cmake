@@ -4,6 +4,7 @@
 set(res ${DATA}/resources)
 file(REMOVE_RECURSE ${DATA})
 file(COPY ${SOURCE}/resources/Settings DESTINATION ${res})
+file(COPY ${SOURCE}/resources/Dialogue DESTINATION ${res})
 file(COPY ${VALID}/CSV DESTINATION ${res})
 # The broken tables replace the valid ones (file(COPY) would skip files with the same time).
 file(GLOB broken ${FIXTURE}/CSV/*.csv)

@@ -17,8 +17,9 @@ const char* const kUsage =
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        // An empty value is refused too: for --data-dir it would mean the player's own saves.
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || *argv[i + 1] == '\0') {
                 error = std::string(arg) + " needs a value";
                 return false;
             }

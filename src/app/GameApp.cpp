@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/StartScreen.h"
@@ -9,15 +10,19 @@
 
 namespace app {
 
+bool StartsOnline(bool settingOnline) {
+    const char* offline = std::getenv("RERAD_OFFLINE");
+    return settingOnline && !(offline && std::string(offline) == "1");
+}
+
 platform::EngineConfig MakeEngineConfig(const AppOptions& options) {
     platform::EngineConfig config;
     config.resourcesDir = options.resourcesDir.empty() ? DefaultResourcesDir() : options.resourcesDir;
     config.seed = options.seed;
     config.dataDir = options.dataDir;
-    if (config.dataDir.empty()) {
-        const auto build = content::BuildSettings::Load(platform::Resources(config.resourcesDir));
-        config.dataDir = DefaultDataDir(build.publisher, build.product);
-    }
+    const auto build = content::BuildSettings::Load(platform::Resources(config.resourcesDir));
+    if (config.dataDir.empty()) config.dataDir = DefaultDataDir(build.publisher, build.product);
+    config.online = StartsOnline(build.online);
     return config;
 }
 

@@ -5,6 +5,9 @@
 
 namespace app {
 
+// The network state at start: the settings' "network.online", unless RERAD_OFFLINE=1.
+bool StartsOnline(bool settingOnline);
+
 // Engine settings from the command line and resources/Settings/build.json.
 platform::EngineConfig MakeEngineConfig(const AppOptions& options);
 

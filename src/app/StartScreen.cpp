@@ -7,6 +7,8 @@
 #include "field/FieldScreens.h"
 #include "state/StateServices.h"
 #include "story/StoryScreens.h"
+#include "story/StoryServices.h"
+#include "title/ConnectionPanel.h"
 #include "title/TitleScreens.h"
 #include "title/TitleServices.h"
 
@@ -14,22 +16,18 @@ namespace app {
 
 namespace {
 
-// Services finish their set-up in their Start, in the order they were added, before any
-// screen component starts (the persistent root is updated first). Then the title opens.
-class StartupManager : public platform::Component {
-public:
-    void Start() override { engine().LoadScreen("Title"); }
-};
-
-// The long-lived services, in the start-up order: tables, profile and run, audio,
-// advertising and support purchase.
+// The long-lived services, in the start-up order: tables, profile and run, audio, the
+// narration store, advertising and support purchase. Each finishes its set-up in its Start,
+// in the order it was added; the support purchase then connects and opens the title, or
+// leaves the connection message on this screen.
 void BuildStart(platform::Node& root) {
     auto& services = root.engine().PersistentRoot();
     content::AddContentServices(services);
     state::AddStateServices(services);
     audio::AddAudioServices(services);
+    story::AddStoryServices(services);
     title::AddTitleServices(services);
-    root.AddChild("StartupManager").AddComponent<StartupManager>();
+    title::AddConnectionPanel(root);
 }
 
 }  // namespace

@@ -2,11 +2,19 @@
 
 #include <string>
 
+#include "base/DeckListPanel.h"
 #include "base/MenuManager.h"
+#include "base/OfferPanel.h"
 #include "base/PlayDataSaveNode.h"
+#include "base/RepositoryPanel.h"
+#include "base/UpGradeListPanel.h"
+#include "field/CardInfoPanel.h"
+#include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/dialogue/DialogueRunner.h"
+#include "story/ScreenDialogues.h"
 #include "title/UiParts.h"
 
 namespace base {
@@ -20,7 +28,6 @@ using title::AddPanel;
 using title::AddText;
 using title::AddWindow;
 using title::FrameOf;
-
 
 void BuildSaveList(Node& root, MenuManager& menu) {
     auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
@@ -47,13 +54,62 @@ void BuildSaveList(Node& root, MenuManager& menu) {
     menu.saveDataPanel = &window;
 }
 
+// The menu buttons, two to a row, named by the operation they call.
+void BuildMenuButtons(Node& root, MenuManager& menu) {
+    const struct {
+        const char* operation;
+        const char* label;
+        void (MenuManager::*show)();
+    } buttons[] = {
+        {"ShowDeck", "デッキ", &MenuManager::ShowDeck},
+        {"ShowRepository", "デッキ編成", &MenuManager::ShowRepository},
+        {"ShowUpGradeListPanel", "強化・分解", &MenuManager::ShowUpGradeListPanel},
+        {"ShowOfferListPanel", "献上", &MenuManager::ShowOfferListPanel},
+        {"ShowOfferShopPanel", "献上報酬", &MenuManager::ShowOfferShopPanel},
+        {"ShowItemShopPanel", "アイテムショップ", &MenuManager::ShowItemShopPanel},
+        {"ShowImageTablePanel", "図鑑", &MenuManager::ShowImageTablePanel},
+        {"ShowTutorialPanel", "チュートリアル", &MenuManager::ShowTutorialPanel},
+        {"ShowSaveDataPanel", "セーブ", &MenuManager::ShowSaveDataPanel},
+    };
+    int i = 0;
+    for (const auto& b : buttons) {
+        const platform::Vec2 at{i % 2 == 0 ? -170.0f : 170.0f, 270.0f - 135.0f * static_cast<float>(i / 2)};
+        auto show = b.show;
+        menu.menuButtons.push_back(&AddButton(root, b.operation, b.label, at, {320, 112}, [&menu, show] { (menu.*show)(); }));
+        ++i;
+    }
+    // The dungeon panel and its button belong to the field.
+    menu.menuButtons.push_back(&field::BuildDungeonPanel(root, {170, 270.0f - 135.0f * 4}, {320, 112}));
+    menu.dungeonPanel = root.FindChild("DungeonManager");
+}
+
 void BuildMenu(Node& root) {
     AddPanel(root, "background", {0, 0}, {720, 1280}, Color::White(), "Background/Menu");
-    auto& menu = root.AddChild("MenuManager").AddComponent<MenuManager>();
+    auto& manager = root.AddChild("MenuManager");
+    auto& menu = manager.AddComponent<MenuManager>();
+    menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
     menu.playerStatus = &field::PlayerStatus::Build(root, {0, 500});
-    auto& save = AddButton(root, "ShowSaveDataPanel", "セーブ", {220, -440}, {200, 110}, [&menu] { menu.ShowSaveDataPanel(); });
-    menu.menuButtons.push_back(&save);
+    BuildMenuButtons(root, menu);
+
+    menu.repository = &BuildRepositoryPanel(root);
+    menu.reipositoryPanel = menu.repository->container;
+    auto& workshop = BuildUpGradeListPanel(root);
+    menu.workshop = &workshop;
+    menu.upGradeListPanel = workshop.container;
+    workshop.materialsChanged = [&menu] { menu.RefreshStatus(); };
+    menu.offerListPanel = BuildOfferListPanel(root, menu).container;
     BuildSaveList(root, menu);
+
+    // The detail panel serves the deck list, the repository and the workshop, above them all.
+    menu.deckListPanel = &BuildDeckListPanel(root);
+    menu.cardInfoPanel = &field::BuildCardInfoPanel(root, field::CardTrashKind::Repository);
+    menu.deckListPanel->cardInfoPanel = menu.cardInfoPanel;
+    menu.cardInfoPanel->deckListPanel = menu.deckListPanel;
+    menu.repository->cardInfoPanel = menu.cardInfoPanel;
+    auto* repository = menu.repository;
+    menu.cardInfoPanel->reloadRepositoryPanel = [repository] {
+        if (repository->container->activeSelf()) repository->LoadRepository();
+    };
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void DeckListPanel::ShowCardInfo(content::BattleCard& card) {
 }
 
 DeckListPanel& BuildDeckListPanel(platform::Node& parent, field::CardInfoPanel* cardInfoPanel) {
-    auto& root = parent.AddChild("DeckListPanel");
+    auto& root = parent.AddChild("deckListPanel");
     root.SetActive(false);
     root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     root.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});

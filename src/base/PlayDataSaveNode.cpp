@@ -24,7 +24,7 @@ void PlayDataSaveNode::SavePlayData() {
                                           gameData->deckBonus, playerData->fireElement, playerData->waterElement,
                                           playerData->windElement, playerData->earthElement, playerData->removeStone);
     if (!saved && failureWindow) {
-        failureText->text = state::GameData::kSaveFailedText;
+        failureText->text = gameData->SaveFailureText();
         failureWindow->SetActive(true);
     }
     LoadData();

@@ -178,7 +178,8 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
 }
 
 void BuildCommands(BattleManager& manager, Node& root) {
-    auto& area = root.AddChild("buttonArea", {0, -530}, {720, 100});
+    // Above the advertising banner, which takes the lowest 100 units.
+    auto& area = root.AddChild("buttonArea", {0, -480}, {720, 100});
     manager.buttonArea = &area;
     AddButton(area, "AllSelect", "全選択", {-264, 0}, kCommandSize, [&manager] { manager.AllSelect(); });
     AddButton(area, "AllRemove", "全解除", {-88, 0}, kCommandSize, [&manager] { manager.AllRemove(); });

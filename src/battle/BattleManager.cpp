@@ -50,8 +50,9 @@ void BattleManager::Start() {
     returnButton->SetActive(playerData->dungeonName != "First" && playerData->dungeonName != "Hijiri");
     PlayerDataSet();
     BattleMusicSelect();
-    // A battle started outside a dungeon (the title's test battle) has no floor picture.
-    backGroundImage->sprite = playerData->dungeonName.empty() ? "Background/Battle" : "Map/" + playerData->dungeonName;
+    // Each dungeon has its own battle background; the title's test battle has no dungeon.
+    backGroundImage->sprite = playerData->dungeonName.empty() ? "Background/Battle"
+                                                              : "Background/Battle/" + playerData->dungeonName;
     RegisterAutomation();
 }
 

@@ -15,6 +15,7 @@
 #include "content/MonsterDatabase.h"
 #include "content/OptionDatabase.h"
 #include "content/TableError.h"
+#include "content/TableRules.h"
 #include "content/TalkDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -32,24 +33,34 @@ int IntegerColumn(const std::array<std::string, N>& row, int column) {
     return ParseIntegerField(row[static_cast<std::size_t>(column)], column);
 }
 
-// Reads one table whole: the header is dropped unread, every later line is a record whose
-// id must be its position. Records report a bad value as FieldError; it gains the file and line here.
+// The first problem found, as the error that stops the start.
+[[noreturn]] void Throw(const platform::Resources& resources, const TableProblem& problem) {
+    throw TableError(resources.TextFile(problem.path).string(), problem.line, problem.column, problem.message);
+}
+
+// Reads one table whole under the shared table rules: the header is dropped unread, every
+// later line is a record. Records report a value they cannot use as FieldError; it gains the
+// file and line here.
 template <class Record, std::size_t N, class Build>
 std::vector<Record> ReadTable(const platform::Resources& resources, const char* path,
                               std::array<std::string, N>& row, LineBreaks lineBreaks, Build build) {
+    const TableLayout& layout = TableLayoutOf(path);
     const std::string file = resources.TextFile(path).string();
     const std::optional<std::string> text = resources.LoadText(path);
     if (!text) throw TableError(file, 0, -1, "file is missing or cannot be read");
+    std::vector<TableProblem> problems;
+    CheckTableText(layout, *text, problems);
+    if (!problems.empty()) Throw(resources, problems.front());
 
+    const int crystals = OptionDatabase::instance ? static_cast<int>(OptionDatabase::instance->options.size()) : 0;
     const std::vector<std::string_view> lines = SplitCsvLines(*text);
     std::vector<Record> records;
     records.reserve(lines.size());
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const int lineNumber = static_cast<int>(index) + 1;
         const std::vector<std::string_view> fields = SplitCsvFields(lines[index]);
-        if (fields.size() != N)
-            throw TableError(file, lineNumber, -1,
-                             "expected " + std::to_string(N) + " fields, found " + std::to_string(fields.size()));
+        CheckTableRow(layout, fields, lineNumber, static_cast<int>(records.size()), crystals, problems);
+        if (!problems.empty()) Throw(resources, problems.front());
         for (std::size_t k = 0; k < N; ++k) {
             row[k].assign(fields[k]);
             if (lineBreaks == LineBreaks::Expand) ExpandLineBreaks(row[k]);
@@ -59,11 +70,6 @@ std::vector<Record> ReadTable(const platform::Resources& resources, const char* 
         } catch (const FieldError& error) {
             throw TableError(file, lineNumber, error.column(), error.what());
         }
-        const int position = static_cast<int>(records.size()) - 1;
-        if (records.back().id != position)
-            throw TableError(file, lineNumber, 0,
-                             "id " + std::to_string(records.back().id) + " differs from its row position " +
-                                 std::to_string(position));
     }
     return records;
 }
@@ -121,6 +127,9 @@ void CsvReader::Setup() {
     if (instance != this || loaded) return;
     holders = ClaimedHolders();
     LoadAll(engine().resources());
+    // The game cannot run without the rows it names by id.
+    const std::vector<TableProblem> problems = CheckLoadedTables(holders);
+    if (!problems.empty()) Throw(engine().resources(), problems.front());
 }
 
 CsvReader::Holders CsvReader::ClaimedHolders() {

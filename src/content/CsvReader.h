@@ -20,9 +20,10 @@ class ActionCardDatabase;
 class AxeCardDatabase;
 class TalkDatabase;
 
-// Fills the eight content tables once at start-up. A table that breaks the format throws
-// TableError naming the file, line and column: the game cannot run on half a table, and a
-// silently skipped row would only show up much later as a missing card.
+// Fills the eight content tables once at start-up. A table that breaks the table rules
+// (content/TableRules.h, the same rules the content checker applies) throws TableError naming
+// the file, line and column: the game cannot run on half a table, and a silently skipped row
+// would only show up much later as a missing card.
 //
 // Each table is read whole before it reaches its holder, so a broken table leaves its holder
 // as it was. Cards compute their numbers from OptionDatabase::instance while they are built,
@@ -60,11 +61,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Start-up step one: finds the eight holders through their instances and fills them from
-    // the engine's resources. Runs once; a copy brought by a reloaded screen does nothing.
+    // Start-up step one: finds the eight holders through their instances, fills them from
+    // the engine's resources and checks that the rows the game names by id are there. Runs
+    // once; a copy brought by a reloaded screen does nothing.
     void Setup();
 
-    // All eight tables in the fixed order, crystals first. Throws TableError.
+    // All eight tables in the fixed order, crystals first, each under the row rules (but not
+    // the game's needs of the whole set, so a small test set loads). Throws TableError.
     void LoadAll(const platform::Resources& resources);
 
     void OptionDatabaseLoad(const platform::Resources& resources);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/ContentError.h"
@@ -55,6 +56,32 @@ public:
         if (value.get_ref<const std::string&>().empty()) Fail("expected text, found an empty one");
         return value.get<std::string>();
     }
+    double Number(double min, double max) const {
+        if (!value.is_number()) Fail("expected a number");
+        const double number = value.get<double>();
+        if (number < min || number > max) {
+            std::ostringstream reason;
+            reason << "expected " << min << " to " << max << ", found " << number;
+            Fail(reason.str());
+        }
+        return number;
+    }
+    bool Truth() const {
+        if (!value.is_boolean()) Fail("expected true or false");
+        return value.get<bool>();
+    }
+    // A plain decimal price such as "120" or "1.99".
+    std::string Price() const {
+        std::string text = Text();
+        const auto point = text.find('.');
+        const auto digits = [](const std::string& part) {
+            return !part.empty() && part.size() <= 9 &&
+                   std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!digits(text.substr(0, point)) || (point != std::string::npos && !digits(text.substr(point + 1))))
+            Fail("\"" + text + "\" is not a decimal price such as 1.99");
+        return text;
+    }
     std::string OneOf(const std::vector<std::string>& allowed) const {
         std::string text = Text();
         if (std::find(allowed.begin(), allowed.end(), text) == allowed.end()) Fail("\"" + text + "\" is not known");
@@ -63,11 +90,9 @@ public:
     // A JSON integer in the 32-bit range: no truth values, fractions or wrapped-around giants.
     int Integer(long long min = INT_MIN, long long max = INT_MAX) const {
         if (!value.is_number_integer()) Fail("expected an integer");
-        const bool fits = value.is_number_unsigned()
-                              ? value.get<unsigned long long>() <= INT_MAX
-                              : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+        const std::optional<int> fits = platform::Int32Of(value);
         if (!fits) Fail("expected an integer, found one outside the 32-bit range");
-        const long long number = value.get<long long>();
+        const long long number = *fits;
         if (number >= min && number <= max) return static_cast<int>(number);
         const std::string found = ", found " + std::to_string(number);
         if (max == INT_MAX) Fail("expected at least " + std::to_string(min) + found);
@@ -157,15 +182,22 @@ BuildSettings BuildSettings::FromText(const std::string& text, const std::string
     BuildSettings read;
     read.publisher = FileNamePart(root["publisher"]);
     read.product = FileNamePart(root["product"]);
-    read.advertising = {root["advertising"]["bannerUnitId"].Text(), root["advertising"]["interstitialUnitId"].Text(),
-                        root["advertising"]["rewardedUnitId"].Text()};
+    const Field ads = root["advertising"];
+    read.advertising = {ads["bannerUnitId"].Text(), ads["interstitialUnitId"].Text(), ads["rewardedUnitId"].Text(),
+                        ads["fillRate"].Number(0, 1), ads["loadDelay"].Number(0, 600)};
     read.backendTitleId = root["backendTitleId"].Text();
     read.productIds = root["productIds"].List(Texts);
+    const Field store = root["store"];
+    read.store = {store["currency"].Text(), store["packageName"].Text(), store["catalog"].List([](const Field& item) {
+                      return BuildSettings::CatalogItem{item["itemId"].Text(), item["itemClass"].Text(), item["title"].Text(),
+                                         item["price"].Price()};
+                  })};
     read.deviceIdPreferenceKey = root["deviceIdPreferenceKey"].Text();
     read.privacyPolicyUrl = root["privacyPolicyUrl"].Text();
     read.storePageUrl = root["storePageUrl"].Text();
     read.supportMail = root["supportMail"].Text();
     if (root.Has("font")) read.font = root["font"].Text();
+    if (root.Has("network")) read.online = root["network"]["online"].Truth();
     return read;
 }
 

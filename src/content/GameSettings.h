@@ -20,6 +20,21 @@ struct BuildSettings {
         std::string bannerUnitId;
         std::string interstitialUnitId;
         std::string rewardedUnitId;
+        double fillRate = 1;   // share of requests the house network fills, 0 to 1
+        double loadDelay = 1;  // seconds from a request to its answer
+    };
+    // One item of the game backend's default catalogue. The price is the store's local price
+    // as a decimal text ("1.99"), so the backend can check what a receipt was paid with.
+    struct CatalogItem {
+        std::string itemId;
+        std::string itemClass;
+        std::string title;  // the store's name of the product
+        std::string price;
+    };
+    struct StoreSettings {
+        std::string currency;  // ISO code of the local prices
+        std::string packageName;
+        std::vector<CatalogItem> catalog;
     };
 
     // Together they name the save file and the platform's data folder, so each is one plain
@@ -29,12 +44,15 @@ struct BuildSettings {
     AdvertisingUnits advertising;
     std::string backendTitleId;
     std::vector<std::string> productIds;
+    StoreSettings store;
     std::string deviceIdPreferenceKey;
     std::string privacyPolicyUrl;
     std::string storePageUrl;
     std::string supportMail;
     // Optional: the font file or face to draw with; empty looks one up.
     std::string font;
+    // Optional ("network.online", default true): whether the device starts with a connection.
+    bool online = true;
 
     // Throws platform::ContentError "<file>: <member path>: <reason>".
     static BuildSettings FromText(const std::string& text, const std::string& file);

@@ -63,7 +63,7 @@ void Animator::Update(float dt) {
     if (current.empty()) return;
     const AnimationClip& clip = clips.at(current);
     const float before = time;
-    time += dt;
+    time += dt * speed;
     constexpr float eps = 1e-5f;
     for (auto& e : clip.events)
         if (e.time > 0 && e.time > before + eps && e.time <= time + eps) QueueEvent(e.operation);

@@ -43,6 +43,9 @@ public:
     void Play(const std::string& clipName);
     void Stop() { current.clear(); }
 
+    // Playback rate: 2 plays every clip at double speed (the fast-forwarded credit roll).
+    float speed = 1;
+
     const std::string& CurrentClip() const { return current; }
     float ClipTime() const { return time; }
     bool IsPlaying() const { return !current.empty(); }

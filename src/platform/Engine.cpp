@@ -18,8 +18,12 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Backend> backend)
       rng(config.seed ? *config.seed : DeviceSeed()),
       prefs(config.dataDir.empty() ? std::filesystem::path{} : config.dataDir / "preferences.json"),
       pointerInput(*this),
+      networkState(config.online),
       persistentRoot(std::make_unique<Node>("Persistent", this)),
-      screenRoot(std::make_unique<Node>("Screen", this)) {}
+      screenRoot(std::make_unique<Node>("Screen", this)) {
+    scripting.RegisterOperation("Network.GoOffline", [this] { networkState.GoOffline(); });
+    scripting.RegisterOperation("Network.GoOnline", [this] { networkState.GoOnline(); });
+}
 
 Engine::~Engine() {
     // Every component sees OnDisable and OnDestroy, so services release their single instance.

@@ -10,6 +10,7 @@
 #include "platform/Automation.h"
 #include "platform/Backend.h"
 #include "platform/Input.h"
+#include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -24,6 +25,7 @@ struct EngineConfig {
     std::filesystem::path resourcesDir = "resources";
     std::filesystem::path dataDir;        // the persistent data directory
     std::optional<uint32_t> seed;         // none: seeded from the device
+    bool online = true;                   // the network state at start
 };
 
 // The game's world: a persistent root for long-lived services, the current screen's root,
@@ -44,6 +46,8 @@ public:
     void LoadScreen(const std::string& name);
     bool HasScreen(const std::string& name) const { return screenBuilders.count(name) > 0; }
     const std::string& CurrentScreen() const { return currentScreen; }
+    // True between LoadScreen() and the end of the frame, when the current screen goes.
+    bool IsLeavingScreen() const { return pendingScreen.has_value(); }
 
     Node& PersistentRoot() { return *persistentRoot; }
     Node& ScreenRoot() { return *screenRoot; }
@@ -64,6 +68,7 @@ public:
     Input& input() { return pointerInput; }
     Backend& backend() { return *platformBackend; }
     Automation& automation() { return scripting; }
+    Network& network() { return networkState; }
     const std::filesystem::path& DataDir() const { return config.dataDir; }
 
     void OpenURL(const std::string& url) { platformBackend->OpenURL(url); }
@@ -97,6 +102,7 @@ private:
     Scheduler sequenceScheduler;
     Input pointerInput;
     Automation scripting;
+    Network networkState;
 
     std::unique_ptr<Node> persistentRoot;
     std::unique_ptr<Node> screenRoot;

@@ -1,5 +1,7 @@
 #include "platform/FileStore.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -23,9 +25,7 @@ public:
     bool Flush(std::FILE* file) override { return std::fflush(file) == 0 && ::fsync(fileno(file)) == 0; }
     bool Close(std::FILE* file) override { return std::fclose(file) == 0; }
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        std::error_code ec;
-        std::filesystem::rename(from, to, ec);
-        return !ec;
+        return std::rename(from.c_str(), to.c_str()) == 0;
     }
     void Remove(const std::filesystem::path& path) override {
         std::error_code ec;
@@ -60,23 +60,30 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 WriteResult WriteFileAtomic(const std::filesystem::path& path, const std::string& data, FileOps& ops) {
     auto temp = path;
     temp += ".tmp";
+    std::FILE* file = nullptr;
+    // errno is cleared before every step, so the reason reported is that step's own.
     auto fail = [&](const char* step) {
+        const int reason = errno;
+        if (file) ops.Close(file);
         ops.Remove(temp);
-        return WriteResult{false, std::string(step) + " failed for " + temp.string()};
+        std::string error = std::string(step) + " failed for " + temp.string();
+        if (reason != 0) error += ": " + std::string(std::strerror(reason));
+        return WriteResult{false, error};
     };
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::FILE* file = ops.Open(temp);
+    errno = 0;
+    file = ops.Open(temp);
     if (!file) return fail("open");
-    if (!ops.Write(file, data)) {
-        ops.Close(file);
-        return fail("write");
-    }
-    if (!ops.Flush(file)) {
-        ops.Close(file);
-        return fail("flush");
-    }
-    if (!ops.Close(file)) return fail("close");
+    errno = 0;
+    if (!ops.Write(file, data)) return fail("write");
+    errno = 0;
+    if (!ops.Flush(file)) return fail("flush");
+    errno = 0;
+    const bool closed = ops.Close(file);
+    file = nullptr;
+    if (!closed) return fail("close");
+    errno = 0;
     if (!ops.Rename(temp, path)) return fail("rename");
     PersistCompletedWrite();
     return {};

@@ -1,5 +1,6 @@
 #include "platform/JsonText.h"
 
+#include <climits>
 #include <string>
 
 namespace platform {
@@ -39,6 +40,15 @@ nlohmann::ordered_json ParseJsonText(std::string_view text) {
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonTextError(std::string("not valid JSON (") + e.what() + ")");
     }
+}
+
+std::optional<int> Int32Of(const nlohmann::ordered_json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned())
+        return value.get<unsigned long long>() <= INT_MAX ? std::optional<int>(value.get<int>()) : std::nullopt;
+    const long long number = value.get<long long>();
+    if (number < INT_MIN || number > INT_MAX) return std::nullopt;
+    return static_cast<int>(number);
 }
 
 }  // namespace platform

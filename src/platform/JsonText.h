@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,5 +20,9 @@ public:
 // JSON from outside the program (settings, saves): throws JsonTextError for text that is not
 // JSON (invalid UTF-8 included) or nests deeper than kMaxJsonDepth.
 nlohmann::ordered_json ParseJsonText(std::string_view text);
+
+// The value as a 32-bit integer when it is a JSON integer in that range: never a truth
+// value, a fraction, or a giant wrapped around.
+std::optional<int> Int32Of(const nlohmann::ordered_json& value);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/FileStore.h"
+#include "platform/JsonText.h"
 
 namespace platform {
 
@@ -10,16 +11,24 @@ Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
     if (file.empty()) return;
     auto text = ReadWholeFile(file);
     if (!text) return;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-        values = std::move(parsed);
-        return;
+    std::string reason = "not a JSON object";
+    try {
+        auto parsed = ParseJsonText(*text);
+        if (parsed.is_object()) {
+            values = std::move(parsed);
+            return;
+        }
+    } catch (const JsonTextError& e) {
+        reason = e.what();
     }
     auto aside = file;
     aside += ".unreadable";
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
-    std::cerr << "preferences: " << file.string() << " is not a JSON object; kept as " << aside.string() << "\n";
+    std::cerr << "preferences: " << file.string() << ": " << reason << "; "
+              << (ec ? "could not be moved aside (" + ec.message() + "), so the next save replaces it"
+                     : "kept as " + aside.string())
+              << "\n";
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
@@ -29,12 +38,15 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
     auto it = values.find(key);
-    return it != values.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == values.end()) return fallback;
+    return Int32Of(*it).value_or(fallback);
 }
 
 bool Preferences::Save() {
     if (file.empty()) return false;
-    return WriteFileAtomic(file, values.dump()).ok;
+    // Texts set by the game are UTF-8; should one not be, it is written with replacement
+    // characters rather than lost with the whole file.
+    return WriteFileAtomic(file, values.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)).ok;
 }
 
 }  // namespace platform

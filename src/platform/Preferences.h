@@ -22,7 +22,7 @@ public:
 
 private:
     std::filesystem::path file;
-    nlohmann::json values = nlohmann::json::object();
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
 
 }  // namespace platform

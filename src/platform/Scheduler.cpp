@@ -15,6 +15,7 @@ struct Scheduler::Task {
     std::function<void()> call;          // a delayed call
     double dueTime = 0;                  // delayed calls only
     uint64_t startFrame = 0;
+    uint64_t serial = 0;
     bool running = false;
     bool finished = false;
 
@@ -33,6 +34,7 @@ void Scheduler::Start(Component& owner, Sequence sequence) {
     task->owner = &owner;
     task->handle = handle;
     task->startFrame = frame;
+    task->serial = nextSerial++;
     handle.promise().clock = &now;
     Task& ref = *task;
     tasks.push_back(std::move(task));
@@ -45,6 +47,7 @@ void Scheduler::Invoke(Component& owner, std::function<void()> op, float seconds
     task->call = std::move(op);
     task->dueTime = now + seconds;
     task->startFrame = frame;
+    task->serial = nextSerial++;
     tasks.push_back(std::move(task));
 }
 
@@ -61,6 +64,11 @@ bool Scheduler::HasOwner(const Component& owner) const {
 
 std::size_t Scheduler::RunningCount() const {
     return std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->finished; });
+}
+
+bool Scheduler::AnyRunningBetween(uint64_t first, uint64_t end) const {
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [&](const auto& t) { return !t->finished && t->serial >= first && t->serial < end; });
 }
 
 void Scheduler::BeginFrame(double time) {

@@ -25,6 +25,10 @@ public:
     void CancelOwner(const Component& owner);
     bool HasOwner(const Component& owner) const;
     std::size_t RunningCount() const;
+    // Every task gets the next serial when started: a caller that notes the serial before and
+    // after some call can wait for exactly the tasks that call started.
+    uint64_t NextSerial() const { return nextSerial; }
+    bool AnyRunningBetween(uint64_t first, uint64_t end) const;
 
     // The engine opens each frame at its time, then resumes everything due.
     void BeginFrame(double time);
@@ -39,6 +43,7 @@ private:
     std::vector<std::unique_ptr<Task>> tasks;
     double now = 0;
     uint64_t frame = 0;
+    uint64_t nextSerial = 0;
     bool inRunDue = false;
 };
 

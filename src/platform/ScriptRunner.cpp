@@ -1,6 +1,9 @@
 #include "platform/ScriptRunner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -45,7 +48,16 @@ std::vector<std::string> SplitWords(const std::string& line) {
 
 bool ParseNumber(const std::string& text, double& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() && value >= 0;
+    return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+// A day of game time, far past any scene: a wait or press beyond it is a typing error that
+// would hang the run.
+constexpr double kMaxStepSeconds = 24 * 60 * 60;
+
+// Reports show what the game holds even where a text is not UTF-8, instead of throwing.
+std::string ReportText(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 nlohmann::ordered_json ColorJson(const Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -90,8 +102,15 @@ std::vector<nlohmann::ordered_json> ScriptRunner::Dump(Node& root) {
 }
 
 Node* ScriptRunner::FindNode(const std::string& name) const {
-    if (Node* n = engine.ScreenRoot().Find(name)) return n;
-    return engine.PersistentRoot().Find(name);
+    for (Node* root : {&engine.ScreenRoot(), &engine.PersistentRoot()}) {
+        if (Node* n = root->Find(name)) return n;
+        // "repositoryArea/tile3": a path may also start at the first node of its first name.
+        const auto slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        if (Node* start = root->Find(name.substr(0, slash)))
+            if (Node* n = start->Find(name.substr(slash + 1))) return n;
+    }
+    return nullptr;
 }
 
 Node* ScriptRunner::FindNodeWithText(const std::string& text) const {
@@ -149,6 +168,11 @@ void ScriptRunner::Drag(Node& from, Node& to) {
 }
 
 bool ScriptRunner::RunFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": a folder, not a script";
+        return false;
+    }
     auto text = ReadWholeFile(path);
     if (!text) {
         error = path + ": cannot read the script";
@@ -198,8 +222,14 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
     };
     double number = 0;
     auto numberArg = [&](const std::string& text) {
-        if (ParseNumber(text, number)) return true;
-        reason = "not a number: " + text;
+        if (ParseNumber(text, number) && number <= kMaxStepSeconds) return true;
+        reason = "expected seconds from 0 to " + std::to_string(static_cast<int>(kMaxStepSeconds)) + ": " + text;
+        return false;
+    };
+    auto countArg = [&](const std::string& text) {
+        if (ParseNumber(text, number) && number <= kMaxStepSeconds * 60 && number == std::floor(number)) return true;
+        reason = "expected a whole count of frames from 0 to " +
+                 std::to_string(static_cast<int>(kMaxStepSeconds * 60)) + ": " + text;
         return false;
     };
 
@@ -207,7 +237,7 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
         if (!needs(1, "wait SECONDS") || !numberArg(w[1])) return false;
         engine.Advance(number, kFrame);
     } else if (step == "frames") {
-        if (!needs(1, "frames COUNT") || !numberArg(w[1])) return false;
+        if (!needs(1, "frames COUNT") || !countArg(w[1])) return false;
         for (int i = 0; i < static_cast<int>(number); ++i) engine.Frame(kFrame);
     } else if (step == "tap") {
         if (!needs(1, "tap NODE")) return false;
@@ -243,9 +273,9 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
         if (w.size() > 2) return needs(1, "dump [NODE]");
         Node* root = w.size() == 2 ? node(w[1]) : &engine.ScreenRoot();
         if (!root) return false;
-        for (auto& j : Dump(*root)) out << j.dump() << "\n";
+        for (auto& j : Dump(*root)) out << ReportText(j) << "\n";
     } else if (step == "state") {
-        out << engine.automation().State().dump() << "\n";
+        out << ReportText(engine.automation().State()) << "\n";
     } else if (step == "screen") {
         out << engine.CurrentScreen() << "\n";
     } else if (step == "expect-screen") {
@@ -263,6 +293,36 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
         auto* t = n->GetComponent<Text>();
         if (!t || t->text != text) {
             reason = "expected " + w[1] + " to show \"" + text + "\", but it shows \"" + (t ? t->text : "(no text)") + "\"";
+            return false;
+        }
+    } else if (step == "expect-state") {
+        // expect-state Field.position.y 3: a dotted path into `state`, list items by number,
+        // compared with the value's JSON text (texts without their quotes).
+        if (w.size() < 3) return needs(2, "expect-state PATH VALUE");
+        std::string expected = w[2];
+        for (std::size_t i = 3; i < w.size(); ++i) expected += " " + w[i];
+        const auto state = engine.automation().State();
+        const nlohmann::ordered_json* at = &state;
+        std::string walked;
+        for (std::size_t start = 0; at && start <= w[1].size();) {
+            const std::size_t dot = std::min(w[1].find('.', start), w[1].size());
+            const std::string key = w[1].substr(start, dot - start);
+            walked += (walked.empty() ? "" : ".") + key;
+            if (at->is_object() && at->contains(key))
+                at = &(*at)[key];
+            else if (double index = 0; at->is_array() && ParseNumber(key, index) && index >= 0 && index < static_cast<double>(at->size()))
+                at = &(*at)[static_cast<std::size_t>(index)];
+            else
+                at = nullptr;
+            start = dot + 1;
+        }
+        if (!at) {
+            reason = "state has no " + walked;
+            return false;
+        }
+        const std::string actual = at->is_string() ? at->get<std::string>() : ReportText(*at);
+        if (actual != expected) {
+            reason = "expected state " + w[1] + " to be " + expected + ", but it is " + actual;
             return false;
         }
     } else if (step == "call") {

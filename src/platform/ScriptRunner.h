@@ -15,8 +15,8 @@ class Node;
 //   wait S | frames N | tap NODE | tap-text TEXT | press NODE S | drag NODE NODE
 //   dump [NODE] | state | screen | expect-screen NAME | expect-text NODE TEXT
 //   call SERVICE.OPERATION | screenshot FILE
-// NODE is a path of names from the screen's root ("a/b/c") or a bare name (the first active
-// node of that name). Arguments with spaces go in double quotes. The first failing step ends
+// NODE is a path of names from the screen's root ("a/b/c"), a bare name (the first active
+// node of that name), or a path that starts at such a node ("repositoryArea/tile3"). Arguments with spaces go in double quotes. The first failing step ends
 // the run with "<file>:<line>: <reason>".
 class ScriptRunner {
 public:

@@ -21,6 +21,12 @@ public:
     Color color;
     TextAlign align;
     bool raycastTarget = false;  // texts let taps through to what they label
+    // Characters drawn from the start (a typewriter); below 0 all. The lines are laid out for
+    // the whole text, so nothing moves while the rest appears.
+    int visibleCharacters = -1;
+    // Lines start at the top of the rectangle instead of being centred on it, so a box that
+    // holds a line or four reads from the same place.
+    bool alignTop = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "state/BaseCardData.h"
 
+#include <climits>
 #include <utility>
+
+#include "state/SavedRecord.h"
 
 namespace state {
 
@@ -20,24 +23,15 @@ nlohmann::ordered_json ToJson(const BaseCardData& card) {
     return j;
 }
 
-namespace {
-
-template <class T>
-void Read(const nlohmann::ordered_json& json, const char* member, T& field) {
-    if (auto it = json.find(member); it != json.end()) field = it->template get<T>();
-}
-
-}  // namespace
-
-BaseCardData BaseCardDataFromJson(const nlohmann::ordered_json& json) {
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a saved card must be an object", &json);
+BaseCardData BaseCardDataFromJson(const nlohmann::ordered_json& json, const std::string& what) {
+    const SavedRecord record(json, what);
     BaseCardData card;
-    Read(json, "id", card.id);
-    Read(json, "type", card.type);
-    Read(json, "level", card.level);
-    Read(json, "useCount", card.useCount);
-    Read(json, "deckInFlag", card.deckInFlag);
-    Read(json, "addOptionID", card.addOptionID);
+    record.Read("id", card.id, INT_MIN, INT_MAX);
+    record.Read("type", card.type);
+    record.Read("level", card.level, 0, kMaxLevel);
+    record.Read("useCount", card.useCount, 0, kMaxCounter);
+    record.Read("deckInFlag", card.deckInFlag, 0, 1);
+    record.Read("addOptionID", card.addOptionID);
     return card;
 }
 

@@ -24,7 +24,8 @@ struct BaseCardData {
 
 // Members in declaration order, as the save file lays them out.
 nlohmann::ordered_json ToJson(const BaseCardData& card);
-// Absent members keep their defaults; a member of the wrong type throws nlohmann::json::exception.
-BaseCardData BaseCardDataFromJson(const nlohmann::ordered_json& json);
+// Read as strictly as a slot record (see PlayDataFromJson); the id and the crystals are kept
+// as they are, and the card rebuild leaves out what has no table row.
+BaseCardData BaseCardDataFromJson(const nlohmann::ordered_json& json, const std::string& what = "saved card");
 
 }  // namespace state

@@ -1,10 +1,13 @@
 #include "state/GameData.h"
 
+#include <iostream>
+
 #include "content/BattleCard.h"
 #include "content/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
 #include "state/SaveClock.h"
+#include "state/SavedRecord.h"
 
 namespace state {
 
@@ -75,10 +78,14 @@ std::string GameData::SaveFileName() const {
 bool GameData::ValidateRecords(const SaveStore& candidate, std::string& error) {
     for (int i = 0; i < kSlots; ++i) {
         try {
-            if (auto record = candidate.Get(PlayDataKey(i))) PlayDataFromJson(*record);
+            if (auto record = candidate.Get(PlayDataKey(i))) PlayDataFromJson(*record, PlayDataKey(i));
             for (const auto& key : {DeckListKey(i), RepositoryListKey(i)})
                 if (auto list = candidate.GetList(key))
-                    for (const auto& card : *list) BaseCardDataFromJson(card);
+                    for (std::size_t n = 0; n < list->size(); ++n)
+                        BaseCardDataFromJson((*list)[n], key + "[" + std::to_string(n) + "]");
+        } catch (const RecordError& e) {
+            error = e.what();
+            return false;
         } catch (const nlohmann::json::exception& e) {
             error = "slot " + std::to_string(i) + ": " + e.what();
             return false;
@@ -171,6 +178,7 @@ bool GameData::DataSave(int index, int level, int exp, int hpBonus, int deckBonu
     if (!written.ok) {
         store = std::move(before);
         lastSaveError = written.error;
+        std::cerr << "save: slot " << index << " not saved: " << written.error << "\n";
         return false;
     }
     lastSaveError.clear();
@@ -201,6 +209,10 @@ void GameData::DataLoad(int index) {
     optionCount = slot.optionCount;
     deckList = GetCards(DeckListKey(index), deckList);
     repositoryList = GetCards(RepositoryListKey(index), repositoryList);
+}
+
+const char* GameData::SaveFailureText() const {
+    return saveFile && saveFile->SavingRefused() ? kSaveRefusedText : kSaveFailedText;
 }
 
 std::string GameData::TakeLoadNotice() {

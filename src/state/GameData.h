@@ -37,6 +37,8 @@ public:
         "セーブデータが読み込めなかったため、\nバックアップから復元しました。";
     static constexpr const char* kUnreadableText =
         "セーブデータが読み込めませんでした。\n読み込めなかったファイルは\n別の名前で保管してあります。";
+    static constexpr const char* kSaveRefusedText =
+        "読み込めなかったセーブデータを\n守るため、次に起動するまで\nセーブできません。";
     static constexpr const char* kUnreadableInPlaceText =
         "セーブデータが読み込めませんでした。\nファイルを守るため、\n次に起動するまでセーブできません。";
 
@@ -83,6 +85,8 @@ public:
     // when there was none). Taking it clears it, so the title shows it once.
     std::string TakeLoadNotice();
     const std::string& LastSaveError() const { return lastSaveError; }
+    // What the save list tells the player after DataSave returned false.
+    const char* SaveFailureText() const;
     const SaveFile& File() const { return *saveFile; }
     const SaveStore& Store() const { return store; }
 

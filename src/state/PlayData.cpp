@@ -1,5 +1,7 @@
 #include "state/PlayData.h"
 
+#include "state/SavedRecord.h"
+
 namespace state {
 
 namespace {
@@ -8,16 +10,16 @@ namespace {
 // cannot drift apart.
 template <class Json, class Visit>
 void ForEachMember(Json& data, Visit&& visit) {
-    visit("level", data.level);
-    visit("exp", data.exp);
-    visit("hpBonus", data.hpBonus);
-    visit("deckBonus", data.deckBonus);
-    visit("fire", data.fire);
-    visit("water", data.water);
-    visit("wind", data.wind);
-    visit("earth", data.earth);
-    visit("offerPoint", data.offerPoint);
-    visit("removeStone", data.removeStone);
+    visit("level", data.level, 0, kMaxLevel);
+    visit("exp", data.exp, 0, kMaxCounter);
+    visit("hpBonus", data.hpBonus, 0, kMaxCounter);
+    visit("deckBonus", data.deckBonus, 0, kMaxCounter);
+    visit("fire", data.fire, 0, kMaxCounter);
+    visit("water", data.water, 0, kMaxCounter);
+    visit("wind", data.wind, 0, kMaxCounter);
+    visit("earth", data.earth, 0, kMaxCounter);
+    visit("offerPoint", data.offerPoint, 0, kMaxCounter);
+    visit("removeStone", data.removeStone, 0, kMaxCounter);
     visit("monsterCount", data.monsterCount);
     visit("cardStack", data.cardStack);
     visit("cardLevel", data.cardLevel);
@@ -26,7 +28,7 @@ void ForEachMember(Json& data, Visit&& visit) {
     visit("battleItemGetFlag", data.battleItemGetFlag);
     visit("fieldItemGetFlag", data.fieldItemGetFlag);
     visit("optionCount", data.optionCount);
-    visit("clearFlag", data.clearFlag);
+    visit("clearFlag", data.clearFlag, 0, 1);
     visit("saveDate", data.saveDate);
 }
 
@@ -34,16 +36,14 @@ void ForEachMember(Json& data, Visit&& visit) {
 
 nlohmann::ordered_json ToJson(const PlayData& data) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    ForEachMember(data, [&](const char* name, const auto& field) { j[name] = field; });
+    ForEachMember(data, [&](const char* name, const auto& field, auto... /*range*/) { j[name] = field; });
     return j;
 }
 
-PlayData PlayDataFromJson(const nlohmann::ordered_json& json) {
-    if (!json.is_object()) throw nlohmann::json::type_error::create(302, "a slot record must be an object", &json);
+PlayData PlayDataFromJson(const nlohmann::ordered_json& json, const std::string& what) {
+    const SavedRecord record(json, what);
     PlayData data;
-    ForEachMember(data, [&](const char* name, auto& field) {
-        if (auto it = json.find(name); it != json.end()) field = it->template get<std::decay_t<decltype(field)>>();
-    });
+    ForEachMember(data, [&](const char* name, auto& field, auto... range) { record.Read(name, field, range...); });
     return data;
 }
 

@@ -36,7 +36,9 @@ struct PlayData {
 
 // Members in declaration order, as the save file lays them out.
 nlohmann::ordered_json ToJson(const PlayData& data);
-// Absent members keep their defaults; a member of the wrong type throws nlohmann::json::exception.
-PlayData PlayDataFromJson(const nlohmann::ordered_json& json);
+// Absent members keep their defaults and numbers are clamped to what the game uses; a member
+// of another type, or a number that is not a 32-bit JSON integer, throws RecordError
+// ("<what>: level: expected an integer in the 32-bit range").
+PlayData PlayDataFromJson(const nlohmann::ordered_json& json, const std::string& what = "slot record");
 
 }  // namespace state

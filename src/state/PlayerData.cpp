@@ -1,6 +1,7 @@
 #include "state/PlayerData.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
@@ -9,6 +10,7 @@
 #include "content/GameSettings.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
+#include "content/OptionDatabase.h"
 #include "content/RunLevelSource.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
@@ -162,12 +164,14 @@ void PlayerData::RepositoryCardCreate() {
 }
 
 // A record whose row is gone (a file edited by hand, a shorter table) is left out instead of
-// stopping the load: the rest of the run still comes back.
+// stopping the load, and so is a crystal with no row: the rest of the run still comes back.
 void PlayerData::CreateCards(const std::vector<BaseCardData>& records,
                              std::vector<std::unique_ptr<content::BattleCard>>& target) {
     target.clear();
-    for (const auto& record : records)
+    for (const auto& record : records) {
         if (auto card = CreateCard(record)) target.push_back(std::move(card));
+        else std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
+    }
 }
 
 std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& record) const {
@@ -185,6 +189,11 @@ std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& 
     if (record.type == "AxeCard" || record.type == "BattleItemCard" || record.type == "FieldItemCard")
         card->useCount = record.useCount;
     for (int optionId : record.addOptionID) {
+        if (!content::OptionDatabase::Find(optionId)) {
+            std::cerr << "saved " << record.type << " " << record.id << ": crystal " << optionId
+                      << " has no row in the crystal table; left out\n";
+            continue;
+        }
         card->optionList.push_back(optionId);
         card->addOptionID.push_back(optionId);
     }

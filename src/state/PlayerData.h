@@ -10,6 +10,7 @@
 #include "content/BattleCard.h"
 #include "platform/Component.h"
 #include "platform/Vec.h"
+#include "state/SavedRecord.h"
 
 namespace content {
 class ActionCardDatabase;
@@ -30,7 +31,7 @@ class PlayerData : public platform::Component {
 public:
     static constexpr int kConditionCount = 7;
     // The experience table covers levels 0 to 99; the level never goes past the last entry.
-    static constexpr int kMaxLevel = 99;
+    static constexpr int kMaxLevel = state::kMaxLevel;
 
     static PlayerData* instancePD;
 

@@ -25,6 +25,10 @@ SaveFile::Candidate SaveFile::Read(const std::filesystem::path& path, const Vali
     std::error_code ec;
     candidate.exists = std::filesystem::exists(path, ec);
     if (!candidate.exists) return candidate;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxFileBytes) {
+        candidate.error = path.filename().string() + ": " + std::to_string(size) + " bytes, more than a save can hold";
+        return candidate;
+    }
     auto text = platform::ReadWholeFile(path);
     if (!text) {
         candidate.error = path.filename().string() + ": cannot be read";

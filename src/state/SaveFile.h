@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,6 +32,10 @@ public:
         std::vector<std::filesystem::path> keptAside;
         std::string error;  // why the file (and the backup) could not be read
     };
+    // A real save is a few kilobytes; a larger file is unreadable rather than minutes of
+    // parsing and gigabytes of memory.
+    static constexpr std::uintmax_t kMaxFileBytes = 8 * 1024 * 1024;
+
     // Checks a parsed store beyond its layout (the records under the keys); false with a reason.
     using Validator = std::function<bool(const SaveStore&, std::string& error)>;
 

@@ -4,6 +4,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/JsonText.h"
+
 namespace state {
 
 namespace {
@@ -26,7 +28,7 @@ std::optional<nlohmann::ordered_json> SaveStore::Get(const std::string& key) con
     CheckKey(key);
     auto it = std::find(keys.begin(), keys.end(), key);
     if (it == keys.end()) return std::nullopt;
-    return nlohmann::ordered_json::parse(values[static_cast<std::size_t>(it - keys.begin())]);
+    return platform::ParseJsonText(values[static_cast<std::size_t>(it - keys.begin())]);
 }
 
 void SaveStore::Put(const std::string& key, const nlohmann::ordered_json& value) {
@@ -73,9 +75,11 @@ bool AllStrings(const nlohmann::ordered_json& array) {
 std::optional<SaveStore> SaveStore::Parse(const std::string& text, std::string& error) {
     std::string_view body = text;
     if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
-    auto file = nlohmann::ordered_json::parse(body, nullptr, false);
-    if (file.is_discarded()) {
-        error = "not JSON (or cut short)";
+    nlohmann::ordered_json file;
+    try {
+        file = platform::ParseJsonText(body);
+    } catch (const platform::JsonTextError& e) {
+        error = e.what();
         return std::nullopt;
     }
     if (!file.is_object() || file.size() != 2 || !file.contains("keys") || !file.contains("values") ||
@@ -93,8 +97,10 @@ std::optional<SaveStore> SaveStore::Parse(const std::string& text, std::string& 
             error = "key " + std::to_string(i) + " is empty or repeated";
             return std::nullopt;
         }
-        if (!nlohmann::ordered_json::accept(value)) {
-            error = "the value of \"" + key + "\" is not JSON";
+        try {
+            platform::ParseJsonText(value);
+        } catch (const platform::JsonTextError& e) {
+            error = "the value of \"" + key + "\": " + e.what();
             return std::nullopt;
         }
         store.keys.push_back(std::move(key));

@@ -1,34 +1,83 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "title/GameBackend.h"
+#include "title/Store.h"
 #include "title/SupportPurchase.h"
+
+namespace content {
+struct BuildSettings;
+}
 
 namespace title {
 
-// The support-purchase service. This build has no store, so it never becomes initialized and
-// every request is answered with the store's own "not available" report on the title screen.
-class IAPExample : public platform::Component, public SupportPurchase {
+// The support-purchase service. At start it logs in to the game backend with the device id,
+// fetches the catalogue, sets up the store with its non-consumable products and opens the
+// title screen 2 s later. It buys on request, has every receipt validated by the backend and
+// reports each error on the title screen; a failed connection stays on the first screen.
+class IAPExample : public platform::Component, public SupportPurchase, public StoreListener {
 public:
+    static constexpr float kTitleDelay = 2.0f;
+    static constexpr const char* kConnectionFailedText =
+        "\n接続に失敗しました\nインターネットに接続された状態で\nアプリを再起動してください";
     static constexpr const char* kNotConnectedText =
         "インターネットに接続されていません。\nストア情報を取得する為にインターネットに接続された状態でアプリを再起動してください。";
+    static constexpr const char* kInitializeFailedText = "OnInitializeFailed InitializationFailureReason:";
+    static constexpr const char* kUnknownProductText = "Attempted to process purchase with unknown product. Ignoring";
+    static constexpr const char* kNoReceiptText = "Attempted to process purchase with no receipt: ignoring";
+    static constexpr const char* kValidationFailedText = "Validation failed: ";
+    static constexpr const char* kReceiptAlreadyUsed = "Receipt already used";
     static constexpr const char* kRestoreNotInitializedText = "RestorePurchases FAIL. Not initialized.";
+    static constexpr const char* kRestoreNotSupportedText = "RestorePurchases FAIL. Not supported on this platform. Current = ";
 
     static IAPExample* instanceIPA;
+    static StoreController* storeController;
 
+    IAPExample(GameBackend& backend, Store& store, const content::BuildSettings& settings);
     ~IAPExample() override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // The device id in the preferences; for the first login a new one, made once.
+    std::string CustomId();
+    void Login();
+    void SaveCustomId();
+    void RefreshIAPItems();
+    void InitializePurchasing();
+    void GoTitle();
 
     void BuyProductID(const std::string& productId) override;
     void RestorePurchases() override;
-    bool IsInitialized() const override { return false; }
+    bool IsInitialized() const override { return storeController && extensionProvider && Catalog; }
+
+    void OnInitialized(StoreController& controller, ExtensionProvider& extensions) override;
+    void OnInitializeFailed(InitializationFailureReason reason) override;
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& e) override;
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
 
     // Shows the thank-you text on the title screen, if it is the current screen.
     void PurchasesComplite();
     // Shows a report on the title screen, if it is the current screen; dropped otherwise.
     void LogCreate(const std::string& t);
+
+    std::optional<std::vector<CatalogItem>> Catalog;
+    ConfigurationBuilder builder;
+    ExtensionProvider* extensionProvider = nullptr;
+
+private:
+    void ShowConnectionFailure(const BackendError& error);
+    void Validate(const Product& product, const std::string& receipt);
+
+    GameBackend& backend;
+    Store& store;
+    std::string titleId;
+    std::string preferenceKey;
+    std::string newCustomId;  // made for a first login, saved after it
 };
 
 }  // namespace title

@@ -26,7 +26,13 @@ void TitleManager::Start() {
     if (gameData) {
         if (auto notice = gameData->TakeLoadNotice(); !notice.empty()) ShowMessage(notice);
     }
+    // Scripts see whether a report or the thanks is up.
+    engine().automation().RegisterState("Title", [this] {
+        return nlohmann::ordered_json{{"logShown", logObj && logObj->activeSelf()}};
+    });
 }
+
+void TitleManager::OnDestroy() { engine().automation().UnregisterState("Title"); }
 
 void TitleManager::NewGame() {
     if (playerData) playerData->NewGameData();

@@ -33,6 +33,7 @@ public:
         "次回は魔界ゾルミナ編となります。\n恐れ入りますが、リリースまでお待ち下さい。";
 
     void Start() override;
+    void OnDestroy() override;
 
     void NewGame();
     void SaveDataPanelOn();

@@ -1,5 +1,6 @@
 #include "title/TitleScreens.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,15 @@ void BuildMainMenu(Node& root, TitleManager& title) {
                              {"SaveDataPanelOn", "つづきから", &TitleManager::SaveDataPanelOn},
                              {"ShowCredit", "クレジット", &TitleManager::ShowCredit},
                              {"ShowPurchasesPanel", "開発者を支援する", &TitleManager::ShowPurchasesPanel}};
-    float y = -40;
+    // The banner takes the bottom 100 units, so the menu stops above it.
+    float y = 30;
     for (const auto& entry : entries) {
         AddButton(
             root, entry.name, entry.label, {0, y}, {420, 96}, [&title, op = entry.op] { (title.*op)(); }, 40);
         y -= 124;
     }
     AddButton(
-        root, "ShowPolicy", "プライバシーポリシー", {0, -560}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
+        root, "ShowPolicy", "プライバシーポリシー", {0, -470}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
     AddButton(
         root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
     AddButton(
@@ -69,13 +71,13 @@ void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
 }
 
 void BuildCredits(Node& root, TitleManager& title) {
-    auto& window = AddWindow(root, "creditPanel", {700, 1200});
+    auto& window = AddWindow(root, "creditPanel", {700, 1160});
     auto& frame = FrameOf(window);
-    AddText(frame, "heading", "クレジット", {0, 545}, {600, 60}, 40, platform::TextAlign::Center, kLight);
+    AddText(frame, "heading", "クレジット", {0, 535}, {600, 60}, 40, platform::TextAlign::Center, kLight);
     int index = 0;
     for (const auto& credit : content::GameSettings::Current().content.credits) {
         const float x = index % 2 == 0 ? -170.0f : 170.0f;
-        const float y = 450 - 106.0f * static_cast<float>(index / 2);
+        const float y = 450 - 100.0f * static_cast<float>(index / 2);
         auto& block = frame.AddChild("credit" + std::to_string(index), {x, y}, {330, 100});
         AddText(block, "heading", credit.heading, {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
                 Color::Rgb255(255, 220, 120));
@@ -98,11 +100,13 @@ void BuildSupportPanel(Node& root, TitleManager& title) {
     AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
     AddText(frame, "info", "ご支援による特典はありません。\nお気持ちだけで十分嬉しいです。", {0, 230}, {580, 110}, 28,
             platform::TextAlign::Center, kLight);
-    const char* const labels[] = {"小さな支援", "ふつうの支援", "大きな支援"};
+    const auto& build = content::GameSettings::Current().build;
     float y = 90;
     int i = 0;
-    for (const std::string& product : content::GameSettings::Current().build.productIds) {
-        const std::string label = i < 3 ? labels[i] : product;
+    for (const std::string& product : build.productIds) {
+        const auto& catalog = build.store.catalog;
+        auto item = std::find_if(catalog.begin(), catalog.end(), [&](const auto& entry) { return entry.itemId == product; });
+        const std::string label = item != catalog.end() ? item->title : product;
         AddButton(frame, "CreatorSupport" + std::to_string(i), label, {0, y}, {420, 90},
                   [&title, product] { title.CreatorSupport(product); });
         y -= 115;

@@ -1,14 +1,31 @@
 #include "title/TitleServices.h"
 
-#include "platform/Node.h"
+#include "content/GameSettings.h"
+#include "platform/Engine.h"
 #include "title/AdvertisingService.h"
 #include "title/IAPExample.h"
+#include "title/local/HouseAdNetwork.h"
+#include "title/local/LocalGameBackend.h"
+#include "title/local/LocalStore.h"
 
 namespace title {
 
+// This machine has no phone advertising network, store or game backend, so their local
+// stand-ins are added with the services, each keeping its files in its own folder of the
+// data directory. Later nodes draw above earlier ones: the banner, then full-screen
+// advertisements, then the store's purchase panel.
 void AddTitleServices(platform::Node& servicesRoot) {
-    servicesRoot.AddChild("AdvertisingService").AddComponent<AdvertisingService>();
-    servicesRoot.AddChild("IAPExample").AddComponent<IAPExample>();
+    auto& engine = servicesRoot.engine();
+    const auto& settings = content::GameSettings::Current().build;
+    const local::StoreSigningKey storeKey(engine.DataDir() / "store");
+    auto& backend = servicesRoot.AddChild("GameBackend").AddComponent<local::LocalGameBackend>(
+        settings, engine.DataDir() / "backend", storeKey);
+    auto& advertising = servicesRoot.AddChild("AdvertisingService");
+    auto& houseAds = servicesRoot.AddChild("HouseAds").AddComponent<local::HouseAdNetwork>(
+        settings.advertising.fillRate, settings.advertising.loadDelay, settings.storePageUrl);
+    advertising.AddComponent<AdvertisingService>(houseAds);
+    auto& store = servicesRoot.AddChild("Store").AddComponent<local::LocalStore>(settings, storeKey);
+    servicesRoot.AddChild("IAPExample").AddComponent<IAPExample>(backend, store, settings);
 }
 
 }  // namespace title

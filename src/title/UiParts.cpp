@@ -1,7 +1,10 @@
 #include "title/UiParts.h"
 
+#include <algorithm>
+
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "title/AdvertisingService.h"
 
 namespace title {
 
@@ -28,9 +31,24 @@ platform::Button& AddButton(platform::Node& parent, const std::string& name, con
     return button;
 }
 
+namespace {
+
+// The advertising banner covers the bottom of the canvas, so a window's panel stays above it:
+// one too tall for the room there is scaled down, and one reaching into the banner is raised.
+void FitAboveBanner(platform::Node& frame) {
+    constexpr float kMargin = 4;
+    constexpr float kBottom = -platform::kCanvasHeight / 2 + AdvertisingService::kBannerHeight + kMargin;
+    constexpr float kTop = platform::kCanvasHeight / 2 - kMargin;
+    frame.scale = std::min(1.0f, (kTop - kBottom) / frame.size.y);
+    const float half = frame.size.y * frame.scale / 2;
+    if (frame.position.y - half < kBottom) frame.position.y = kBottom + half;
+}
+
+}  // namespace
+
 platform::Node& AddWindow(platform::Node& root, const std::string& name, platform::Vec2 panelSize) {
     auto& veil = AddPanel(root, name, {0, 0}, {720, 1280}, platform::Color{0, 0, 0, 0.8f});
-    AddPanel(veil, "frame", {0, 0}, panelSize, platform::Color{0.16f, 0.2f, 0.3f, 1});
+    FitAboveBanner(AddPanel(veil, "frame", {0, 0}, panelSize, platform::Color{0.16f, 0.2f, 0.3f, 1}));
     veil.SetActive(false);
     return veil;
 }

@@ -31,7 +31,8 @@ platform::Button& AddButton(platform::Node& parent, const std::string& name, con
                             float fontSize = 36);
 
 // A hidden window over the whole canvas: a dim veil that swallows taps, with a panel "frame"
-// on it. Returns the veil; build the window's content into FrameOf(window).
+// on it, kept above the advertising banner (scaled down when taller than the room there).
+// Returns the veil; build the window's content into FrameOf(window).
 platform::Node& AddWindow(platform::Node& root, const std::string& name, platform::Vec2 panelSize);
 platform::Node& FrameOf(platform::Node& window);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/MenuManager.h"
 #include "field/PlayerStatus.h"
+#include "platform/Automation.h"
+#include "platform/Engine.h"
 #include "platform/Slider.h"
 #include "state/GameData.h"
 #include "title/GameTestSupport.h"
@@ -113,6 +116,36 @@ TEST_F(MenuScreenTest, AFailedSaveTellsThePlayerAndKeepsTheSlot) {
 
     Tap("saveErrorWindow/frame/CloseSaveError");
     EXPECT_FALSE(Node("saveErrorWindow").activeSelf());
+}
+
+TEST_F(MenuScreenTest, AWaitingDialogueLocksTheMenuUntilNoScenePlays) {
+    Load("Menu");
+    auto& menu = *Node("MenuManager").GetComponent<MenuManager>();
+    playerData().eventKey = "まだ書かれていない話";  // a key with no scene: it plays as an empty one
+    menu.TalkCheck();
+    EXPECT_TRUE(menu.IsLocked());
+    EXPECT_FALSE(Interactable("ShowRepository"));
+    menu.ShowRepository();
+    EXPECT_FALSE(Node("reipositoryPanel").activeSelf()) << "the operation refuses as its button does";
+
+    test.Frames(1);  // the scene is over (empty here) and nothing unlocked the menu
+    EXPECT_FALSE(menu.IsLocked());
+    EXPECT_TRUE(Interactable("ShowRepository"));
+    EXPECT_EQ(playerData().eventKey, "まだ書かれていない話") << "a key that is not cleared plays again next time";
+    menu.ResetTalkEvent();
+    EXPECT_EQ(playerData().eventKey, "");
+}
+
+TEST_F(MenuScreenTest, TheStateNamesTheOpenPanelItsTabAndOrder) {
+    Load("Menu");
+    Tap("ShowRepository");
+    Tap("LoadRepositoryButton3");
+    Tap("SortRepositoryButton1");
+    const auto state = test.engine->automation().State()["Menu"];
+    EXPECT_EQ(state["openPanel"], "reipositoryPanel");
+    EXPECT_EQ(state["repositoryIndex"], 3);
+    EXPECT_EQ(state["sortIndex"], 1);
+    EXPECT_EQ(state["locked"], false);
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ TEST_F(BattleResultTest, CapturedCardGoesToTheDeckOnlyWithinTheDeckCost) {
 }
 
 TEST_F(BattleResultTest, CapturingMonsterEightyOneLeadsToTheStory) {
+    run().eventKey = "エンディング";  // set by the field before the last battle
     SetMonster(81, "聖", 4, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
     auto capture = TableAction(2);
     capture->attack = 10;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StartScreen.h"
+#include "support/StartGame.h"
 #include "battle/AttackEffectScript.h"
 #include "battle/BattleCardObj.h"
 #include "battle/BattleManager.h"
@@ -37,12 +37,11 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     BattleFixture() {
-        app::RegisterStartScreen(*test.engine);
-        test.engine->LoadScreen("Start");
-        test.Frames(3);
+        testing_support::StartGameToTitle(test);
         run().NewGameData();
         run().id = kTestMonster;
         run().dungeonName = "Sougen";
+        run().dungeonFloor = 1;
     }
 
     state::PlayerData& run() { return *state::PlayerData::instancePD; }

@@ -231,7 +231,7 @@ TEST_F(TurnCycleTest, ReturnButtonIsAbsentInTheFirstAndHolyDungeons) {
         run().dungeonName = c.dungeon;
         auto& battle = StartBattle();
         EXPECT_EQ(battle.returnButton->activeSelf(), c.shown);
-        EXPECT_EQ(battle.backGroundImage->sprite, std::string("Map/") + c.dungeon);
+        EXPECT_EQ(battle.backGroundImage->sprite, std::string("Background/Battle/") + c.dungeon);
     }
 }
 

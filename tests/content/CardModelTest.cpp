@@ -199,7 +199,9 @@ TEST_F(CardModelTest, DeepCloneDispatchesOnTheDynamicKind) {
     cards.push_back(std::make_unique<FieldItemCard>(MakeCard<FieldItemCard>("1")));
     for (const auto& card : cards) {
         auto copy = ObjectExtension::DeepClone(*card);
-        EXPECT_EQ(typeid(*copy), typeid(*card));
+        const BattleCard& copied = *copy;
+        const BattleCard& original = *card;
+        EXPECT_EQ(typeid(copied), typeid(original));
     }
 }
 

@@ -155,6 +155,8 @@ TEST_P(BrokenTableTest, StopsWithFileLineAndColumn) {
         EXPECT_EQ(error.line(), c.line);
         EXPECT_EQ(error.column(), c.column);
         EXPECT_NE(error.problem().find(c.problem), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()).size(), std::string_view(error.what()).size())
+            << "no NUL byte cuts the message short";
     }
 }
 
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"option_id_not_position", &CsvReader::OptionDatabaseLoad, "Option - data", 3, 0,
                    "id 2 differs from its row position 1"},
         BrokenCase{"monster_action_two_parts", &CsvReader::MonsterDatabaseLoad, "MonsterData - data", 2, 7,
-                   "action \"0-5\" needs three numbers"},
+                   "action \"0-5\" is not attack-guard-heal (three numbers"},
         BrokenCase{"monster_action_not_a_number", &CsvReader::MonsterDatabaseLoad, "MonsterData - data", 3, 8,
                    "\"a\" is not a number"},
         BrokenCase{"monster_hp_not_a_number", &CsvReader::MonsterDatabaseLoad, "MonsterData - data", 2, 5,
@@ -192,7 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"talk_comma_in_name", &CsvReader::TalkDatabaseLoad, "TalkData - data", 3, -1,
                    "expected 2 fields, found 3"},
         BrokenCase{"no_such_set", &CsvReader::TalkDatabaseLoad, "TalkData - data", 0, -1,
-                   "file is missing or cannot be read"}));
+                   "file is missing or cannot be read"},
+        BrokenCase{"card_type_misspelled", &CsvReader::ActionCardDatabaseLoad, "ActionCard - data", 3, 1,
+                   "cardType \"Actioncard\" should be \"ActionCard\""},
+        BrokenCase{"table_header_only", &CsvReader::AxeCardDatabaseLoad, "AxeCard - data", 0, -1,
+                   "table has a header but no rows"},
+        BrokenCase{"table_empty", &CsvReader::MonsterDatabaseLoad, "MonsterData - data", 0, -1, "table is empty"},
+        BrokenCase{"talk_invalid_utf8", &CsvReader::TalkDatabaseLoad, "TalkData - data", 3, -1, "invalid UTF-8"},
+        BrokenCase{"option_utf16", &CsvReader::OptionDatabaseLoad, "Option - data", 1, -1,
+                   "holds NUL bytes: the tables are UTF-8 text (is this UTF-16?)"}));
 
 TEST(TableErrorTest, MessageNamesFileLineAndColumn) {
     EXPECT_STREQ(TableError("resources/CSV/Option - data.csv", 4, 2, "\"x\" is not a number").what(),

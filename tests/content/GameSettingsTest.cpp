@@ -81,6 +81,13 @@ TEST(GameSettings, EveryBrokenBuildSettingNamesItsMember) {
         {"/advertising/bannerUnitId", nullptr, "build.json: advertising.bannerUnitId: missing"},
         {"/advertising", "7", "build.json: advertising: expected an object"},
         {"/font", "false", "build.json: font: expected text"},
+        {"/advertising/fillRate", "1.5", "build.json: advertising.fillRate: expected 0 to 1, found 1.5"},
+        {"/advertising/loadDelay", "\"1\"", "build.json: advertising.loadDelay: expected a number"},
+        {"/store/catalog/0/price", "\"1,99\"",
+         "build.json: store.catalog[0].price: \"1,99\" is not a decimal price such as 1.99"},
+        {"/store/catalog/1/price", "\"1.\"", "build.json: store.catalog[1].price: \"1.\" is not a decimal price such as 1.99"},
+        {"/store/catalog/2/itemClass", nullptr, "build.json: store.catalog[2].itemClass: missing"},
+        {"/network/online", "1", "build.json: network.online: expected true or false"},
     };
     for (const Breakage& breakage : cases)
         EXPECT_EQ(ErrorOf<BuildSettings>(Broken(Shipped("build.json"), breakage), "build.json"), breakage.error)

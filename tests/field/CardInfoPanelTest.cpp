@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StartScreen.h"
+#include "support/StartGame.h"
 #include "audio/AudioServices.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleResultPanel.h"
@@ -412,9 +412,7 @@ const BattleCard& BattleItemRow(int id) { return content::BattleItemCardDatabase
 // Throwing an item away on the battle screen may make room in the deck for the captured card.
 TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     TestEngine test;
-    app::RegisterStartScreen(*test.engine);
-    test.engine->LoadScreen("Start");
-    test.Frames(3);
+    testing_support::StartGameToTitle(test);
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     run.id = 1;

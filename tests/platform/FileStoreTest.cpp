@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/FileStore.h"
 #include "platform/Preferences.h"
 #include "support/TestEngine.h"
@@ -59,4 +62,39 @@ TEST(FileStore, PreferencesSurviveARestartAndAnUnreadableFileIsKeptAside) {
     Preferences fresh(file);
     EXPECT_FALSE(fresh.HasKey("deviceId"));
     EXPECT_EQ(ReadWholeFile(dir.path() / "preferences.json.unreadable"), "{not json");
+}
+
+TEST(FileStore, AFailedWriteSaysWhereAndTheSystemsReason) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "file", "a file, not a folder").ok);
+    const auto result = WriteFileAtomic(dir.path() / "file" / "save.json", "data");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find((dir.path() / "file" / "save.json.tmp").string()), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find(std::strerror(ENOTDIR)), std::string::npos) << result.error;
+}
+
+TEST(FileStore, PreferencesReadOnlyWhatTheyCanUse) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "preferences.json";
+    ASSERT_TRUE(WriteFileAtomic(file, R"({"big":1099511627776,"flag":true,"half":2.5,"ok":-7})").ok);
+    Preferences prefs(file);
+    for (const char* key : {"big", "flag", "half"}) EXPECT_EQ(prefs.GetInt(key, 42), 42) << key;
+    EXPECT_EQ(prefs.GetInt("ok"), -7);
+
+    ASSERT_TRUE(WriteFileAtomic(file, std::string(100'000, '[') + std::string(100'000, ']')).ok);
+    EXPECT_FALSE(Preferences(file).HasKey("ok")) << "a deeply nested file is unreadable, not a crash";
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "preferences.json.unreadable"));
+}
+
+TEST(FileStore, PreferencesThatCannotBeMovedAsideSaySo) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "preferences.json";
+    ASSERT_TRUE(WriteFileAtomic(file, "{not json").ok);
+    // A folder under the keep-aside name makes the rename fail, for root too.
+    ASSERT_TRUE(WriteFileAtomic(dir.path() / "preferences.json.unreadable" / "inside", "x").ok);
+    testing::internal::CaptureStderr();
+    Preferences prefs(file);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("could not be moved aside"), std::string::npos) << err;
+    EXPECT_EQ(err.find("kept as"), std::string::npos) << err;
 }

@@ -69,7 +69,13 @@ TEST(ScriptRunner, AFailingStepNamesItsLine) {
         {"tap CountUp\nexpect-text countText 5\n", R"(s:2: expected countText to show "5", but it shows "1")"},
         {"frames 1\ntap Missing\n", "s:2: node not found: Missing"},
         {"\n\njump\n", "s:3: unknown step: jump"},
-        {"wait soon\n", "s:1: not a number: soon"},
+        {"wait soon\n", "s:1: expected seconds from 0 to 86400: soon"},
+        {"wait inf\n", "s:1: expected seconds from 0 to 86400: inf"},
+        {"wait 1e308\n", "s:1: expected seconds from 0 to 86400: 1e308"},
+        {"wait nan\n", "s:1: expected seconds from 0 to 86400: nan"},
+        {"press CountUp 1e300\n", "s:1: expected seconds from 0 to 86400: 1e300"},
+        {"frames 99999999999\n", "s:1: expected a whole count of frames from 0 to 5184000: 99999999999"},
+        {"frames 2.5\n", "s:1: expected a whole count of frames"},
         {"call Nobody.Nothing\n", "s:1: no such operation: Nobody.Nothing"},
         {"expect-screen Title\n", "s:1: expected screen Title, but it is Counter"},
         {"screenshot out.png\n", "s:1: screenshots need the window"},
@@ -82,6 +88,26 @@ TEST(ScriptRunner, AFailingStepNamesItsLine) {
         EXPECT_FALSE(ScriptRunner(*t.engine, out).Run(c.script, "s", error)) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST(ScriptRunner, AFolderIsNotAScript) {
+    testing_support::TestEngine t;
+    testing_support::TempDir dir;
+    std::ostringstream out;
+    std::string error;
+    EXPECT_FALSE(ScriptRunner(*t.engine, out).RunFile(dir.path().string(), error));
+    EXPECT_EQ(error, dir.path().string() + ": a folder, not a script");
+}
+
+TEST(ScriptRunner, StateWithATextThatIsNotUtf8IsStillReported) {
+    testing_support::TestEngine t;
+    CounterScreen screen(*t.engine);
+    t.engine->automation().RegisterState("Broken", [] { return nlohmann::ordered_json("ab\xff"); });
+    std::ostringstream out;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner(*t.engine, out).Run("state\n", "s", error)) << error;
+    EXPECT_NE(out.str().find("\"Broken\":\"ab\xEF\xBF\xBD\""), std::string::npos) << out.str();
+    t.engine->automation().UnregisterState("Broken");
 }
 
 // A tap in a script must mean what a finger means: it fails where a finger would reach nothing
@@ -121,4 +147,17 @@ TEST(ScriptRunner, TapsFailWhereAFingerWouldNotReach) {
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(screen.count, 0) << c.script;
     }
+}
+
+TEST(ScriptRunner, APathMayStartAtTheFirstNodeOfItsFirstName) {
+    testing_support::TestEngine t;
+    CounterScreen screen(*t.engine);
+    std::ostringstream out;
+    ScriptRunner runner(*t.engine, out);
+    Node& list = t.engine->ScreenRoot().AddChild("panel").AddChild("frame").AddChild("listArea");
+    Node& tile = list.AddChild("tile3");
+    EXPECT_EQ(runner.FindNode("listArea/tile3"), &tile);
+    EXPECT_EQ(runner.FindNode("panel/frame/listArea/tile3"), &tile);
+    EXPECT_EQ(runner.FindNode("CountUp/caption"), t.engine->ScreenRoot().Find("CountUp/caption"));
+    EXPECT_EQ(runner.FindNode("listArea/tile4"), nullptr);
 }

@@ -152,6 +152,15 @@ TEST_F(PlayerDataTest, RebuildFollowsTheRulesOfEachKind) {
     EXPECT_EQ(pd.battleDeck[4]->useCount, 0) << "an unknown kind keeps its deck flag only";
 }
 
+TEST_F(PlayerDataTest, ACrystalWithoutARowIsLeftOutOfTheRebuiltCard) {
+    gd.deckList = {{1, "ActionCard", 1, 0, 1, {-1, 4, 76, 9999}}};
+    pd.level = 8;
+    ASSERT_NO_THROW(pd.DeckCardCreate());
+    ASSERT_EQ(pd.battleDeck.size(), 1u);
+    EXPECT_EQ(pd.battleDeck[0]->addOptionID, std::vector<int>{4});
+    EXPECT_EQ(pd.battleDeck[0]->optionList.back(), 4);
+}
+
 TEST_F(PlayerDataTest, ASavedSlotBecomesTheRun) {
     gd.playerLevel = 12;
     gd.exp = 7;

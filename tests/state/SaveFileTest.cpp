@@ -113,6 +113,8 @@ struct BrokenFileCase {
     std::string text;
 };
 
+void PrintTo(const BrokenFileCase& c, std::ostream* os) { *os << c.name; }
+
 class UnreadableSaveFileTest : public ::testing::TestWithParam<BrokenFileCase> {};
 
 TEST_P(UnreadableSaveFileTest, IsKeptAsideAndTheBackupIsRead) {
@@ -161,7 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"AnotherLayout", "{\"slots\":[{\"level\":3}]}"},
                       BrokenFileCase{"UnevenArrays", "{\"keys\":[\"playData0\",\"deckList0\"],\"values\":[\"{}\"]}"},
                       BrokenFileCase{"ValueNotJson", "{\"keys\":[\"playData0\"],\"values\":[\"{level\"]}"},
-                      BrokenFileCase{"RepeatedKey", "{\"keys\":[\"a\",\"a\"],\"values\":[\"1\",\"2\"]}"}),
+                      BrokenFileCase{"RepeatedKey", "{\"keys\":[\"a\",\"a\"],\"values\":[\"1\",\"2\"]}"},
+                      // Deep enough to exhaust the stack of a recursive copy or destructor.
+                      BrokenFileCase{"NestedDeep", std::string(100'000, '[') + std::string(100'000, ']')},
+                      BrokenFileCase{"ValueNestedDeep", "{\"keys\":[\"a\"],\"values\":[\"" +
+                                                            std::string(100'000, '[') + std::string(100'000, ']') +
+                                                            "\"]}"},
+                      // Valid, but past any real save: refused before it is parsed.
+                      BrokenFileCase{"TooLarge", "{\"keys\":[],\"values\":[]}" +
+                                                     std::string(SaveFile::kMaxFileBytes, ' ')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFileTest, ASecondUnreadableFileGetsANumberedName) {

@@ -18,10 +18,10 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(dir, ec);
 }
 
-TestEngine::TestEngine(std::filesystem::path resources, uint32_t seed) {
+TestEngine::TestEngine(std::filesystem::path resources, uint32_t seed, std::filesystem::path dataDir) {
     platform::EngineConfig config;
     config.resourcesDir = std::move(resources);
-    config.dataDir = data.path();
+    config.dataDir = dataDir.empty() ? data.path() : std::move(dataDir);
     config.seed = seed;
     auto backend = std::make_unique<platform::HeadlessBackend>();
     headless = backend.get();

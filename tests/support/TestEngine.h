@@ -23,9 +23,10 @@ private:
 };
 
 // An engine on the headless backend with the project's resources (or another folder) and a
-// fresh data directory; Step() runs 1/60 s frames.
+// fresh data directory (or `dataDir`, to start again on what an earlier engine left).
 struct TestEngine {
-    explicit TestEngine(std::filesystem::path resources = RERAD_SOURCE_DIR "/resources", uint32_t seed = 1);
+    explicit TestEngine(std::filesystem::path resources = RERAD_SOURCE_DIR "/resources", uint32_t seed = 1,
+                        std::filesystem::path dataDir = {});
 
     void Frames(int count);
     void Seconds(double seconds) { engine->Advance(seconds); }

@@ -13,6 +13,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "support/FixedSaveClock.h"
+#include "support/StartGame.h"
 #include "support/TestEngine.h"
 
 namespace title::test {
@@ -22,11 +23,7 @@ namespace title::test {
 struct GameFixture {
     explicit GameFixture(const std::function<void(const std::filesystem::path& dataDir)>& beforeStart = {}) {
         if (beforeStart) beforeStart(test.data.path());
-        app::RegisterStartScreen(*test.engine);
-        test.engine->LoadScreen("Start");
-        test.Frames(1);
-        state::GameData::instanceGD->clock = &clock;
-        test.Frames(2);
+        testing_support::StartGameToTitle(test, [this] { state::GameData::instanceGD->clock = &clock; });
     }
 
     platform::Node& Node(const std::string& path) {

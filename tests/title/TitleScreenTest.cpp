@@ -4,7 +4,6 @@
 
 #include "GameTestSupport.h"
 #include "title/IAPExample.h"
-#include "title/PurchasePanel.h"
 #include "title/TitleManager.h"
 
 namespace title {
@@ -38,9 +37,10 @@ TEST_F(TitleScreenTest, NewGameStartsTheRunAndShowsTheOpening) {
     EXPECT_EQ(playerData().eventKey, "目覚め");
     EXPECT_EQ(playerData().battleDeck.size(), 3u);
 
-    Tap("OpeningContinue");
-    test.Frames(1);
-    EXPECT_EQ(Screen(), test.engine->HasScreen("Event") ? "Event" : "Menu");
+    // The story screen takes over (tests/story follow the hand-over frame by frame).
+    Tap("skipButton");
+    test.Seconds(8.1);
+    EXPECT_NE(Screen(), "Opening");
 }
 
 TEST_F(TitleScreenTest, AFreshLoadListHasFiveEmptyUnclickableEntries) {
@@ -100,19 +100,6 @@ TEST_F(TitleScreenTest, AConfirmedPaymentShowsTheThanks) {
     IAPExample::instanceIPA->PurchasesComplite();
     EXPECT_EQ(TextOf("logObj/frame/logText"), TitleManager::kThanksText);
     EXPECT_NE(std::string(TitleManager::kThanksText).find("「VORNADEL EPISODE 1」"), std::string::npos);
-}
-
-TEST_F(TitleScreenTest, TheSupportButtonsReportThatNoStoreIsAvailable) {
-    Tap("ShowPurchasesPanel");
-    Tap("purchasesPanel/frame/CreatorSupport0");
-    EXPECT_NE(TextOf("logObj/frame/logText").find(IAPExample::kNotConnectedText), std::string::npos);
-    Tap("logObj/frame/CloseLog");
-    Tap("purchasesPanel/frame/RestoreSupport");
-    EXPECT_NE(TextOf("logObj/frame/logText").find("RestorePurchases FAIL. Not initialized."), std::string::npos);
-
-    Node("purchasesPanel").GetComponent<PurchasePanel>()->ClosePanel();
-    EXPECT_FALSE(Node("purchasesPanel").activeSelf());
-    EXPECT_FALSE(Node("logObj").activeSelf());
 }
 
 TEST_F(TitleScreenTest, BothPolicyButtonsOpenThePageFromTheSettings) {

@@ -403,6 +403,115 @@ def throwing_orb(m, cx, cy, p, element):
     m.ellipse(cx - 18, cy - 16, 10, 6, "#ffffff", opacity=0.5)
 
 
+def first_aid(m, cx, cy, p):
+    """A rolled bandage and a kit with a cross: quick patching up."""
+    m.rect(cx - 46, cy - 30, cx + 34, cy + 40, "#f4f1ea", "#6a6a74", 4, radius=8)
+    m.rect(cx - 22, cy - 40, cx + 10, cy - 28, "#d8d4cc", "#6a6a74", 3, radius=3)
+    m.rect(cx - 18, cy - 14, cx + 6, cy + 30, "#e25563")
+    m.rect(cx - 30, cy - 2, cx + 18, cy + 18, "#e25563")
+    m.circle(cx + 38, cy + 40, 20, "#ffffff", "#8a8478", 3)
+    m.circle(cx + 38, cy + 40, 7, "#d8d4cc", "#8a8478", 2)
+    m.polyline([(cx + 22, cy + 52), (cx - 10, cy + 62), (cx - 40, cy + 58)], "#ffffff", 9)
+
+
+def breath(m, cx, cy, p):
+    """A calm face in profile breathing out long curls of air."""
+    m.circle(cx - 22, cy, 34, "#f2d2b0", "#7a4a2a", 4)
+    m.arc(cx - 30, cy - 4, 6, 20, 160, "#1b1b22", 3)
+    m.ellipse(cx + 8, cy + 12, 5, 4, "#7a4a2a")
+    for k in range(3):
+        y = cy - 18 + k * 18
+        m.polyline([(cx + 18, y + 12), (cx + 36, y + 4), (cx + 52, y + 12), (cx + 60, y)], "#ffffff", 5)
+        m.polyline([(cx + 18, y + 12), (cx + 36, y + 4), (cx + 52, y + 12), (cx + 60, y)], p.body, 2)
+    heart(m, cx + 30, cy - 52, p, 0.35)
+
+
+def kick(m, cx, cy, p):
+    """A boot swinging round in a wide arc."""
+    m.arc(cx, cy + 10, 58, 160, 340, "#ffffff", 8, opacity=0.7)
+    m.arc(cx, cy + 10, 46, 170, 330, p.light, 5, opacity=0.8)
+    m.path("M %d,%d L %d,%d L %d,%d C %d,%d %d,%d %d,%d L %d,%d Z" %
+           (cx + 4, cy - 30, cx + 30, cy - 30, cx + 30, cy + 10, cx + 62, cy + 16,
+            cx + 64, cy + 40, cx + 40, cy + 42, cx + 4, cy + 40), "#8a5a2b", "#3d2410", 4)
+    m.rect(cx + 2, cy - 36, cx + 32, cy - 24, p.body, p.dark, 3, radius=4)
+    star(m, cx + 66, cy + 44, 16, 6, 6, p.accent, p.dark)
+
+
+def flurry(m, cx, cy, p):
+    """Many small fists at once, each with its own impact star."""
+    for dx, dy, s in ((-34, -34, 0.55), (30, -40, 0.5), (-30, 34, 0.5), (32, 28, 0.6), (0, -2, 0.7)):
+        star(m, cx + dx + 14 * s, cy + dy - 10 * s, 26 * s, 10 * s, 7, p.accent, p.dark)
+        m.rect(cx + dx - 24 * s, cy + dy - 16 * s, cx + dx + 24 * s, cy + dy + 24 * s, "#f2d2b0", "#7a4a2a", 3, radius=10 * s)
+        for i in range(3):
+            x = cx + dx - 24 * s + i * 16 * s
+            m.rect(x, cy + dy - 26 * s, x + 16 * s, cy + dy - 4 * s, "#f2d2b0", "#7a4a2a", 2, radius=6 * s)
+
+
+def lotus(m, cx, cy, p):
+    """A sitting figure on a lotus, a calm halo behind: meditation."""
+    holy = PALETTES["holy"]
+    m.circle(cx, cy - 30, 40, holy.light, opacity=0.6)
+    for side in (-1, 1):
+        for k in range(3):
+            m.ellipse(cx + side * (14 + k * 16), cy + 44 - k * 4, 16, 9, "#f4b8c8", "#a04a6a", 2)
+    m.ellipse(cx, cy + 44, 16, 10, "#f8d0dc", "#a04a6a", 2)
+    m.ellipse(cx, cy + 28, 34, 12, p.body, p.dark, 3)
+    m.path("M %d,%d Q %d,%d %d,%d L %d,%d Z" % (cx - 20, cy + 26, cx, cy - 40, cx + 20, cy + 26, cx - 20, cy + 26), p.body, p.dark, 3)
+    m.circle(cx, cy - 22, 14, "#f2d2b0", "#7a4a2a", 3)
+    m.arc(cx - 5, cy - 22, 3, 20, 160, "#1b1b22", 2)
+    m.arc(cx + 5, cy - 22, 3, 20, 160, "#1b1b22", 2)
+
+
+def sanctuary(m, cx, cy, p):
+    """A dome of holy light over a small shrine floor, with a drop of healing."""
+    holy = PALETTES["holy"]
+    m.ellipse(cx, cy + 46, 62, 14, holy.body, holy.dark, 3)
+    m.ellipse(cx, cy + 46, 58, 80, holy.light, holy.dark, 3, opacity=0.55, start=180, end=360)
+    m.ellipse(cx, cy + 46, 44, 62, "none", "#ffffff", 3, opacity=0.8, start=190, end=350)
+    for k in range(5):
+        a = math.radians(200 + k * 35)
+        m.line(cx + math.cos(a) * 20, cy + 46 + math.sin(a) * 28, cx + math.cos(a) * 52, cy + 46 + math.sin(a) * 72,
+               "#ffffff", 2, opacity=0.7)
+    star(m, cx, cy - 2, 20, 8, 4, "#ffffff", holy.dark)
+    drop(m, cx, cy + 30, "#7ad88a", "#1f5a2f", 0.35)
+
+
+def strong_bottle(m, cx, cy, liquid, p, element):
+    """The big flask: a burst behind, a heavier bottle with the element's mark
+    and a fuse of sparks, so it never reads as the small one."""
+    star(m, cx, cy + 4, 74, 40, 10, p.accent, p.dark)
+    m.rect(cx - 12, cy - 66, cx + 12, cy - 40, "#e6ddc8", "#6b5a3a", 3, radius=3)
+    m.rect(cx - 10, cy - 74, cx + 10, cy - 62, WOOD, WOOD_DARK, 2, radius=2)
+    m.polygon([(cx - 24, cy - 42), (cx + 24, cy - 42), (cx + 46, cy + 48), (cx - 46, cy + 48)], "#f2f6fa", "#4a5260", 4, opacity=0.9)
+    m.polygon([(cx - 34, cy + 6), (cx + 34, cy + 6), (cx + 44, cy + 44), (cx - 44, cy + 44)], liquid)
+    element_mark(m, cx, cy + 22, element, p, 0.3)
+    for dx, dy in ((-18, -84), (0, -92), (18, -84)):
+        star(m, cx + dx, cy + dy, 8, 3, 4, "#ffffff", p.dark)
+
+
+def tornado(m, cx, cy, p):
+    """A funnel of wind in a glass orb."""
+    m.circle(cx, cy + 6, 50, "#f2f6fa", "#4a5260", 4, opacity=0.85)
+    for k in range(6):
+        w = 40 - k * 6
+        y = cy - 28 + k * 12
+        m.ellipse(cx + (k % 2) * 4 - 2, y, w, 6, "none", p.dark, 4)
+        m.ellipse(cx + (k % 2) * 4 - 2, y, w, 6, "none", p.light, 2)
+    m.ellipse(cx - 22, cy - 18, 8, 12, "#ffffff", opacity=0.6)
+
+
+def boulder_shot(m, cx, cy, p):
+    """A great rock flying with speed lines and broken bits."""
+    for k in range(4):
+        m.line(cx - 70, cy - 24 + k * 16, cx - 30, cy - 24 + k * 16, p.dark, 4, opacity=0.6)
+    m.polygon([(cx - 30, cy - 20), (cx - 8, cy - 46), (cx + 34, cy - 40), (cx + 52, cy - 4), (cx + 36, cy + 40),
+               (cx - 10, cy + 46), (cx - 38, cy + 18)], "#8a7a62", "#3d3020", 4)
+    m.polygon([(cx - 8, cy - 46), (cx + 34, cy - 40), (cx + 14, cy - 12), (cx - 18, cy - 22)], "#b0a080", opacity=0.8)
+    m.polyline([(cx + 4, cy - 10), (cx + 16, cy + 10), (cx + 6, cy + 28)], "#3d3020", 3)
+    for dx, dy in ((60, -30), (64, 20), (50, 50)):
+        m.polygon([(cx + dx, cy + dy), (cx + dx + 8, cy + dy - 6), (cx + dx + 12, cy + dy + 4)], "#8a7a62", "#3d3020", 2)
+
+
 LIQUIDS = {"fire": "#f26b3a", "water": "#4aa8f0", "wind": "#7ad88a", "earth": "#b08a4a", "holy": "#fff2a8", "none": "#e25563"}
 
 # Motifs picked from words in the card's name, so a bottle looks like a
@@ -413,15 +522,22 @@ ACTION_MOTIFS = [
     (("攻撃サポート",), lambda m, r, p, e, cx, cy: support(m, cx, cy, p, False)),
     (("防御サポート",), lambda m, r, p, e, cx, cy: support(m, cx, cy, p, True)),
     (("二連", "双"), lambda m, r, p, e, cx, cy: (sword(m, cx, cy, p, -45), sword(m, cx, cy, p, -135))),
+    (("天地",), lambda m, r, p, e, cx, cy: (bolt(m, cx + 24, cy - 20, p.accent, p.dark, 0.7), sword(m, cx - 6, cy + 6, p, -60, 140))),
     (("斬",), lambda m, r, p, e, cx, cy: (element_mark(m, cx - 20, cy + 30, e, p, 0.5) if e != "none" else None,
                                           sword(m, cx, cy, p, -50))),
     (("ガード", "守", "壁", "構え", "受け流し"), lambda m, r, p, e, cx, cy: shield(m, cx, cy, p, r.integer(0, 3))),
-    (("手当", "呼吸", "回復", "癒"), lambda m, r, p, e, cx, cy: heart(m, cx, cy + 4, p)),
-    (("瞑想", "聖"), lambda m, r, p, e, cx, cy: element_mark(m, cx, cy, "holy", PALETTES["holy"])),
+    (("手当",), lambda m, r, p, e, cx, cy: first_aid(m, cx, cy, p)),
+    (("呼吸",), lambda m, r, p, e, cx, cy: breath(m, cx, cy, p)),
+    (("回復", "癒"), lambda m, r, p, e, cx, cy: heart(m, cx, cy + 4, p)),
+    (("瞑想",), lambda m, r, p, e, cx, cy: lotus(m, cx, cy, p)),
+    (("聖域",), lambda m, r, p, e, cx, cy: sanctuary(m, cx, cy, p)),
+    (("聖",), lambda m, r, p, e, cx, cy: element_mark(m, cx, cy, "holy", PALETTES["holy"])),
     (("パンチ", "拳"), lambda m, r, p, e, cx, cy: fist(m, cx, cy, p)),
-    (("蹴", "乱れ", "打"), lambda m, r, p, e, cx, cy: slashes(m, cx, cy, p, 3)),
+    (("蹴",), lambda m, r, p, e, cx, cy: kick(m, cx, cy, p)),
+    (("乱れ",), lambda m, r, p, e, cx, cy: flurry(m, cx, cy, p)),
+    (("打",), lambda m, r, p, e, cx, cy: slashes(m, cx, cy, p, 3)),
     (("砕",), lambda m, r, p, e, cx, cy: (rock(m, cx, cy + 10, p.body, p.dark), bolt(m, cx + 10, cy - 10, p.accent, p.dark, 0.5))),
-    (("天地", "雷"), lambda m, r, p, e, cx, cy: bolt(m, cx, cy, p.accent, p.dark)),
+    (("雷",), lambda m, r, p, e, cx, cy: bolt(m, cx, cy, p.accent, p.dark)),
     (("一撃", "撃"), lambda m, r, p, e, cx, cy: burst(m, cx, cy, p, e)),
 ]
 ACTION_FALLBACK = [
@@ -436,9 +552,14 @@ ACTION_FALLBACK = [
 ]
 
 BATTLE_ITEM_MOTIFS = [
+    (("爆炎", "激流"), lambda m, r, p, e, cx, cy: strong_bottle(m, cx, cy, LIQUIDS[e], p, e)),
+    (("竜巻",), lambda m, r, p, e, cx, cy: tornado(m, cx, cy, p)),
+    (("岩石",), lambda m, r, p, e, cx, cy: boulder_shot(m, cx, cy, p)),
     (("瓶", "水"), lambda m, r, p, e, cx, cy: bottle(m, cx, cy, LIQUIDS[e] if e != "none" else LIQUIDS["holy"], p)),
     (("泥",), lambda m, r, p, e, cx, cy: mud_ball(m, cx, cy, p)),
     (("玉", "弾"), lambda m, r, p, e, cx, cy: throwing_orb(m, cx, cy, p, e)),
+    (("上薬草",), lambda m, r, p, e, cx, cy: (herb(m, cx, cy, p), star(m, cx + 40, cy - 50, 14, 5, 4, "#ffffff", "#2f5a27"),
+                                             star(m, cx - 40, cy - 20, 10, 4, 4, "#ffffff", "#2f5a27"))),
     (("薬草", "草"), lambda m, r, p, e, cx, cy: herb(m, cx, cy, p)),
     (("盾",), lambda m, r, p, e, cx, cy: shield(m, cx, cy, p, r.integer(0, 3))),
     (("大筒", "砲"), lambda m, r, p, e, cx, cy: cannon(m, cx, cy, p)),

@@ -17,16 +17,14 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import cards  # noqa: E402
+import cast  # noqa: E402
 import icons  # noqa: E402
 import monsters  # noqa: E402
 import music  # noqa: E402
 import scenery  # noqa: E402
 import sounds  # noqa: E402
-from assetlib import Rng, Tools, element_of, temp_dir  # noqa: E402
+from assetlib import Tools, element_of, temp_dir  # noqa: E402
 
-# Ids drawn even before the tables list them, so new rows already have art.
-MIN_MONSTERS = 100
-MIN_CARDS = 40
 CARD_KINDS = ["ActionCard", "AxeCard", "BattleItemCard", "FieldItemCard"]
 ELEMENT_FILES = {"fire": "Fire", "water": "Water", "wind": "Wind", "earth": "Earth", "holy": "Holy", "none": "None"}
 
@@ -66,12 +64,11 @@ def monster_jobs(tools, resources):
     card_table = read_table(resources, "MonsterCard - data")
     jobs = []
     seen_per_plan = {}
-    for monster_id in range(max(MIN_MONSTERS, len(table))):
-        row = table[monster_id] if monster_id < len(table) else []
+    for monster_id, row in enumerate(table):
         name = cell(row, 1)
         info = cell(card_table[monster_id], 13) if monster_id < len(card_table) else ""
-        element = element_of(cell(row, 2)) if row else Rng("element", monster_id).choice(list(ELEMENT_FILES))
-        rank = number(cell(row, 3), 1 + monster_id // 12)
+        element = element_of(cell(row, 2))
+        rank = number(cell(row, 3), 1)
         plan = monsters.body_plan(monster_id, name, info)
         ordinal = seen_per_plan.get(plan, 0)
         seen_per_plan[plan] = ordinal + 1
@@ -85,8 +82,7 @@ def card_jobs(tools, resources):
     jobs = []
     for kind in CARD_KINDS:
         table = read_table(resources, kind + " - data")
-        for card_id in range(max(MIN_CARDS, len(table))):
-            row = table[card_id] if card_id < len(table) else []
+        for card_id, row in enumerate(table):
             element = element_of(cell(row, 6))
             jobs.append(picture(tools, resources, "%s/%d" % (kind, card_id), cards.CARD_W, cards.CARD_H,
                                 lambda k=kind, i=card_id, e=element, n=cell(row, 3): cards.draw_card(k, i, e, n)))
@@ -100,6 +96,8 @@ def field_jobs(tools, resources):
     jobs = []
     for key in scenery.DUNGEONS:
         jobs.append(picture(tools, resources, "Map/" + key, scenery.W, scenery.H, lambda k=key: scenery.dungeon_picture(k), 128, True))
+        jobs.append(picture(tools, resources, "Background/Battle/" + key, scenery.W, scenery.H,
+                            lambda k=key: scenery.battle_picture(k), 128, True))
     for index, draw in icons.BUFF_FACES.items():
         jobs.append(picture(tools, resources, "Buff/%d" % index, 128, 128, lambda d=draw: icons.face(d, 128)))
     for index, draw in icons.TRAP_FACES.items():
@@ -134,8 +132,8 @@ def ui_jobs(tools, resources):
         jobs.append(picture(tools, resources, "Ending/%d" % index, scenery.W, scenery.H,
                             lambda i=index: scenery.ending_picture(i), 128, True))
     jobs.append(picture(tools, resources, "Title/Logo", 360, 360, scenery.title_emblem, 96))
-    for name in scenery.CHARACTERS:
-        jobs.append(picture(tools, resources, "Chara/" + name, 192, 320, lambda n=name: scenery.character(n)))
+    for name, draw in cast.CAST.items():
+        jobs.append(picture(tools, resources, "Chara/" + name, cast.W, cast.H, draw))
     return jobs
 
 
@@ -189,6 +187,8 @@ def main():
     for failure in failures:
         print("make_assets: " + failure, file=sys.stderr)
     print("make_assets: %d files in %.1f s, %d failed" % (len(jobs), time.monotonic() - started, len(failures)))
+    if "music" in parts and not failures:
+        print(music.loudness_table(tools, args.resources))
     return 1 if failures else 0
 
 

@@ -5,6 +5,7 @@ tint an uncaught monster into a dark silhouette."""
 
 import math
 
+import creatures
 from assetlib import Mvg, Palette, Rng, PALETTES, blend
 
 SIZE = 256
@@ -380,6 +381,9 @@ PLAN_WORDS = [
 
 
 def body_plan(monster_id, name, info):
+    known = creatures.species(name)
+    if known:
+        return known[0]
     for text in (name or "", info or ""):
         for plan, words in PLAN_WORDS:
             if any(word in text for word in words):
@@ -401,19 +405,45 @@ def draw_monster(monster_id, element, rank, name="", info="", ordinal=None):
     over the plan's variants so none of them repeats another's features."""
     m = Mvg()
     r = Rng("MonsterCard", monster_id)
+    known = creatures.species(name)
+    if known:
+        return draw_species(m, r, known, element, name)
     plan = body_plan(monster_id, name, info)
     variant = (ordinal if ordinal is not None else monster_id // len(BODY_PLANS)) % 10
     scale = 0.9 + 0.025 * max(0, min(rank, 8))
+    boss = name in creatures.BOSSES
+    if boss:
+        scale *= 1.12
     sx, sy = r.uniform(0.8, 1.06), r.uniform(0.8, 1.06)
     if (variant // 2) % 2:
         sx = -sx
-    if rank >= 8:
-        # The strongest monsters stand in a glow so they read as bosses on the field.
-        for k in range(4, 0, -1):
-            m.circle(128, 128, 30 + k * 24, PALETTES[element].light, opacity=0.12)
+    palette = creatures.BOSS_LOOKS.get(name) or creatures.OWN_COLOURS.get(name) or tinted(PALETTES[element], r)
+    if boss:
+        aura(m, palette)
+        variant = max(variant, 8)
+        sx, sy = abs(sx) / sx * 1.0, 1.0
     # Stretch and mirror about the ground point under the creature.
     m.lines.append("push graphic-context")
     m.lines.append("affine %.3f,0,0,%.3f,%.2f,%.2f" % (sx, sy, 128 * (1 - sx), 236 * (1 - sy)))
-    plan(m, r, tinted(PALETTES[element], r), variant, scale)
+    plan(m, r, palette, variant, scale)
+    m.lines.append("pop graphic-context")
+    return m
+
+
+def aura(m, p):
+    """Bosses stand in a glow of their own colour, so they read as bosses on the field."""
+    for k in range(4, 0, -1):
+        m.circle(128, 132, 40 + k * 22, p.light, opacity=0.14)
+
+
+def draw_species(m, r, known, element, name):
+    plan, parts, own = known
+    palette = own or tinted(PALETTES[element], r)
+    if name in creatures.BOSSES and plan not in (creatures.tanuki_boss, creatures.world_spirit):
+        aura(m, palette)
+    sx, sy = r.uniform(0.94, 1.04), r.uniform(0.94, 1.04)
+    m.lines.append("push graphic-context")
+    m.lines.append("affine %.3f,0,0,%.3f,%.2f,%.2f" % (sx, sy, 128 * (1 - sx), 236 * (1 - sy)))
+    plan(m, r, palette, 1.0, parts)
     m.lines.append("pop graphic-context")
     return m

@@ -1,6 +1,6 @@
 """Large pictures: the floor pictures of every dungeon (also the battle
 backgrounds), the story, opening, menu, title and ending backgrounds, the
-title emblem and the two adventurers. Each is a soft vertical gradient with a
+title emblem. Each is a soft vertical gradient with a
 few low-contrast silhouettes, so the game's Japanese text stays readable on
 top of it. They are drawn at half the 720 x 1280 canvas and scaled up."""
 
@@ -224,6 +224,25 @@ def dungeon_picture(key):
     return "gradient:%s-%s" % (top, bottom), m
 
 
+def battle_picture(key):
+    """The battle background of a dungeon: its scenery squeezed into the upper
+    half, where the monster stands on it, dimmed so the monster stands out, a lit
+    patch of ground under the monster, and dark ground under the hand."""
+    top, bottom, scenery = DUNGEONS[key]
+    m = Mvg()
+    m.lines.append("push graphic-context")
+    m.lines.append("affine 1,0,0,0.75,0,-150")
+    scenery(m, Rng("Battle", key))
+    m.lines.append("pop graphic-context")
+    ground = blend(bottom, "#000000", 0.45)
+    m.rect(0, 320, W, H, ground)
+    m.rect(0, 300, W, 320, ground, opacity=0.5)
+    m.rect(0, 0, W, H, "#000000", opacity=0.22)
+    m.ellipse(W / 2, 200, 120, 20, blend(bottom, "#ffffff", 0.5), opacity=0.3)
+    m.ellipse(W / 2, 200, 70, 11, blend(bottom, "#ffffff", 0.7), opacity=0.3)
+    return "gradient:%s-%s" % (blend(top, "#000000", 0.15), blend(bottom, "#000000", 0.25)), m
+
+
 def bg_title(m, r):
     motes(m, r, "#fff6d8", 60, 0.7, (0.8, 2.2))
     world_tree(m, 180, 560, 420, "#3a2a40", "#4a3a5a", opacity=0.85)
@@ -320,40 +339,4 @@ def title_emblem():
     for x, y in ((c - 40, 120), (c + 50, 140), (c, 80), (c - 70, 160)):
         star(m, x, y, 10, 4, 4, "#fff2a8", None)
     m.line(c - 110, 300, c + 110, 300, "#86680f", 4)
-    return m
-
-
-CHARACTERS = {
-    # zi: the light one with a hood and staff; dor: the broad one with an axe
-    "zi": ("#4a7fd9", "#1c3670", "#f2d2b0"),
-    "dor": ("#c0503a", "#5a1f14", "#e8c09a"),
-}
-
-
-def character(name):
-    body, dark, skin = CHARACTERS[name]
-    m = Mvg()
-    cx = 96
-    broad = name == "dor"
-    sw = 62 if broad else 48
-    m.ellipse(cx, 308, 60, 8, "#000000", opacity=0.2)
-    m.rect(cx - 26, 236, cx - 6, 306, blend(dark, "#000000", 0.2), dark, 3, radius=5)
-    m.rect(cx + 6, 236, cx + 26, 306, blend(dark, "#000000", 0.2), dark, 3, radius=5)
-    m.path("M %d,%d L %d,%d Q %d,%d %d,%d L %d,%d Q %d,%d %d,%d Z" %
-           (cx - sw, 250, cx - sw + 8, 140, cx, 118, cx + sw - 8, 140, cx + sw, 250, cx, 262, cx - sw, 250), body, dark, 4)
-    m.rect(cx - sw + 4, 196, cx + sw - 4, 210, "#e8c547", "#86680f", 2)
-    m.circle(cx, 92, 36, skin, dark, 4)
-    if broad:
-        m.path("M %d,%d Q %d,%d %d,%d Q %d,%d %d,%d Z" % (cx - 38, 86, cx, 30, cx + 38, 86, cx, 66, cx - 38, 86), "#5a3a1a", "#2e1c0c", 3)
-        m.line(cx + sw + 6, 70, cx + sw + 6, 270, "#6a4a2a", 8)
-        m.path("M %d,%d C %d,%d %d,%d %d,%d Z" % (cx + sw + 6, 70, cx + sw + 46, 60, cx + sw + 52, 120, cx + sw + 6, 112),
-               "#c9ced6", "#4a4f5a", 3)
-    else:
-        m.path("M %d,%d Q %d,%d %d,%d Q %d,%d %d,%d Q %d,%d %d,%d Z" %
-               (cx - 42, 104, cx - 40, 40, cx + 4, 34, cx + 40, 40, cx + 42, 104, cx, 70, cx - 42, 104), body, dark, 4)
-        m.line(cx - sw - 8, 60, cx - sw - 8, 300, "#8a5a2b", 6)
-        m.circle(cx - sw - 8, 56, 11, "#a3c7f7", "#1c3670", 3)
-    m.circle(cx - 12, 94, 4, "#1b1b22")
-    m.circle(cx + 12, 94, 4, "#1b1b22")
-    m.arc(cx, 102, 10, 30, 150, dark, 3)
     return m

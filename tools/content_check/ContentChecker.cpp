@@ -1,5 +1,6 @@
 #include "ContentChecker.h"
 
+#include "DialogueCheck.h"
 #include "MapCheck.h"
 #include "SettingsCheck.h"
 #include "TableCheck.h"
@@ -13,8 +14,10 @@ ProblemList ContentChecker::Run() const {
     ProblemList problems;
     const platform::Resources resources(root);
     const TableSummary tables = TableCheck(resources, problems).Run();
-    MapCheck(resources, tables, problems).Run();
+    MapCheck maps(resources, tables, problems);
+    maps.Run();
     SettingsCheck(resources, tables, problems).Run();
+    DialogueCheck(resources, tables, {maps.BossStories(), maps.EventStories()}, problems).Run();
     return problems;
 }
 

@@ -108,11 +108,17 @@ void MapCheck::CheckFloor(const FloorKey& key, const Floor& floor) {
 void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::FieldData& cell) {
     auto inRange = [](int id, int size) { return id >= 0 && id < size; };
     auto talkUsable = [&](int id, const std::string& what) {
-        if (!inRange(id, static_cast<int>(tables.talkNames.size())))
+        if (!inRange(id, static_cast<int>(tables.talkNames.size()))) {
             Add(key, row, column, what + " " + std::to_string(id) + " has no row in the talk table");
-        else if (tables.talkNames[static_cast<std::size_t>(id)] == TableCheck::kUnusedTalk)
+            return false;
+        }
+        if (tables.talkNames[static_cast<std::size_t>(id)] == TableCheck::kUnusedTalk) {
             Add(key, row, column, what + " " + std::to_string(id) + " is an unused talk row");
+            return false;
+        }
+        return true;
     };
+    auto talkName = [&](int id) { return tables.talkNames[static_cast<std::size_t>(id)]; };
     const int cellLine = field::MapDataLoader::LineOf(row, column);
     switch (cell.fieldType) {
         case 1:
@@ -121,7 +127,8 @@ void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::
                 Add(key, row, column, "monster " + std::to_string(cell.eventID) + " has no row in the monster table");
             if (cell.eventEffect < 0 || cell.eventEffect > 3)
                 Add(key, row, column, "battle kind " + std::to_string(cell.eventEffect) + " is outside 0 to 3");
-            if (cell.eventEffect >= 2) talkUsable(cell.eventID, "boss story (talk id)");
+            if (cell.eventEffect >= 2 && talkUsable(cell.eventID, "boss story (talk id)"))
+                bossStories.insert(talkName(cell.eventID));
             break;
         case 2: {
             const int effect = cell.eventEffect;
@@ -144,7 +151,7 @@ void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::
             break;
         }
         case 6:
-            talkUsable(cell.eventID, "talk id");
+            if (talkUsable(cell.eventID, "talk id")) eventStories.insert(talkName(cell.eventID));
             for (int reserved : kReservedFlags)
                 if (cell.eventID == reserved)
                     Add(key, row, column, "talk id " + std::to_string(reserved) + " is a flag of the offering altar");

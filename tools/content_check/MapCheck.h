@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     MapCheck(const platform::Resources& resources, const TableSummary& tables, ProblemList& problems);
 
     void Run();
+
+    // The talk names the floors send the field's dialogue: boss stories and event cards.
+    const std::set<std::string>& BossStories() const { return bossStories; }
+    const std::set<std::string>& EventStories() const { return eventStories; }
 
     // The dungeon keys the game knows, in the order of its dungeon name table.
     static const std::vector<std::string>& DungeonKeys();
@@ -54,6 +59,8 @@ private:
     std::map<FloorKey, std::vector<std::pair<int, int>>> arrivals;
     // The highest battle kind each monster is placed with anywhere.
     std::map<int, int> battleKinds;
+    std::set<std::string> bossStories;
+    std::set<std::string> eventStories;
 };
 
 }  // namespace content_check

@@ -6,14 +6,19 @@
 #include "ProblemList.h"
 #include "TableSummary.h"
 
+namespace content {
+struct TableLayout;
+struct TableProblem;
+}  // namespace content
 namespace platform {
 class Resources;
 }
 
 namespace content_check {
 
-// The eight tables: first the text contract row by row (every problem, not just the first),
-// then, when the text is sound, the game's own loader and the names and ids the game relies on.
+// The eight tables under the game's own table rules (content/TableRules.h): first the text
+// row by row (every problem, not just the first), then, when the text is sound, the game's
+// loader and what the game needs of the whole set.
 class TableCheck {
 public:
     TableCheck(const platform::Resources& resources, ProblemList& problems);
@@ -24,27 +29,15 @@ public:
     static constexpr const char* kUnusedTalk = "未使用";
 
 private:
-    struct Row {
-        int line = 0;
-        std::vector<std::string> fields;
-    };
     struct Table {
-        std::string path;
-        std::string file;
-        std::vector<Row> rows;
+        int rows = 0;
+        std::vector<std::string> names;  // column 1 of every row
         bool sound = true;
     };
-    struct Layout;
 
-    Table Scan(const Layout& layout);
-    void CheckRow(Table& table, const Layout& layout, const Row& row, int position);
-    void CheckCrystalList(Table& table, const Row& row, int crystals);
-    void CheckMonsterActions(Table& table, const Row& row);
-    void CheckElement(Table& table, const Row& row, int typeColumn, int numberColumn);
-
-    void LoadAndCheckNames(TableSummary& summary, const std::vector<Table>& tables);
-    void Report(const Table& table, int id, const std::string& message);
-    void Report(const std::string& path, int id, const std::string& message);
+    Table Scan(const content::TableLayout& layout, int crystals);
+    void LoadAndCheckTheWholeSet();
+    void Add(const std::vector<content::TableProblem>& found);
 
     const platform::Resources& resources;
     ProblemList& problems;

@@ -1,22 +1,73 @@
 #include "platform/dialogue/DialogueRunner.h"
 
+#include <deque>
 #include <iostream>
 #include <map>
 #include <variant>
 
+#include "platform/Engine.h"
+#include "platform/dialogue/DialogueBox.h"
+#include "platform/dialogue/DialogueScript.h"
+
 namespace platform {
 
-// Stand-in until the script runner lands: operations are kept, every scene is empty.
+namespace {
+
+using Operation =
+    std::variant<std::function<void()>, std::function<void(const std::string&)>, std::function<void(int)>>;
+
+// A skipped scene runs to its end inside one call; a scene whose jumps go round without a
+// line to stop at would never end, so skipping gives up after this many.
+constexpr int kMostJumpsWhenSkipping = 256;
+
+enum class Waiting { None, Tap, Option, Time, Sequence };
+
+const char* WaitingName(Waiting w) {
+    switch (w) {
+        case Waiting::Tap: return "tap";
+        case Waiting::Option: return "option";
+        case Waiting::Time: return "time";
+        case Waiting::Sequence: return "sequence";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
 struct DialogueRunner::Impl {
+    Engine& engine;
     DialogueSpec spec;
-    std::map<std::string, std::variant<std::function<void()>, std::function<void(const std::string&)>,
-                                       std::function<void(int)>>>
-        operations;
+    DialogueScript script;
+    std::map<std::string, Operation> operations;
+
+    // Where the scene stands: blocks being read, innermost last, each with its next step.
+    struct Frame {
+        const std::vector<DialogueStep>* steps;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    std::deque<std::string> queue;
+    std::string node;
+    const DialogueStep* current = nullptr;  // the line or the options on show
+    const DialogueStep* lastLine = nullptr;  // stays in the box under the options
+    int lineIndex = -1;
+    bool running = false;
+    bool started = false;  // the screen is built; scenes may call into it
+    bool skipping = false;
+    Waiting waiting = Waiting::None;
+    uint64_t lastOperationFirst = 0, lastOperationEnd = 0;  // the tasks the last operation started
+
+    DialogueBox* box = nullptr;
+    NodeRef boxLayer;
+
+    Impl(Engine& e, DialogueSpec s) : engine(e), spec(std::move(s)) {}
 };
 
-DialogueRunner::DialogueRunner(Engine&, DialogueSpec spec) : impl(std::make_unique<Impl>()) {
-    impl->spec = std::move(spec);
+DialogueRunner::DialogueRunner(Engine& engine, DialogueSpec spec) : impl(std::make_unique<Impl>(engine, std::move(spec))) {
+    impl->script = LoadDialogueScripts(engine.resources().Root().string(), impl->spec);
+    engine.automation().RegisterState("Dialogue", [this] { return StateJson(); });
 }
+
 DialogueRunner::~DialogueRunner() = default;
 
 void DialogueRunner::AddOperation(const std::string& name, std::function<void()> op) { impl->operations[name] = std::move(op); }
@@ -25,10 +76,220 @@ void DialogueRunner::AddOperation(const std::string& name, std::function<void(co
 }
 void DialogueRunner::AddOperation(const std::string& name, std::function<void(int)> op) { impl->operations[name] = std::move(op); }
 
+bool DialogueRunner::IsDialogueRunning() const { return impl->running || !impl->queue.empty(); }
+
 void DialogueRunner::StartDialogue(const std::string& message) {
-    std::cerr << impl->spec.screen << ": no scene for \"" << message << "\"\n";
+    // Told at once, so that the caller sees no scene running and carries on by itself.
+    if (!impl->script.nodes.count(message)) {
+        std::cerr << impl->spec.screen << ": no scene for the message \"" << message << "\"\n";
+        return;
+    }
+    impl->queue.push_back(message);
+    if (impl->started && !impl->running) StartNext();
 }
 
-bool DialogueRunner::IsDialogueRunning() const { return false; }
+void DialogueRunner::Start() {
+    impl->started = true;
+    if (!impl->running && !impl->queue.empty()) StartNext();
+}
+
+void DialogueRunner::OnDestroy() {
+    engine().automation().UnregisterState("Dialogue");
+    LeaveScene();
+    if (impl->box) {
+        impl->box->onAdvance = nullptr;
+        impl->box->onChoose = nullptr;
+        impl->box->onSkip = nullptr;
+    }
+    if (Node* layer = impl->boxLayer.get()) layer->Destroy();
+    impl->box = nullptr;
+}
+
+DialogueBox& DialogueRunner::Box() {
+    if (!impl->boxLayer) {
+        Node* root = &node();
+        while (root->parent()) root = root->parent();
+        impl->box = &DialogueBox::Create(*root);
+        impl->boxLayer = impl->box->node().Ref();
+        impl->box->onAdvance = [this] {
+            if (impl->waiting == Waiting::Tap) Continue();
+        };
+        impl->box->onChoose = [this](int index) { Choose(index); };
+        impl->box->onSkip = [this] { Skip(); };
+    }
+    return *impl->box;
+}
+
+void DialogueRunner::StartNext() {
+    while (!impl->running && !impl->queue.empty()) {
+        const std::string message = impl->queue.front();
+        impl->queue.pop_front();
+        auto it = impl->script.nodes.find(message);  // known when queued
+        impl->running = true;
+        impl->skipping = false;
+        impl->node = message;
+        impl->lineIndex = -1;
+        impl->stack = {{&it->second.body, 0}};
+        Box().Open();
+        Continue();
+    }
+}
+
+void DialogueRunner::EndScene() {
+    impl->running = false;
+    impl->skipping = false;
+    impl->stack.clear();
+    impl->current = impl->lastLine = nullptr;
+    impl->waiting = Waiting::None;
+    impl->node.clear();
+    StopAllSequences();
+    if (impl->box) impl->box->Close();
+    StartNext();
+}
+
+void DialogueRunner::LeaveScene() {
+    impl->queue.clear();
+    impl->running = false;
+    impl->stack.clear();
+    impl->current = impl->lastLine = nullptr;
+    impl->waiting = Waiting::None;
+    StopAllSequences();
+    if (impl->box) impl->box->Close();
+}
+
+void DialogueRunner::Choose(int index) {
+    if (impl->waiting != Waiting::Option || !impl->current) return;
+    const auto& options = impl->current->options;
+    if (index < 0 || index >= static_cast<int>(options.size())) return;
+    impl->stack.push_back({&options[index].body, 0});
+    Continue();
+}
+
+void DialogueRunner::Skip() {
+    if (!impl->running) return;
+    impl->skipping = true;
+    StopAllSequences();
+    if (impl->waiting == Waiting::Option) Choose(0);
+    else Continue();
+}
+
+// Runs steps until one has to wait: a line or options for the player, a timer, a sequence
+// an operation started, or the end. During play at most one jump is taken per call, so a
+// scene that jumps round in a circle costs one step a frame, never a hung frame.
+void DialogueRunner::Continue() {
+    using Kind = DialogueStep::Kind;
+    impl->waiting = Waiting::None;
+    impl->current = nullptr;
+    int jumps = 0;
+    while (impl->running) {
+        if (impl->stack.empty()) return EndScene();
+        auto& top = impl->stack.back();
+        if (top.next >= top.steps->size()) {
+            impl->stack.pop_back();
+            continue;
+        }
+        const DialogueStep& step = (*top.steps)[top.next++];
+        switch (step.kind) {
+            case Kind::Line:
+                ++impl->lineIndex;
+                if (impl->skipping) break;
+                impl->current = impl->lastLine = &step;
+                impl->waiting = Waiting::Tap;
+                Box().ShowLine(step.speaker, step.text);
+                return;
+            case Kind::Options:
+                if (impl->skipping) {
+                    impl->stack.push_back({&step.options.front().body, 0});
+                    break;
+                }
+                {
+                    std::vector<std::string> texts;
+                    for (auto& option : step.options) texts.push_back(option.text);
+                    impl->current = &step;
+                    impl->waiting = Waiting::Option;
+                    Box().ShowOptions(texts);
+                }
+                return;
+            case Kind::Operation:
+                Call(step);
+                // An operation that leaves the screen ends the scene with it.
+                if (engine().IsLeavingScreen()) return LeaveScene();
+                break;
+            case Kind::Wait:
+                if (impl->skipping) break;
+                if (step.seconds >= 0) {
+                    impl->waiting = Waiting::Time;
+                    Box().HideBox();
+                    Invoke([this] { Continue(); }, step.seconds);
+                    return;
+                }
+                if (engine().scheduler().AnyRunningBetween(impl->lastOperationFirst, impl->lastOperationEnd)) {
+                    impl->waiting = Waiting::Sequence;
+                    Box().HideBox();
+                    StartSequence(WaitForOperation());
+                    return;
+                }
+                break;
+            case Kind::Jump: {
+                ++jumps;
+                if (impl->skipping && jumps > kMostJumpsWhenSkipping) {
+                    std::cerr << impl->spec.screen << ": the scene \"" << impl->node << "\" jumps round without end; skipped to its end\n";
+                    return EndScene();
+                }
+                if (!impl->skipping && jumps > 1) {
+                    --top.next;  // take it again next frame
+                    impl->waiting = Waiting::Time;
+                    Invoke([this] { Continue(); }, 0);
+                    return;
+                }
+                auto it = impl->script.nodes.find(step.text);  // checked when loaded
+                impl->node = step.text;
+                impl->stack = {{&it->second.body, 0}};
+                break;
+            }
+            case Kind::Stop: impl->stack.clear(); break;
+        }
+    }
+}
+
+Sequence DialogueRunner::WaitForOperation() {
+    const uint64_t first = impl->lastOperationFirst, end = impl->lastOperationEnd;
+    co_await WaitUntil([this, first, end] { return !engine().scheduler().AnyRunningBetween(first, end); });
+    Continue();
+}
+
+void DialogueRunner::Call(const DialogueStep& step) {
+    auto it = impl->operations.find(step.text);
+    if (it == impl->operations.end()) {
+        std::cerr << impl->spec.screen << ": the operation " << step.text << " is not there on this screen\n";
+        return;
+    }
+    // A copy: the operation may add or replace operations while it runs.
+    const Operation op = it->second;
+    impl->lastOperationFirst = engine().scheduler().NextSerial();
+    if (auto* none = std::get_if<std::function<void()>>(&op)) (*none)();
+    else if (auto* text = std::get_if<std::function<void(const std::string&)>>(&op)) (*text)(step.argument);
+    else (*std::get_if<std::function<void(int)>>(&op))(step.integer);
+    impl->lastOperationEnd = engine().scheduler().NextSerial();
+}
+
+nlohmann::ordered_json DialogueRunner::StateJson() const {
+    nlohmann::ordered_json state;
+    state["screen"] = impl->spec.screen;
+    state["running"] = impl->running;
+    state["node"] = impl->node;
+    state["line"] = impl->lineIndex;
+    const DialogueStep* step = impl->current;
+    const DialogueStep* line = impl->waiting == Waiting::Tap || impl->waiting == Waiting::Option ? impl->lastLine : nullptr;
+    state["speaker"] = line ? line->speaker : "";
+    state["text"] = line ? line->text : "";
+    nlohmann::ordered_json options = nlohmann::ordered_json::array();
+    if (step && step->kind == DialogueStep::Kind::Options)
+        for (auto& option : step->options) options.push_back(option.text);
+    state["options"] = options;
+    state["waitsFor"] = WaitingName(impl->waiting);
+    state["queued"] = impl->queue;
+    return state;
+}
 
 }  // namespace platform

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Component.h"
 
 namespace platform {
+
+class DialogueBox;
+struct DialogueStep;
 
 // How an operation that a scene calls takes its argument: `<<FadeIn>>`, `<<TalkEventStart 紹介>>`,
 // `<<NameSet 3>>`.
@@ -31,6 +36,8 @@ struct DialogueSpec {
 // the scene each one starts in the dialogue box, calling back the operations the screen's
 // controllers added. A message that arrives while a scene plays starts when that scene ends.
 // Leaving the screen ends the scene; nothing is called on a destroyed screen.
+//
+// Scenes advance on taps and timers only, never by polling, so an idle box costs no frames.
 class DialogueRunner : public Component {
 public:
     // Loads and checks the scripts at once; broken scripts throw ContentError.
@@ -41,10 +48,32 @@ public:
     void AddOperation(const std::string& name, std::function<void(const std::string&)> op);
     void AddOperation(const std::string& name, std::function<void(int)> op);
 
+    // A message with no scene writes one line to stderr and plays as an empty scene.
     void StartDialogue(const std::string& message);
     bool IsDialogueRunning() const;
 
+    // Ends the scene at once, still running every operation left in it, in order (the game's
+    // state depends on them); lines and waits are passed over and each choice takes its first
+    // option. The skip button does this.
+    void Skip();
+
+    // The scene as scripts and tests see it: screen, node, line index, speaker, text, and what
+    // it waits for ("tap", "option", "time", "sequence" or "none").
+    nlohmann::ordered_json StateJson() const;
+
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    DialogueBox& Box();
+    void StartNext();
+    void Continue();
+    void Choose(int index);
+    void Call(const DialogueStep& step);
+    Sequence WaitForOperation();
+    void EndScene();
+    void LeaveScene();
+
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

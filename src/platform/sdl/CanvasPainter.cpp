@@ -141,7 +141,8 @@ void CanvasPainter::PaintText(const Text& text, const SDL_FRect& box, const Inhe
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * at.scale * view.scale));
     if (pixelSize < 1) return;
     const Color c = text.color;
-    texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha},
+    texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha,
+                text.visibleCharacters, text.alignTop},
                box);
 }
 

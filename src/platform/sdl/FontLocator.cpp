@@ -47,12 +47,24 @@ bool HasFamily(FcPattern* match, const std::string& wanted) {
     return false;
 }
 
+// A face without these would draw the game's texts as empty boxes.
+constexpr const char* kJapaneseProbe = "あ ア 漢 日 ー 。";
+
 bool CoversJapanese(FcPattern* match) {
     FcCharSet* chars = nullptr;
     if (FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
-    for (FcChar32 c : {0x3042u, 0x30A2u, 0x65E5u, 0x3002u})  // あ ア 日 。
+    for (FcChar32 c : {0x3042u, 0x30A2u, 0x6F22u, 0x65E5u, 0x30FCu, 0x3002u})
         if (!FcCharSetHasChar(chars, c)) return false;
     return true;
+}
+
+// Reads the face's own character map, so a font file named directly is checked too.
+bool CoversJapanese(const FontFace& face) {
+    if (!FcInit()) return false;
+    int count = 0;
+    Pattern query(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(face.file.c_str()),
+                                  static_cast<unsigned>(face.index), nullptr, &count));
+    return query && CoversJapanese(query.get());
 }
 
 std::optional<FontFace> FaceOf(FcPattern* match) {
@@ -87,15 +99,21 @@ std::optional<FontFace> FontLocator::Locate(const std::string& environmentValue,
                                             const std::filesystem::path& resourcesDir, std::string& error) {
     // A face the player or the build names on purpose must exist: falling back silently
     // would hide a typo behind a different look.
+    auto japanese = [&](std::optional<FontFace> face, const std::string& named) -> std::optional<FontFace> {
+        if (CoversJapanese(*face)) return face;
+        error = named + ", which has no Japanese glyphs (" + kJapaneseProbe + ")";
+        return std::nullopt;
+    };
     if (!environmentValue.empty()) {
-        if (auto face = Named(environmentValue, std::filesystem::current_path())) return face;
-        error = "RERAD_FONT names \"" + environmentValue + "\", which is neither a font file nor an installed face";
+        const std::string named = "RERAD_FONT names \"" + environmentValue + "\"";
+        if (auto face = Named(environmentValue, std::filesystem::current_path())) return japanese(face, named);
+        error = named + ", which is neither a font file nor an installed face";
         return std::nullopt;
     }
     if (!settingsValue.empty()) {
-        if (auto face = Named(settingsValue, resourcesDir)) return face;
-        error = "the \"font\" of Settings/build.json names \"" + settingsValue +
-                "\", which is neither a font file under " + resourcesDir.string() + " nor an installed face";
+        const std::string named = "the \"font\" of Settings/build.json names \"" + settingsValue + "\"";
+        if (auto face = Named(settingsValue, resourcesDir)) return japanese(face, named);
+        error = named + ", which is neither a font file under " + resourcesDir.string() + " nor an installed face";
         return std::nullopt;
     }
     if (auto face = BestJapaneseFace()) return face;

@@ -12,6 +12,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/sdl/CanvasPainter.h"
 #include "platform/sdl/FontCache.h"
@@ -299,8 +300,19 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
             return Pointer(Source::Touch, event.tfinger.fingerId, action, event.tfinger.x * width,
                            event.tfinger.y * height, engine);
         }
+        case SDL_KEYDOWN: return event.key.repeat == 0 && KeyTap(event.key.keysym.sym, engine);
         default: return false;
     }
+}
+
+// Space and Enter read a scene on, as a tap on the dialogue box would.
+bool SdlBackend::KeyTap(SDL_Keycode key, Engine& engine) {
+    if (key != SDLK_SPACE && key != SDLK_RETURN && key != SDLK_KP_ENTER) return false;
+    Node* box = engine.ScreenRoot().Find("dialogueBox");
+    auto* button = box ? box->GetComponent<Button>() : nullptr;
+    if (!button) return false;
+    button->Click();
+    return true;
 }
 
 void SdlBackend::DrainEvents(Engine& engine) {

@@ -91,6 +91,7 @@ private:
     void DrainEvents(Engine& engine);
     bool Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX, float windowY,
                  Engine& engine);
+    bool KeyTap(SDL_Keycode key, Engine& engine);
     // The size pointer coordinates refer to: the window's in points, or the offscreen surface's.
     std::pair<float, float> PointerExtent() const;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "platform/LineBreaker.h"
 
@@ -11,6 +13,15 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 4096;
 constexpr uint64_t kKeepFrames = 120;
+
+// The first `count` characters of a UTF-8 line.
+std::string_view Prefix(std::string_view line, int& count) {
+    std::size_t i = 0;
+    for (; i < line.size() && count > 0; ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) --count;
+    while (i < line.size() && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) ++i;
+    return line.substr(0, i);
+}
 
 uint32_t Packed(SDL_Color c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
 
@@ -76,10 +87,13 @@ void TextPainter::Draw(const std::string& text, const Style& style, const SDL_FR
     if (!font) return;
     const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-    float y = box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
+    float y = style.alignTop ? box.y : box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
     const Uint8 shade = Channel(style.shade);
     const Uint8 alpha = Channel(style.alpha);
-    for (const std::string& line : lines) {
+    int remaining = style.visibleCharacters < 0 ? std::numeric_limits<int>::max() : style.visibleCharacters;
+    for (const std::string& whole : lines) {
+        if (remaining <= 0) break;
+        const std::string line(Prefix(whole, remaining));
         const LineTexture& texture = Line(line, style.pixelSize, style.color);
         if (texture.texture) {
             const float w = static_cast<float>(texture.width);

@@ -28,9 +28,12 @@ public:
         TextAlign align;
         float shade = 1;  // multiplies the colour (dimmed and pressed buttons)
         float alpha = 1;
+        int visibleCharacters = -1;  // below 0: all
+        bool alignTop = false;       // otherwise centred vertically
     };
     // Lines are wrapped to the width of `box` (no wrapping when it is 0 wide) and the
-    // block is centred vertically on it; overflowing text is drawn, never cut.
+    // block is centred vertically on it (or starts at its top); overflowing text is drawn,
+    // never cut.
     void Draw(const std::string& text, const Style& style, const SDL_FRect& box);
     // The lines `text` breaks into at that size and width (in pixels).
     const std::vector<std::string>& Lines(const std::string& text, int pixelSize, int wrapWidth);

@@ -41,3 +41,14 @@ TEST(FontLocator, ANamedFaceThatDoesNotExistIsAnErrorNotASilentFallback) {
     EXPECT_FALSE(FontLocator::Locate("", "No Such Face Anywhere", ".", error));
     EXPECT_NE(error.find("Settings/build.json"), std::string::npos) << error;
 }
+
+TEST(FontLocator, ANamedFaceWithoutJapaneseGlyphsIsAnError) {
+    const auto latin = FontLocator::Named("DejaVu Sans", ".");
+    if (!latin) GTEST_SKIP() << "DejaVu Sans is not installed";
+    std::string error;
+    EXPECT_FALSE(FontLocator::Locate("DejaVu Sans", "", ".", error));
+    EXPECT_NE(error.find("has no Japanese glyphs"), std::string::npos) << error;
+    EXPECT_FALSE(FontLocator::Locate(latin->file.string(), "", ".", error)) << "a font file is checked too";
+    EXPECT_FALSE(FontLocator::Locate("", "DejaVu Sans", ".", error));
+    EXPECT_NE(error.find("Settings/build.json"), std::string::npos) << error;
+}

@@ -1,0 +1,42 @@
+// Start-up cost of the dialogue: every screen's scripts read, parsed and checked against the
+// operations the screen registers, as each screen's runner does when the screen loads.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/ContentError.h"
+#include "platform/dialogue/DialogueScript.h"
+#include "story/ScreenDialogues.h"
+
+namespace {
+
+// RERAD_RESOURCES points the benchmark at another content set.
+std::filesystem::path ResourcesRoot() {
+    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
+    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
+}
+
+void BM_LoadAllDialogueScripts(benchmark::State& state) {
+    const std::string root = ResourcesRoot().string();
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        nodes = 0;
+        try {
+            for (const auto* spec : story::AllDialogues()) nodes += platform::LoadDialogueScripts(root, *spec).nodes.size();
+        } catch (const platform::ContentError& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_LoadAllDialogueScripts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The sanitized build (clang, AddressSanitizer + UndefinedBehaviorSanitizer, libFuzzer targets)
+# and what runs under it. Any report, leak or fault fails the run.
+# Usage: scripts/sanitize.sh [check|soak|fuzz-long]
+#   check      (default) the unit tests, a short soak of the bot, each fuzz target for 20 s
+#   soak       1,000 expeditions, with the resident size at expedition 10 and at the end
+#   fuzz-long  each fuzz target for 10 minutes
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-sanitize
+jobs=${JOBS:-$(nproc)}
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRERAD_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan.supp
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+# Each target mutates a scratch copy, so the kept seeds stay as they are.
+fuzz() {
+    local seconds=$1
+    for target in "$build"/fuzz/fuzz_*; do
+        local name=${target##*/fuzz_}
+        local scratch
+        scratch=$(mktemp -d)
+        cp -r "fuzz/corpus/$name/." "$scratch/"
+        echo "fuzz $name for ${seconds}s"
+        "$target" "$scratch" -max_total_time="$seconds" -print_final_stats=1 2>&1 |
+            grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|#[0-9]+ +DONE)|ERROR|SUMMARY" || true
+        local status=${PIPESTATUS[0]}
+        rm -rf "$scratch"
+        [ "$status" -eq 0 ] || { echo "fuzz $name failed" >&2; return 1; }
+    done
+}
+
+# SDL loads Mesa's GL driver to probe the GPU and unloads it at SDL_Quit, before the leak check:
+# what the driver's globals still held then shows as leaks from an unnamed module, which no
+# suppression can match. Loaded from the start, the driver stays until exit and its memory
+# stays reachable.
+mesa_driver() {
+    local dir=/usr/lib/$(gcc -print-multiarch) found=()
+    for lib in libGLX_mesa.so.0 dri/swrast_dri.so; do [ -e "$dir/$lib" ] && found+=("$dir/$lib"); done
+    (IFS=:; echo "${found[*]}")
+}
+
+autoplay=$build/tools/autoplay/autoplay
+mode=${1:-check}
+case "$mode" in
+    check)
+        LD_PRELOAD=$(mesa_driver) ctest --test-dir "$build" --output-on-failure -j"$jobs"
+        if [ -x "$autoplay" ]; then
+            for seed in 1 2 3 4; do "$autoplay" --seed "$seed" --expeditions 5 >/dev/null; done
+        fi
+        fuzz 20
+        ;;
+    soak)
+        "$autoplay" --seed 1 --expeditions 1000 --report-memory
+        ;;
+    fuzz-long)
+        fuzz 600
+        ;;
+    *) echo "usage: scripts/sanitize.sh [check|soak|fuzz-long]" >&2; exit 2 ;;
+esac

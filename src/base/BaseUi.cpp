@@ -1,0 +1,187 @@
+#include "base/BaseUi.h"
+
+#include <algorithm>
+
+#include "content/BattleCard.h"
+#include "content/CardFace.h"
+#include "content/CardRankChecker.h"
+#include "content/ElementColor.h"
+#include "content/Option.h"
+#include "content/OptionDatabase.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
+#include "title/UiParts.h"
+
+namespace base::ui {
+
+using platform::Node;
+using platform::Vec2;
+
+const std::array<std::string, 6> kCrystalSprites = {"Crystal/None",  "Crystal/Fire",  "Crystal/Water",
+                                                    "Crystal/Wind",  "Crystal/Earth", "Crystal/Holy"};
+const std::array<std::string, 4> kFragmentSprites = {"Fragment/Fire", "Fragment/Water", "Fragment/Earth",
+                                                     "Fragment/Wind"};
+
+const std::string& CrystalSprite(int elementNum) {
+    const bool known = elementNum >= 0 && elementNum < static_cast<int>(kCrystalSprites.size());
+    return kCrystalSprites[known ? static_cast<std::size_t>(elementNum) : 0];
+}
+
+// The advertising banner keeps the canvas's bottom strip; a panel's frame is drawn a little
+// smaller, just above it, so that none of its buttons lies under the banner.
+Node& AddPanelWindow(Node& root, const std::string& name, Vec2 frameSize) {
+    auto& window = title::AddWindow(root, name, frameSize);
+    constexpr float kBanner = title::AdvertisingService::kBannerHeight;
+    auto& frame = Frame(window);
+    frame.scale = std::min(1.0f, (platform::kCanvasHeight - kBanner - 16) / frameSize.y);
+    frame.position.y += kBanner / 2;
+    return window;
+}
+
+Node& Frame(Node& window) { return title::FrameOf(window); }
+
+platform::Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                         float fontSize, platform::TextAlign align, platform::Color colour) {
+    return title::AddText(parent, name, text, position, size, fontSize, align, colour);
+}
+
+platform::Button& AddOpButton(Node& parent, const std::string& name, const std::string& label, Vec2 position, Vec2 size,
+                              std::function<void()> onClick, float fontSize) {
+    auto& button = title::AddButton(parent, name, label, position, size, std::move(onClick), fontSize);
+    SetButtonColour(button, kUnchosen);
+    return button;
+}
+
+void SetButtonColour(platform::Button& button, platform::Color colour) {
+    if (auto* image = button.node().GetComponent<platform::Image>()) image->color = colour;
+}
+
+void SetEnabled(platform::Button& button, bool enabled) {
+    button.interactable = enabled;
+    button.node().alpha = enabled ? 1.0f : 0.4f;
+}
+
+std::string RankText(int rank) { return "Rank " + content::CardRankChecker().CardRankStar(rank); }
+
+CrystalRow BuildCrystalRow(Node& parent, const std::string& name, const content::Option& crystal,
+                           const std::string& countText, Vec2 size) {
+    CrystalRow row;
+    auto& node = parent.AddChild(name, {0, 0}, size);
+    node.AddComponent<platform::Image>("", kRowColour);
+    row.node = &node;
+    const float left = -size.x / 2;
+    auto& icon = node.AddChild("icon", {left + 36, 0}, {56, 56});
+    row.icon = &icon.AddComponent<platform::Image>(CrystalSprite(crystal.elementNum));
+    row.icon->raycastTarget = false;
+    row.optionName = &AddLabel(node, "optionName", crystal.name, {left + 190, 18}, {240, 36}, 24,
+                               platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal.elementNum));
+    row.optionInfo = &AddLabel(node, "optionInfo", crystal.info, {left + 250, -18}, {360, 40}, 16,
+                               platform::TextAlign::Left);
+    row.rankText = &AddLabel(node, "rankText", RankText(crystal.rank), {size.x / 2 - 90, 18}, {170, 34}, 20,
+                             platform::TextAlign::Right, {0.95f, 0.8f, 0.3f, 1});
+    row.optionCount = &AddLabel(node, "optionCount", countText, {size.x / 2 - 60, -18}, {110, 34}, 22,
+                                platform::TextAlign::Right);
+    return row;
+}
+
+CardPicture BuildCardPicture(Node& parent, const std::string& name, Vec2 position, float scale) {
+    CardPicture picture;
+    auto& node = parent.AddChild(name, position, {200, 280});
+    node.scale = scale;
+    picture.node = &node;
+    auto& frame = node.AddChild("cardFrame", {0, 0}, {200, 280});
+    picture.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
+    auto& image = node.AddChild("cardImage", {0, 0}, {180, 250});
+    picture.cardImage = &image.AddComponent<platform::Image>();
+    return picture;
+}
+
+void ShowMonsterPicture(CardPicture& picture, const std::string& sprite, const std::string& frame) {
+    picture.cardImage->sprite = sprite;
+    picture.cardImage->node().size = {180, 250};
+    picture.cardImage->SetNativeSize();
+    picture.cardImage->node().scale = 0.75f;
+    picture.cardFrame->sprite = frame;
+}
+
+CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
+    CardDetails d;
+    d.picture = BuildCardPicture(parent, "card", pictureAt, 1.0f);
+    const float x = pictureAt.x + 330;
+    const float top = pictureAt.y + 120;
+    d.cardName = &AddLabel(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
+    d.cardRankText = &AddLabel(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
+                               {0.95f, 0.8f, 0.3f, 1});
+    d.cardElementText = &AddLabel(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);
+    const struct {
+        const char* name;
+        const char* label;
+        Vec2 at;
+        platform::Text** text;
+    } stats[] = {{"attackText", "攻撃", {x - 130, top - 160}, &d.attackText},
+                 {"guardText", "防御", {x + 70, top - 160}, &d.guardText},
+                 {"healText", "回復", {x - 130, top - 210}, &d.healText},
+                 {"coolTimeText", "CT", {x + 70, top - 210}, &d.coolTimeText}};
+    for (const auto& s : stats) {
+        AddLabel(parent, std::string(s.name) + "Label", s.label, s.at, {80, 40}, 24, platform::TextAlign::Left);
+        *s.text = &AddLabel(parent, s.name, "", {s.at.x + 110, s.at.y}, {100, 40}, 28, platform::TextAlign::Left);
+    }
+    return d;
+}
+
+void ShowCardDetails(CardDetails& d, const content::BattleCard& card, const std::string& elementText) {
+    const bool monster = card.cardType == "MonsterCard";
+    ShowMonsterPicture(d.picture, card.PicturePath(), monster ? content::CardFrameSprite(card) : "CardFrame/1");
+    if (!monster) d.picture.cardImage->node().scale = 1;
+    d.cardName->text = card.cardName;
+    d.cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);
+    d.cardElementText->text = elementText;
+    d.cardElementText->color = content::ElementColor().SetElementColor(card.elementNum);
+    d.attackText->text = std::to_string(card.attack);
+    d.guardText->text = std::to_string(card.guard);
+    d.healText->text = std::to_string(card.heal);
+    d.coolTimeText->text = std::to_string(card.coolTime);
+}
+
+void ShowCrystalNames(Node& area, const std::vector<int>& optionList) {
+    area.DestroyChildren();
+    int i = 0;
+    for (int id : optionList) {
+        const auto* crystal = content::OptionDatabase::Find(id);
+        if (!crystal) continue;
+        const Vec2 at{-area.size.x / 4 + (area.size.x / 2) * static_cast<float>(i % 2),
+                      area.size.y / 2 - 15 - 30.0f * static_cast<float>(i / 2)};
+        AddLabel(area, "option" + std::to_string(i++), crystal->name, at, {area.size.x / 2 - 10, 30}, 22,
+                 platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal->elementNum));
+    }
+}
+
+int ListValue(const std::vector<int>& list, int index, int fallback) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return fallback;
+    return list[static_cast<std::size_t>(index)];
+}
+
+int* ListEntry(std::vector<int>& list, int index, int fill) {
+    if (index < 0) return nullptr;
+    if (static_cast<std::size_t>(index) >= list.size()) list.resize(static_cast<std::size_t>(index) + 1, fill);
+    return &list[static_cast<std::size_t>(index)];
+}
+
+std::array<int*, 4> Fragments(state::PlayerData& run) {
+    return {&run.fireElement, &run.waterElement, &run.earthElement, &run.windElement};
+}
+
+void PlaceInGrid(Node& area, int columns, Vec2 cell) {
+    const Vec2 origin{-area.size.x / 2 + cell.x / 2, area.size.y / 2 - cell.y / 2};
+    int i = 0;
+    for (auto& child : area.children()) {
+        if (child->IsDestroyed() || !child->activeSelf()) continue;
+        child->position = {origin.x + static_cast<float>(i % columns) * cell.x,
+                           origin.y - static_cast<float>(i / columns) * cell.y};
+        ++i;
+    }
+}
+
+}  // namespace base::ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/Vec.h"
+
+namespace content {
+class BattleCard;
+class Option;
+}
+namespace platform {
+class Button;
+class Image;
+}  // namespace platform
+namespace state {
+class PlayerData;
+}
+
+// The building blocks the base camp's panels are laid out with (canvas units, centre origin,
+// y up), and the small rules they share.
+namespace base::ui {
+
+// Tab and sort buttons: the current choice, and every other one.
+constexpr platform::Color kChosen{0.8f, 0.5f, 0.5f, 1};
+constexpr platform::Color kUnchosen{0.8784314f, 0.8509804f, 0.7490196f, 1};
+constexpr platform::Color kLight{0.95f, 0.95f, 0.95f, 1};
+constexpr platform::Color kDim{0.2f, 0.2f, 0.2f, 1};
+constexpr platform::Color kRowColour{0.22f, 0.26f, 0.36f, 1};
+
+// A hidden window over the whole canvas (a veil that swallows taps, with a "frame"), and the
+// frame to build into.
+platform::Node& AddPanelWindow(platform::Node& root, const std::string& name, platform::Vec2 frameSize);
+platform::Node& Frame(platform::Node& window);
+
+platform::Text& AddLabel(platform::Node& parent, const std::string& name, const std::string& text,
+                         platform::Vec2 position, platform::Vec2 size, float fontSize,
+                         platform::TextAlign align = platform::TextAlign::Center, platform::Color colour = kLight);
+
+// A button named after the operation it calls.
+platform::Button& AddOpButton(platform::Node& parent, const std::string& name, const std::string& label,
+                              platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick,
+                              float fontSize = 28);
+void SetButtonColour(platform::Button& button, platform::Color colour);
+// Enables or disables a button and greys it out while disabled, so a refusal is visible.
+void SetEnabled(platform::Button& button, bool enabled);
+
+// The six crystal icons by element number (none, fire, water, wind, earth, holy).
+extern const std::array<std::string, 6> kCrystalSprites;
+// The fragment icons in the counters' order: fire, water, earth, wind.
+extern const std::array<std::string, 4> kFragmentSprites;
+const std::string& CrystalSprite(int elementNum);
+
+// One crystal line of a list: icon, name in its element's colour, description, count, rank.
+struct CrystalRow {
+    platform::Node* node = nullptr;
+    platform::Image* icon = nullptr;
+    platform::Text* optionName = nullptr;
+    platform::Text* optionInfo = nullptr;
+    platform::Text* optionCount = nullptr;
+    platform::Text* rankText = nullptr;
+};
+constexpr platform::Vec2 kCrystalRowSize{600, 80};
+CrystalRow BuildCrystalRow(platform::Node& parent, const std::string& name, const content::Option& crystal,
+                           const std::string& countText, platform::Vec2 size = kCrystalRowSize);
+// "Rank ★★".
+std::string RankText(int rank);
+
+// A card picture with its frame, as the workshop, the altar and the encyclopedia draw it.
+struct CardPicture {
+    platform::Node* node = nullptr;
+    platform::Image* cardFrame = nullptr;
+    platform::Image* cardImage = nullptr;
+};
+CardPicture BuildCardPicture(platform::Node& parent, const std::string& name, platform::Vec2 position, float scale);
+// Monster card picture at native size (scaled to fit the frame) with its upgrade frame.
+void ShowMonsterPicture(CardPicture& picture, const std::string& sprite, const std::string& frame);
+
+// The top of every card page: picture and frame, name, rank stars, element in its colour and
+// the four numbers, with the picture's top left corner near `pictureAt`.
+struct CardDetails {
+    CardPicture picture;
+    platform::Text* cardName = nullptr;
+    platform::Text* cardRankText = nullptr;
+    platform::Text* cardElementText = nullptr;
+    platform::Text* attackText = nullptr;
+    platform::Text* guardText = nullptr;
+    platform::Text* healText = nullptr;
+    platform::Text* coolTimeText = nullptr;
+};
+CardDetails BuildCardDetails(platform::Node& parent, platform::Vec2 pictureAt);
+void ShowCardDetails(CardDetails& details, const content::BattleCard& card, const std::string& elementText);
+// The names of a card's crystals in two columns, coloured by element.
+void ShowCrystalNames(platform::Node& area, const std::vector<int>& optionList);
+
+// The profile's lists come from the save file and may be shorter than the tables: a missing
+// entry reads as `fallback`, and writing one grows the list with `fill`.
+int ListValue(const std::vector<int>& list, int index, int fallback);
+int* ListEntry(std::vector<int>& list, int index, int fill);
+
+// The run's fragment counters in the order fire, water, earth, wind.
+std::array<int*, 4> Fragments(state::PlayerData& run);
+
+// Places the children of `area` in rows of `columns` cells from its top left.
+void PlaceInGrid(platform::Node& area, int columns, platform::Vec2 cell);
+
+}  // namespace base::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The base camp's rules as plain functions, so the panels only show and apply them.
+namespace base::rules {
+
+// A card carries at most this many crystals.
+constexpr int kMaxCrystals = 10;
+// Monster cards from this id on are never offered.
+constexpr int kFirstUnofferable = 77;
+
+// Fragments an upgrade costs: a rank-1 crystal always 1, otherwise (rank - 1) for each crystal
+// the card already carries.
+int UpgradeCost(int crystalsCarried, int crystalRank);
+// Which fragment counter (fire 0, water 1, earth 2, wind 3) a card of this element pays with:
+// water, earth and wind pay their own, every other element fire.
+int PaidFragment(const std::string& elementType);
+// What breaking one crystal yields, in the counters' order fire, water, earth, wind: its rank
+// of its own element (1 fire, 2 water, 3 wind, 4 earth), of every kind for any other element.
+std::array<int, 4> DisassemblyYield(int elementNum, int rank);
+
+// The offering's draw: what is left of the pool once the taken-out entries (0) are dropped.
+std::vector<int> Drawable(const std::vector<int>& pool);
+
+// "捕獲達成率　40%": the share of captured monsters as a whole percentage.
+std::string CaptureRateText(int captured, int total);
+
+}  // namespace base::rules

@@ -1,0 +1,316 @@
+#include "base/OfferPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "base/CampRules.h"
+#include "base/DeckListObj.h"
+#include "base/MenuManager.h"
+#include "base/PagedList.h"
+#include "content/BattleCard.h"
+#include "content/CardFace.h"
+#include "content/OptionDatabase.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+#include "title/UiParts.h"
+
+namespace base {
+
+namespace {
+
+using content::BattleCard;
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+
+constexpr int kOfferingFlag = 29;    // "献上" has been told
+constexpr int kReaperFlag = 12;      // "死神" has been told
+constexpr int kReaperNeedsFlag = 10;
+constexpr int kOfferingStoryPoints = 2;
+constexpr float kEffectDelay = 1.0f;
+constexpr Vec2 kTileCell{160, 230};
+constexpr Color kPanelColour{0.12f, 0.12f, 0.16f, 1};
+
+audio::SoundManager* Sound() { return audio::SoundManager::instanceSM; }
+
+bool Offerable(const BattleCard& card) { return card.cardType == "MonsterCard" && card.id < rules::kFirstUnofferable; }
+
+bool HasFlag(const std::vector<int>& flags, int flag) { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+
+// The card's place in the repository, or end() once it is gone.
+auto FindInRepository(state::PlayerData& run, const BattleCard* card) {
+    return std::find_if(run.repositoryList.begin(), run.repositoryList.end(),
+                        [card](const auto& held) { return held.get() == card; });
+}
+
+}  // namespace
+
+// ---- the list ---------------------------------------------------------------------------
+
+void OfferListPanel::OnEnable() { LoadCardList(); }
+
+void OfferListPanel::LoadCardList() {
+    auto* run = state::PlayerData::instancePD;
+    auto* profile = state::GameData::instanceGD;
+    if (!run || !profile) return;
+    std::vector<BattleCard*> cards;
+    for (auto& card : run->repositoryList)
+        if (Offerable(*card)) cards.push_back(card.get());
+    offerCardList->Show(static_cast<int>(cards.size()), [cards, profile](Node& area, int i) {
+        auto& card = *cards[static_cast<std::size_t>(i)];
+        auto& tile = BuildDeckListObj(area, card);
+        tile.node().scale = 0.72f;
+        auto& mark = title::AddPanel(tile.node(), "OfferImage", {0, -112}, {150, 44}, Color{0.75f, 0.55f, 0.15f, 0.95f});
+        ui::AddLabel(mark, "label", "献上済", {0, 0}, {150, 40}, 28);
+        mark.SetActive(ui::ListValue(profile->monsterCount, card.id, -1) > 0);
+    });
+}
+
+void OfferListPanel::ShowCardInfo(BattleCard& card) { OfferPanelOn(card); }
+
+void OfferListPanel::OfferPanelOn(BattleCard& card) {
+    if (offerPanel->step == OfferPanel::Step::Extracting) return;
+    offerPanel->battleCard = &card;
+    offerPanel->step = OfferPanel::Step::Choosing;
+    offerPanel->container->SetActive(false);
+    offerPanel->container->SetActive(true);
+}
+
+void OfferListPanel::ClosePanel() { container->SetActive(false); }
+
+// ---- one offering -----------------------------------------------------------------------
+
+void OfferPanel::OnEnable() {
+    if (auto* sound = Sound()) sound->Select();
+    LoadCardData();
+}
+
+void OfferPanel::LoadCardData() {
+    auto* run = state::PlayerData::instancePD;
+    if (!battleCard || !run) return;
+    stoneNumText[0]->text = std::to_string(run->removeStone);
+    ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
+    cardInfoText->text = battleCard->cardInfo;
+    ui::ShowCrystalNames(*optionArea, battleCard->optionList);
+    extractPanel->SetActive(false);
+}
+
+bool OfferPanel::Offer() {
+    auto* run = state::PlayerData::instancePD;
+    if (step != Step::Choosing || !battleCard || !run || !Offerable(*battleCard) ||
+        FindInRepository(*run, battleCard) == run->repositoryList.end())
+        return false;
+    if (auto* sound = Sound()) sound->Select();
+    // The first two crystals go with the card whatever happens next.
+    auto& crystals = battleCard->optionList;
+    crystals.erase(crystals.begin(), crystals.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(crystals.size())));
+    step = Step::Extracting;
+    extractPanel->SetActive(true);
+    SetOptionList();
+    return true;
+}
+
+void OfferPanel::SetOptionList() {
+    auto* run = state::PlayerData::instancePD;
+    optionsIndex.clear();
+    extractOptionArea->DestroyChildren();
+    if (!battleCard || !run) return;
+    int i = 0;
+    for (int id : battleCard->optionList) {
+        const int position = i++;
+        optionsIndex.push_back(id);
+        const auto* crystal = content::OptionDatabase::Find(id);
+        if (!crystal) continue;
+        auto& row = extractOptionArea->AddChild("option" + std::to_string(position), {0, 336.0f - 96.0f * position}, {660, 92});
+        ui::BuildCrystalRow(row, "crystal", *crystal, "", {520, 88}).node->position = {-70, 0};
+        auto& remove = ui::AddOpButton(row, "RemoveOption", "除く", {280, 0}, {100, 70}, [this, position] {
+            if (Remove(position + 2)) extractOptionArea->FindChild("option" + std::to_string(position))->Destroy();
+        }, 24);
+        ui::SetEnabled(remove, run->removeStone > 0);
+    }
+}
+
+bool OfferPanel::Remove(int index) {
+    auto* run = state::PlayerData::instancePD;
+    const int position = index - 2;
+    if (step != Step::Extracting || !run || run->removeStone <= 0 || position < 0 ||
+        position >= static_cast<int>(optionsIndex.size()) || optionsIndex[static_cast<std::size_t>(position)] == 0)
+        return false;
+    if (auto* sound = Sound()) sound->Trash();
+    --run->removeStone;
+    stoneNumText[0]->text = std::to_string(run->removeStone);
+    optionsIndex[static_cast<std::size_t>(position)] = 0;
+    CheckStones();
+    return true;
+}
+
+void OfferPanel::CheckStones() {
+    const bool stonesLeft = state::PlayerData::instancePD && state::PlayerData::instancePD->removeStone > 0;
+    for (auto& row : extractOptionArea->children())
+        if (auto* remove = row->FindChild("RemoveOption")) ui::SetEnabled(*remove->GetComponent<platform::Button>(), stonesLeft);
+}
+
+bool OfferPanel::OfferImage() {
+    auto* run = state::PlayerData::instancePD;
+    auto* profile = state::GameData::instanceGD;
+    if (step != Step::Extracting || !battleCard || !run || !profile) return false;
+    auto held = FindInRepository(*run, battleCard);
+    if (held == run->repositoryList.end()) return false;
+    const int id = battleCard->id;
+    offerImage->sprite = "MonsterCard/" + std::to_string(id);
+    offerImage->node().size = {180, 250};
+    offerImage->SetNativeSize();
+    if (auto* sound = Sound()) sound->Warp();
+
+    int* offered = ui::ListEntry(profile->monsterCount, id, -1);
+    if (*offered != 0) {  // a kind offered before (a kind never captured counts the same)
+        ++run->removeStone;
+        getOfferPointText->text = "ー";
+        removeStoneText->text = "＋1";
+    } else {
+        ++profile->offerPoint;
+        getOfferPointText->text = "＋1";
+        removeStoneText->text = "＋0";
+    }
+    stoneNumText[1]->text = std::to_string(run->removeStone);
+    ++*offered;
+    run->repositoryList.erase(held);
+    battleCard = nullptr;
+    step = Step::Offered;
+
+    antenAnim->SetActive(true);
+    Invoke([this] { OfferEffectPanelOn(); }, kEffectDelay);
+    extractPanel->SetActive(false);
+    getOptionArea->DestroyChildren();
+    const auto pool = rules::Drawable(optionsIndex);
+    if (!pool.empty()) GetOption(pool[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(pool.size())))]);
+    getOptionPanel->SetActive(true);
+    return true;
+}
+
+void OfferPanel::GetOption(int id) {
+    auto* profile = state::GameData::instanceGD;
+    const auto* crystal = content::OptionDatabase::Find(id);
+    if (!profile || !crystal) return;
+    ++*ui::ListEntry(profile->optionCount, id, 0);
+    ui::BuildCrystalRow(*getOptionArea, "optionDataObj", *crystal, "+1", {520, 88});
+}
+
+void OfferPanel::OfferEffectPanelOn() {
+    container->SetActive(false);
+    offerListPanel->SetActive(false);
+    offerEffectPanel->SetActive(true);
+    if (auto* sound = Sound()) sound->Offer();
+}
+
+void OfferPanel::OfferSkip() {
+    auto* run = state::PlayerData::instancePD;
+    auto* profile = state::GameData::instanceGD;
+    if (step != Step::Offered || !run || !profile) return;
+    step = Step::Choosing;
+    offerEffectPanel->SetActive(false);
+    antenAnim->SetActive(false);
+    auto& flags = profile->eventFlagList;
+    if (profile->offerPoint == kOfferingStoryPoints && !HasFlag(flags, kOfferingFlag)) {
+        run->eventKey = "献上";
+        flags.push_back(kOfferingFlag);
+    }
+    if (!HasFlag(flags, kReaperFlag) && HasFlag(flags, kReaperNeedsFlag)) {
+        run->eventKey = "死神";
+        flags.push_back(kReaperFlag);
+    }
+    if (menuManager) menuManager->RefreshStatus(), menuManager->TalkCheck();
+}
+
+void OfferPanel::ClosePanel() {
+    if (step == Step::Extracting) return;  // the card has already given up its first crystals
+    container->SetActive(false);
+}
+
+// ---- layout -----------------------------------------------------------------------------
+
+namespace {
+
+void BuildExtractPanel(OfferPanel& panel, Node& frame) {
+    auto& extract = frame.AddChild("extractPanel", {0, 0}, frame.size);
+    extract.AddComponent<platform::Image>("", kPanelColour);
+    ui::AddLabel(extract, "heading", "抽出から除くマナ結晶", {0, 570}, {640, 56}, 36);
+    ui::AddLabel(extract, "comment", "除去石を使うと、そのマナ結晶は抽出されなくなる。", {0, 510}, {660, 40}, 22);
+    ui::AddLabel(extract, "stoneLabel", "除去石", {-60, 455}, {160, 44}, 28);
+    panel.stoneNumText[0] = &ui::AddLabel(extract, "stoneNumText", "0", {60, 455}, {100, 44}, 30);
+    panel.extractOptionArea = &extract.AddChild("extractOptionArea", {0, -40}, {660, 780});
+    ui::AddOpButton(extract, "OfferImage", "献上する", {0, -570}, {300, 80}, [&panel] { panel.OfferImage(); });
+    extract.SetActive(false);
+    panel.extractPanel = &extract;
+}
+
+void BuildEffectWindow(OfferPanel& panel, Node& root) {
+    auto& window = ui::AddPanelWindow(root, "offerEffectPanel", {620, 980});
+    auto& frame = ui::Frame(window);
+    ui::AddLabel(frame, "heading", "イマージュを献上した", {0, 430}, {580, 56}, 36);
+    auto& image = frame.AddChild("offerImage", {0, 200}, {180, 250});
+    panel.offerImage = &image.AddComponent<platform::Image>();
+    panel.offerImage->raycastTarget = false;
+
+    auto& result = frame.AddChild("getOptionPanel", {0, -180}, {580, 420});
+    ui::AddLabel(result, "offerPointLabel", "献上ポイント", {-110, 170}, {260, 44}, 28, platform::TextAlign::Left);
+    panel.getOfferPointText = &ui::AddLabel(result, "getOfferPointText", "", {150, 170}, {160, 44}, 30);
+    ui::AddLabel(result, "removeStoneLabel", "除去石", {-110, 115}, {260, 44}, 28, platform::TextAlign::Left);
+    panel.removeStoneText = &ui::AddLabel(result, "removeStoneText", "", {150, 115}, {160, 44}, 30);
+    ui::AddLabel(result, "stoneLabel", "所持している除去石", {-110, 60}, {260, 44}, 24, platform::TextAlign::Left);
+    panel.stoneNumText[1] = &ui::AddLabel(result, "stoneNumText", "", {150, 60}, {160, 44}, 30);
+    ui::AddLabel(result, "optionLabel", "抽出したマナ結晶", {0, 0}, {520, 40}, 26);
+    panel.getOptionArea = &result.AddChild("getOptionArea", {0, -70}, {520, 90});
+    result.SetActive(false);
+    panel.getOptionPanel = &result;
+    ui::AddOpButton(frame, "OfferSkip", "閉じる", {0, -430}, {300, 80}, [&panel] { panel.OfferSkip(); });
+    panel.offerEffectPanel = &window;
+}
+
+}  // namespace
+
+OfferListPanel& BuildOfferListPanel(Node& root, MenuManager& menu) {
+    auto& window = ui::AddPanelWindow(root, "offerListPanel", {704, 1264});
+    auto& list = window.AddComponent<OfferListPanel>();
+    list.container = &window;
+    auto& frame = ui::Frame(window);
+    ui::AddLabel(frame, "heading", "献上するイマージュを選ぶ", {0, 590}, {640, 56}, 36);
+    list.offerCardList = &BuildPagedList(frame, "offerCardList", {0, 60}, 4, 4, kTileCell);
+    ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&list] { list.ClosePanel(); });
+
+    auto& offerWindow = ui::AddPanelWindow(root, "offerPanel", {704, 1264});
+    auto& panel = offerWindow.AddComponent<OfferPanel>();
+    list.offerPanel = &panel;
+    panel.container = &offerWindow;
+    panel.offerListPanel = &window;
+    panel.menuManager = &menu;
+    auto& offerFrame = ui::Frame(offerWindow);
+    panel.details = ui::BuildCardDetails(offerFrame, {-220, 440});
+    panel.cardInfoText = &ui::AddLabel(offerFrame, "cardInfoText", "", {0, 225}, {640, 90}, 22, platform::TextAlign::Left);
+    panel.optionArea = &offerFrame.AddChild("optionArea", {0, 80}, {660, 150});
+    ui::AddLabel(offerFrame, "comment",
+                 "献上したイマージュは失われる。\n初めての種類なら献上ポイント、二度目からは除去石を得る。\n"
+                 "先頭の二つを除いたマナ結晶から一つが抽出される。",
+                 {0, -120}, {660, 130}, 22, platform::TextAlign::Left);
+    panel.offerButton = &ui::AddOpButton(offerFrame, "Offer", "献上する", {-150, -560}, {260, 80}, [&panel] { panel.Offer(); });
+    ui::AddOpButton(offerFrame, "ClosePanel", "戻る", {150, -560}, {260, 80}, [&panel] { panel.ClosePanel(); });
+    BuildExtractPanel(panel, offerFrame);
+
+    auto& veil = title::AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, Color{0, 0, 0, 0.75f});
+    veil.SetActive(false);
+    panel.antenAnim = &veil;
+    BuildEffectWindow(panel, root);
+
+    window.SetActive(false);
+    offerWindow.SetActive(false);
+    return list;
+}
+
+}  // namespace base

@@ -1,0 +1,58 @@
+#include "base/PagedList.h"
+
+#include <algorithm>
+
+#include "base/BaseUi.h"
+#include "platform/Button.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+
+namespace base {
+
+int PagedList::PageCount() const { return std::max(1, (count + PerPage() - 1) / PerPage()); }
+
+void PagedList::Show(int itemCount, Builder builder) {
+    count = std::max(0, itemCount);
+    build = std::move(builder);
+    ShowPage(page);
+}
+
+void PagedList::Rebuild() { ShowPage(page); }
+
+void PagedList::ShowPage(int wanted) {
+    page = std::clamp(wanted, 0, PageCount() - 1);
+    area->DestroyChildren();
+    const int first = page * PerPage();
+    const int last = std::min(count, first + PerPage());
+    for (int i = first; i < last; ++i) {
+        build(*area, i);
+        area->children().back()->name = itemPrefix + std::to_string(i);
+    }
+    ui::PlaceInGrid(*area, columns, cell);
+    pager->SetActive(PageCount() > 1);
+    pageText->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
+    ui::SetEnabled(*prevButton, page > 0);
+    ui::SetEnabled(*nextButton, page + 1 < PageCount());
+}
+
+PagedList& BuildPagedList(platform::Node& parent, const std::string& areaName, platform::Vec2 position, int columns,
+                          int rows, platform::Vec2 cell, const std::string& itemPrefix) {
+    const platform::Vec2 size{cell.x * static_cast<float>(columns), cell.y * static_cast<float>(rows)};
+    auto& area = parent.AddChild(areaName, position, size);
+    auto& list = area.AddComponent<PagedList>();
+    list.area = &area;
+    list.columns = columns;
+    list.rows = rows;
+    list.cell = cell;
+    list.itemPrefix = itemPrefix;
+
+    auto& pager = parent.AddChild(areaName + "Pager", {position.x, position.y - size.y / 2 - 34}, {size.x, 60});
+    list.pager = &pager;
+    list.prevButton = &ui::AddOpButton(pager, "PagePrev", "◀", {-150, 0}, {110, 56}, [&list] { list.PagePrev(); });
+    list.pageText = &ui::AddLabel(pager, "pageText", "", {0, 0}, {180, 50}, 26);
+    list.nextButton = &ui::AddOpButton(pager, "PageNext", "▶", {150, 0}, {110, 56}, [&list] { list.PageNext(); });
+    pager.SetActive(false);
+    return list;
+}
+
+}  // namespace base

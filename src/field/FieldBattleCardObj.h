@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace content {
+class BattleCard;
+}
+namespace platform {
+class Image;
+class Node;
+class Text;
+}  // namespace platform
+
+namespace field {
+
+class MapManager;
+
+// A card of the field's hand: picture, frame, element badge, uses left and cool time. A tap
+// opens the card detail panel.
+class FieldBattleCardObj : public platform::Component {
+public:
+    static constexpr platform::Vec2 kSize{200, 280};
+    static constexpr float kScale = 0.42f;
+
+    void Awake() override;
+
+    void CardDataLoad();
+    void ElementSet();
+    void CheckCoolTime();
+    void CardDetailShow();
+
+    // A card of the run's deck; the hand is rebuilt whenever the deck changes.
+    content::BattleCard* battleCard = nullptr;
+    platform::Image* cardFrame = nullptr;
+    platform::Image* cardImage = nullptr;
+    platform::Image* elementBadge = nullptr;
+    platform::Text* useCountText = nullptr;
+    platform::Node* turnImage = nullptr;
+    std::array<std::string, 5> elementBadges{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2", "ElementBadge/3",
+                                             "ElementBadge/4"};
+    MapManager* mapManager = nullptr;
+
+    // A hand card for `card` in `handArea`, loaded.
+    static FieldBattleCardObj& Build(platform::Node& handArea, content::BattleCard& card, MapManager& mapManager);
+};
+
+}  // namespace field

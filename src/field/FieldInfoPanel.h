@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace audio {
+class SoundManager;
+}
+namespace platform {
+class Image;
+class Node;
+class Text;
+}  // namespace platform
+namespace state {
+class PlayerData;
+}
+
+namespace field {
+
+class MoveManager;
+class PlayerStatus;
+class TreasureInfoPanel;
+
+// The field event panel: a treasure, a buff or a trap is applied to the run when the panel
+// opens, and its three texts tell what happened. Closing it hands a found card to the
+// treasure panel or lets the rows advance.
+class FieldInfoPanel : public platform::Component {
+public:
+    void ShowEvent();
+    void ShowInventory();
+
+    void SetItem();
+    void SetBuff();
+    void SetTrap();
+    void PitTrap();
+    void PoisonTrap();
+    void ParalyzeTrap();
+    void WeaknessTrap();
+    void BloodTrap();
+    void DarknessTrap();
+
+    int eventType = 0;
+    int eventID = 0;
+    int eventEffect = 0;
+    bool dropFlag = false;
+
+    platform::Image* eventIcon = nullptr;
+    platform::Text* eventTitleText = nullptr;
+    platform::Text* fukidashiText = nullptr;
+    platform::Text* messageText = nullptr;
+    MoveManager* moveManager = nullptr;
+    TreasureInfoPanel* treasureInfoPanel = nullptr;
+    PlayerStatus* playerStatusView = nullptr;
+
+    state::PlayerData* playerData = nullptr;
+    audio::SoundManager* soundManager = nullptr;
+
+    // Texts of one outcome: title, speech bubble, message.
+    struct Texts {
+        const char* title;
+        const char* bubble;
+        const char* message;
+    };
+    // A trap's protective item and its three outcomes.
+    struct TrapTexts {
+        const char* item;
+        Texts broken;
+        Texts protectedTexts;
+        Texts hit;
+    };
+    static const TrapTexts& TrapTextsOf(int trap);
+
+private:
+    void SetTexts(const std::string& title, const std::string& bubble, const std::string& message);
+    // The three-way rule of every trap; `hit` applies the effect and returns the hit message.
+    void RunTrap(int trap, const std::function<std::string()>& hit);
+    void AddCondition(int condition);
+    int Percent(int percent) const;
+    void RefreshStatus();
+};
+
+}  // namespace field

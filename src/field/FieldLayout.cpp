@@ -1,0 +1,315 @@
+#include "field/FieldLayout.h"
+
+#include <string>
+
+#include "base/DeckListPanel.h"
+#include "field/CardInfoPanel.h"
+#include "field/FieldCard.h"
+#include "field/FieldInfoPanel.h"
+#include "field/MapManager.h"
+#include "field/MoveManager.h"
+#include "field/PlayerStatus.h"
+#include "field/TreasureInfoPanel.h"
+#include "field/UseItemPanel.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Node.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/dialogue/DialogueRunner.h"
+#include "story/ScreenDialogues.h"
+#include "title/UiParts.h"
+
+namespace field {
+
+namespace {
+
+using platform::Color;
+using platform::Node;
+using platform::TextAlign;
+using platform::Vec2;
+using title::AddButton;
+using title::AddPanel;
+using title::AddText;
+using title::AddWindow;
+using title::FrameOf;
+
+// Row holders from the front row up the screen; their cards shrink with the distance.
+constexpr float kRowY[kRowHolders] = {-108, 40, 175, 295, 400, 490};
+// The darkness overlays, nearest first: bands over rows 1, 2, 3, and 4 with 5.
+constexpr struct {
+    float y;
+    float height;
+} kMaskBands[4] = {{40, 140}, {173, 127}, {293, 113}, {440, 180}};
+constexpr Color kLight{0.95f, 0.95f, 0.95f, 1};
+
+// A clip that fades in, holds and fades out, calling `operations` as it ends.
+void AddFadeClip(Node& node, const char* name, float length, std::vector<std::string> operations) {
+    platform::AnimationClip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {0.2f, 1}, {length - 0.3f, 1}, {length, 0}}});
+    for (auto& op : operations) clip.events.push_back({length, std::move(op)});
+    auto& animator = node.AddComponent<platform::Animator>();
+    animator.AddClip(std::move(clip));
+    animator.SetDefaultClip(name);
+}
+
+void AddCloseOperation(Node& node) {
+    node.RegisterOperation("Close", [&node] { node.SetActive(false); });
+}
+
+void BuildTopBar(MoveManager& manager, MapManager& map, Node& root) {
+    auto& back = AddButton(root, "returnButton", "戻る", {-290, 600}, {120, 64}, [&manager] {
+        manager.returnPanel->SetActive(true);
+    }, 30);
+    map.returnButton = &back.node();
+    map.mapNameText = &AddText(root, "mapNameText", "", {-40, 600}, {400, 56}, 32, TextAlign::Center, kLight);
+    map.floorNumText = &AddText(root, "floorNumText", "", {185, 600}, {90, 56}, 34, TextAlign::Center, kLight);
+    AddButton(root, "ShowDeck", "デッキ", {290, 600}, {120, 64}, [&map] { map.ShowDeck(); }, 30);
+    auto& slider = root.AddChild("mapSlider", {0, 548}, {560, 14});
+    manager.mapSlider = &slider.AddComponent<platform::Slider>();
+    manager.mapSlider->fill = Color{0.95f, 0.8f, 0.35f, 1};
+}
+
+void BuildRows(MoveManager& manager, Node& root) {
+    for (int holder = kRowHolders - 1; holder >= 1; --holder) {
+        auto& row = root.AddChild("fieldCards" + std::to_string(holder), {0, kRowY[holder]}, {720, FieldCard::kSize.y});
+        row.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+        manager.fieldCards[static_cast<std::size_t>(holder)] = &row;
+    }
+    for (std::size_t i = 0; i < manager.maskObj.size(); ++i) {
+        auto& band = AddPanel(root, "maskObj" + std::to_string(i), {0, kMaskBands[i].y}, {720, kMaskBands[i].height},
+                              Color{0, 0, 0, 0});
+        manager.maskObj[i] = band.GetComponent<platform::Image>();
+        manager.maskObj[i]->raycastTarget = false;
+    }
+    auto& area = AddPanel(root, "moveArea", {0, -108}, {340, 193}, Color{1, 0.9f, 0.4f, 0.35f});
+    area.GetComponent<platform::Image>()->raycastTarget = false;
+    manager.moveArea = &area;
+    auto& front = root.AddChild("fieldCards0", {0, kRowY[0]}, {720, FieldCard::kSize.y});
+    manager.zerolayoutGroup = &front.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    manager.fieldCards[0] = &front;
+    for (int i = 0; i < kColumns; ++i) {
+        auto& icon = AddPanel(root, "moveIcon" + std::to_string(i), {kColumnX[static_cast<std::size_t>(i)], -192},
+                              {44, 8}, Color{1, 0.85f, 0.3f, 1});
+        manager.moveIcons[static_cast<std::size_t>(i)] = icon.GetComponent<platform::Image>();
+        manager.moveIcons[static_cast<std::size_t>(i)]->raycastTarget = false;
+    }
+    auto& marker = AddPanel(root, "characterPos", {0, kMarkerY}, {43, 72}, Color::White(), "Chara/zi");
+    marker.GetComponent<platform::Image>()->raycastTarget = false;
+    manager.characterPos = &marker;
+}
+
+void BuildHand(MoveManager& manager, Node& root) {
+    auto& view = AddPanel(root, "handView", {0, -322}, {720, 132}, Color{0, 0, 0, 0.45f});
+    view.GetComponent<platform::Image>()->raycastTarget = false;
+    auto& area = view.AddChild("handArea", {0, 0}, {700, 120});
+    area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    manager.handView = &view;
+    manager.handArea = &area;
+    manager.playerStatus = &PlayerStatus::Build(root, {0, -515});
+    manager.playerStatus->handArea = &area;
+}
+
+void BuildBanners(MoveManager& manager, MapManager& map, Node& root) {
+    auto& banner = AddPanel(root, "mapNameView", {0, 150}, {720, 170}, Color{0, 0, 0, 0.7f});
+    banner.GetComponent<platform::Image>()->raycastTarget = false;
+    auto& name = AddText(banner, "mapNameText", "", {0, 30}, {700, 64}, 46, TextAlign::Center, kLight);
+    auto& floor = AddText(banner, "floorNumText", "", {0, -45}, {300, 56}, 40, TextAlign::Center, kLight);
+    auto& info = banner.AddComponent<MapInfo>();
+    info.moveManager = &manager;
+    banner.RegisterOperation("MapUpdate", [&info] { info.MapUpdate(); });
+    AddCloseOperation(banner);
+    AddFadeClip(banner, "Show", 1.6f, {"MapUpdate", "Close"});
+    banner.SetActive(false);
+    manager.mapNameView = &banner;
+    map.bannerNameText = &name;
+    map.bannerFloorText = &floor;
+
+    auto& poison = AddPanel(root, "poisonAlert", {0, 40}, {400, 70}, Color{0.4f, 0.15f, 0.5f, 0.85f});
+    poison.GetComponent<platform::Image>()->raycastTarget = false;
+    AddText(poison, "poisonText", "毒のダメージ！", {0, 0}, {390, 60}, 34, TextAlign::Center, kLight);
+    AddCloseOperation(poison);
+    AddFadeClip(poison, "Show", 1.0f, {"Close"});
+    poison.SetActive(false);
+    manager.poisonAlert = &poison;
+}
+
+FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
+    auto& window = AddWindow(root, "fieldInfoPanel", {640, 820});
+    auto& panel = window.AddComponent<FieldInfoPanel>();
+    auto& frame = FrameOf(window);
+    auto& icon = AddPanel(frame, "eventIcon", {0, 280}, {160, 160}, Color::White());
+    panel.eventIcon = icon.GetComponent<platform::Image>();
+    panel.eventTitleText = &AddText(frame, "eventTitleText", "", {0, 150}, {600, 60}, 36, TextAlign::Center, kLight);
+    AddPanel(frame, "fukidashi", {0, -20}, {600, 230}, Color{0.98f, 0.96f, 0.9f, 1});
+    panel.fukidashiText = &AddText(frame, "fukidashiText", "", {0, -20}, {570, 210}, 25, TextAlign::Left);
+    panel.messageText = &AddText(frame, "messageText", "", {0, -205}, {600, 110}, 30, TextAlign::Center, kLight);
+    AddButton(frame, "ShowInventory", "閉じる", {0, -335}, {300, 80}, [&panel] { panel.ShowInventory(); });
+    panel.moveManager = &manager;
+    panel.playerStatusView = manager.playerStatus;
+    manager.fieldInfoPanel = &panel;
+    return panel;
+}
+
+TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
+    auto& window = AddWindow(root, "treasureInfoPanel", {660, 1140});
+    auto& treasure = window.AddComponent<TreasureInfoPanel>();
+    auto& frame = FrameOf(window);
+    AddText(frame, "treasureTitle", "お宝を手に入れた！", {0, 520}, {600, 60}, 40, TextAlign::Center, Color{1, 0.85f, 0.3f, 1});
+    auto& cardFrame = AddPanel(frame, "cardFrame", {-160, 280}, {260, 364}, Color::White(), "CardFrame/1");
+    treasure.cardFrame = cardFrame.GetComponent<platform::Image>();
+    auto& picture = AddPanel(frame, "cardImage", {-160, 280}, {200, 280}, Color::White());
+    treasure.cardImage = picture.GetComponent<platform::Image>();
+    treasure.cardNameText = &AddText(frame, "cardNameText", "", {150, 430}, {320, 50}, 34, TextAlign::Left, kLight);
+    treasure.cardRankText = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
+    treasure.cardTypeText = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
+    treasure.elementTypeText = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
+    const struct {
+        const char* label;
+        const char* name;
+        platform::Text** field;
+        float y;
+    } numbers[] = {{"攻撃力", "attackText", &treasure.attackText, 240},
+                   {"防御力", "guardText", &treasure.guardText, 195},
+                   {"回復力", "healText", &treasure.healText, 150},
+                   {"CT", "coolTimeText", &treasure.coolTimeText, 105}};
+    for (const auto& n : numbers) {
+        AddText(frame, std::string(n.name) + "Label", n.label, {90, n.y}, {140, 40}, 26, TextAlign::Left, kLight);
+        *n.field = &AddText(frame, n.name, "", {230, n.y}, {120, 40}, 28, TextAlign::Right, kLight);
+    }
+    treasure.cardInfoText = &AddText(frame, "cardInfoText", "", {0, 20}, {600, 100}, 24, TextAlign::Left, kLight);
+    auto& crystals = frame.AddChild("optionArea", {0, -190}, {560, 300});
+    auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
+    grid.cellSize = {280, 60};
+    grid.columns = 2;
+    treasure.optionArea = &crystals;
+    AddText(frame, "deckCostLabel", "デッキコスト", {-150, -375}, {200, 44}, 26, TextAlign::Center, kLight);
+    treasure.deckCostText = &AddText(frame, "deckCostText", "", {60, -375}, {200, 44}, 30, TextAlign::Center, kLight);
+    AddButton(frame, "ShowDeck", "デッキ確認", {230, -375}, {170, 60}, [&treasure] { treasure.ShowDeck(); }, 26);
+    treasure.deckInButton = &AddButton(frame, "DeckIn", "デッキへ", {-210, -490}, {190, 84}, [&treasure] { treasure.DeckIn(); }, 30);
+    treasure.repositoryInButton =
+        &AddButton(frame, "RepositoryIn", "倉庫へ", {0, -490}, {190, 84}, [&treasure] { treasure.RepositoryIn(); }, 30);
+    treasure.trashButton = &AddButton(frame, "Trash", "捨てる", {210, -490}, {190, 84}, [&treasure] { treasure.Trash(); }, 30);
+    treasure.moveManager = &manager;
+    manager.treasureInfoPanel = &treasure;
+    return treasure;
+}
+
+void BuildUseItemPanel(MoveManager& manager, Node& root) {
+    auto& window = AddWindow(root, "useItemPanel", {620, 560});
+    auto& panel = window.AddComponent<UseItemPanel>();
+    auto& frame = FrameOf(window);
+    panel.effectTitle = &AddText(frame, "effectTitle", "", {0, 200}, {580, 60}, 38, TextAlign::Center, kLight);
+    AddPanel(frame, "fukidashi", {0, 40}, {580, 170}, Color{0.98f, 0.96f, 0.9f, 1});
+    panel.comment = &AddText(frame, "comment", "", {0, 40}, {550, 150}, 26, TextAlign::Left);
+    panel.effectInfo = &AddText(frame, "effectInfo", "", {0, -110}, {580, 100}, 30, TextAlign::Center, kLight);
+    AddButton(frame, "ClosePanel", "閉じる", {0, -220}, {300, 80}, [&panel] { panel.ClosePanel(); });
+    manager.useItemPanel = &panel;
+}
+
+void BuildReturnPanel(MoveManager& manager, Node& root) {
+    auto& window = AddWindow(root, "returnPanel", {600, 420});
+    auto& frame = FrameOf(window);
+    AddText(frame, "returnText", "拠点に戻りますか？", {0, 90}, {560, 120}, 32, TextAlign::Center, kLight);
+    AddButton(frame, "QuickReturn", "戻る", {-130, -100}, {220, 90}, [&manager] { manager.QuickReturn(); });
+    AddButton(frame, "CloseReturnPanel", "やめる", {130, -100}, {220, 90}, [&window] { window.SetActive(false); });
+    manager.returnPanel = &window;
+}
+
+void BuildCardPanels(MoveManager& manager, MapManager& map, TreasureInfoPanel& treasure, Node& root) {
+    auto& info = BuildCardInfoPanel(root, CardTrashKind::Field);
+    auto& deck = base::BuildDeckListPanel(root, &info);
+    info.node().SetAsLastSibling();
+    info.rebuildFieldHand = [&manager] { manager.CreateHandCard(); };
+    info.recheckTreasurePanel = [&treasure] { treasure.RecheckIfShown(); };
+    info.useFieldItem = [&manager](content::BattleCard& card) { manager.UseFieldItemCard(card); };
+    map.cardInfoPanel = &info;
+    map.deckListPanel = &deck;
+    manager.cardInfoPanel = &info;
+    treasure.deckListPanel = &deck;
+}
+
+void BuildBlackout(MoveManager& manager, Node& root) {
+    auto& blackout = AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, Color::Black());
+    platform::AnimationClip clip;
+    clip.name = "Anten";
+    clip.length = 1;
+    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {1, 1}}});
+    auto& animator = blackout.AddComponent<platform::Animator>();
+    animator.AddClip(std::move(clip));
+    animator.BindClip("Anten", true, "Anten");
+    blackout.alpha = 0;
+    blackout.SetActive(false);
+    manager.antenAnim = &blackout;
+}
+
+void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manager, MapManager& map) {
+    const std::pair<const char*, void (MoveManager::*)()> moves[] = {
+        {"QuickReturn", &MoveManager::QuickReturn}, {"Warp", &MoveManager::Warp},
+        {"ShowMapName", &MoveManager::ShowMapName}, {"FieldEventOff", &MoveManager::FieldEventOff},
+        {"HandViewOff", &MoveManager::HandViewOff}, {"HandViewOn", &MoveManager::HandViewOn},
+        {"SetEventkey_shoukai", &MoveManager::SetEventkey_shoukai}, {"ResetEventKey", &MoveManager::ResetEventKey},
+        {"RecordFlag", &MoveManager::RecordFlag},   {"GetCapture", &MoveManager::GetCapture},
+        {"MoveSEPlay", &MoveManager::MoveSEPlay},   {"EventBattle", &MoveManager::EventBattle},
+    };
+    for (const auto& [name, op] : moves) runner.AddOperation(name, std::function<void()>([&manager, op] { (manager.*op)(); }));
+    runner.AddOperation("TalkEventStart", std::function<void(const std::string&)>([&manager](const std::string& talk) {
+                            manager.TalkEventStart(talk);
+                        }));
+    runner.AddOperation("SetEventKey", std::function<void(const std::string&)>([&manager](const std::string& key) {
+                            manager.SetEventKey(key);
+                        }));
+    for (const auto& battle : MoveManager::NamedBattles()) {
+        const std::string key = battle.eventKey;
+        runner.AddOperation(battle.operation, std::function<void()>([&manager, key] { manager.NamedBattle(key); }));
+    }
+    const std::pair<const char*, void (MapManager::*)()> music[] = {
+        {"FieldMusicOn", &MapManager::FieldMusicOn},       {"FieldMusicFadeOut", &MapManager::FieldMusicFadeOut},
+        {"TanuTengMusicOn", &MapManager::TanuTengMusicOn}, {"MichaelMusicOn", &MapManager::MichaelMusicOn},
+        {"RainyMusicOn", &MapManager::RainyMusicOn},       {"YukidokeMusicOn", &MapManager::YukidokeMusicOn},
+        {"LastBattleMusicOn", &MapManager::LastBattleMusicOn},
+    };
+    for (const auto& [name, op] : music) runner.AddOperation(name, std::function<void()>([&map, op] { (map.*op)(); }));
+}
+
+}  // namespace
+
+// The screen's parts sit right under the screen root, so that scripts name a card as
+// "fieldCards0/3".
+MoveManager& BuildFieldScreen(Node& root) {
+    root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
+    auto& map = root.AddComponent<MapManager>();
+    map.MapDataCreate(root.engine());
+    auto& manager = root.AddComponent<MoveManager>();
+    manager.mapManager = &map;
+
+    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color::White());
+    map.backGroundImage = background.GetComponent<platform::Image>();
+    map.backGroundImage->raycastTarget = false;
+    AddPanel(root, "backGroundVeil", {0, 0}, root.size, Color{0, 0, 0, 0.35f}).GetComponent<platform::Image>()->raycastTarget =
+        false;
+
+    BuildRows(manager, root);
+    BuildHand(manager, root);
+    BuildTopBar(manager, map, root);
+    BuildBanners(manager, map, root);
+    auto& fieldInfo = BuildFieldInfoPanel(manager, root);
+    auto& treasure = BuildTreasurePanel(manager, root);
+    fieldInfo.treasureInfoPanel = &treasure;
+    BuildUseItemPanel(manager, root);
+    BuildReturnPanel(manager, root);
+    BuildCardPanels(manager, map, treasure, root);
+    BuildBlackout(manager, root);
+
+    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
+    AddDialogueOperations(runner, manager, map);
+    manager.dialogue = &runner;
+    return manager;
+}
+
+}  // namespace field

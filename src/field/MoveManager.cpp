@@ -1,0 +1,449 @@
+#include "field/MoveManager.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "base/DeckListPanel.h"
+#include "content/BattleCard.h"
+#include "content/TalkDatabase.h"
+#include "field/CardInfoPanel.h"
+#include "field/FieldBattleCardObj.h"
+#include "field/FieldCard.h"
+#include "field/FieldInfoPanel.h"
+#include "field/MapManager.h"
+#include "field/PlayerStatus.h"
+#include "field/TreasureInfoPanel.h"
+#include "field/UseItemPanel.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Node.h"
+#include "platform/Slider.h"
+#include "platform/dialogue/DialogueRunner.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
+
+namespace field {
+
+namespace {
+
+constexpr float kShadeAhead = 0.1f;
+constexpr int kPoison = 1;
+constexpr int kDarkness = 0;
+constexpr float kHandWidth = 700;
+
+}  // namespace
+
+const std::vector<MoveManager::BattleOperation>& MoveManager::NamedBattles() {
+    static const std::vector<BattleOperation> battles{
+        {"TreenBattle", "薪割り"},       {"GriffinBattle", "急遽変更"},   {"WormBattle", "土神様"},
+        {"KappaBattle", "教訓"},         {"TorrentBattle", "断罪"},       {"ChimairaBattle", "退治"},
+        {"BigWormBattle", "親"},         {"GustaveBattle", "死中に活"},   {"RichBattle", "酷似"},
+        {"FrauBattle", "マント"},        {"BehemothBattle", "ハンター"},  {"OrochiBattle", "ガブリ"},
+        {"SuperTanuBattle", "たぬ天狗捕獲"}, {"RaijinBattle", "雷神捕獲"}, {"FujinBattle", "風神捕獲"},
+        {"GabuBattle", "ガブリzi捕獲"},  {"LastBattle", "エンディング"},
+    };
+    return battles;
+}
+
+void MoveManager::Start() {
+    gameData = state::GameData::instanceGD;
+    playerData = state::PlayerData::instancePD;
+    soundManager = audio::SoundManager::instanceSM;
+    talkDatabase = content::TalkDatabase::instance;
+    advertising = title::AdvertisingService::instance;
+    engine().automation().RegisterState("Field", [this] { return StateJson(); });
+    characterPos->position = {0, kMarkerY};
+
+    playerPosX = playerData->playerPosX;
+    playerPosY = playerData->playerPosY;
+    if (playerPosY < 0) playerPosY = mapManager->h;
+    // A stored row past this floor's last one (a save made elsewhere) starts the floor over.
+    if (playerPosY > mapManager->h) playerPosY = mapManager->h;
+    CreateFirstMap();
+    CreateHandCard();
+    MapStart();
+    DarknessCheck();
+    mapSlider->maxValue = static_cast<float>(mapManager->h);
+    mapSlider->value = static_cast<float>(playerPosY);
+}
+
+void MoveManager::OnDestroy() { engine().automation().UnregisterState("Field"); }
+
+std::vector<FieldCard*> MoveManager::CardsOf(int holder) const {
+    std::vector<FieldCard*> cards;
+    for (const auto& child : fieldCards[static_cast<std::size_t>(holder)]->children())
+        if (!child->IsDestroyed())
+            if (auto* card = child->GetComponent<FieldCard>()) cards.push_back(card);
+    return cards;
+}
+
+void MoveManager::CreateRow(int holder, int mapRow) {
+    auto& row = *fieldCards[static_cast<std::size_t>(holder)];
+    const auto& cells = mapManager->map[static_cast<std::size_t>(mapRow)];
+    for (int column = 0; column < kColumns; ++column) {
+        FieldCard& card = FieldCard::Build(row, column);
+        card.Setup(*this, cells[static_cast<std::size_t>(column)], column);
+        card.node().scale = kRowScale[static_cast<std::size_t>(holder)];
+        card.SetClickable(false);
+        card.SetShade(holder == kRowHolders - 1 ? 0 : kShadeAhead);
+    }
+}
+
+void MoveManager::CreateFirstMap() {
+    int mapRow = playerPosY;
+    for (int holder = 0; holder < kRowHolders; ++holder) {
+        CreateRow(holder, mapRow);
+        mapRow = NextRow(mapRow, mapManager->h);
+    }
+    depth = playerPosY + kRowHolders - 1;
+    if (depth > mapManager->h) depth -= mapManager->h + 1;
+}
+
+void MoveManager::MapStart() {
+    zerolayoutGroup->layoutEnabled = false;
+    CharacterPosImage(playerPosX);
+    for (FieldCard* card : CardsOf(0)) {
+        if (card->cardNumber != playerPosX) {
+            card->node().Destroy();
+            continue;
+        }
+        selectFieldCard = card;
+        card->node().position = playerData->selectFieldCardPos;
+        card->SetClickable(false);
+    }
+    if (playerData->eventKey.empty())
+        ShowMapName();
+    else
+        StartDialogue(playerData->eventKey, [this] { ShowMapName(); });
+}
+
+bool MoveManager::CanChoose(const FieldCard& card) const {
+    return waitingForChoice && !leaving && card.node().parent() == fieldCards[0];
+}
+
+void MoveManager::Move(int _eventType, int _eventID, int _eventEffect) {
+    if (!waitingForChoice || leaving) return;
+    waitingForChoice = false;
+    MoveSEPlay();
+    zerolayoutGroup->layoutEnabled = false;
+    for (FieldCard* card : CardsOf(0)) {
+        if (!card->isSelectedFieldCard) {
+            card->node().Destroy();
+            continue;
+        }
+        selectFieldCard = card;
+        card->SetClickable(false);
+        playerPosX = card->cardNumber;
+        playerPosY = playerPosY + 1 > mapManager->h ? 0 : playerPosY + 1;
+        playerData->PlayerPosX(playerPosX);
+        playerData->playerPosY = playerPosY;
+    }
+    playerData->UpdateConsitions();
+    PoisonCheck();
+    DarknessCheck();
+    if (playerStatus) playerStatus->LoadPlayerData();
+    mapSlider->value = static_cast<float>(playerPosY);
+    CharacterPosImage(playerPosX);
+    FieldEventOn(_eventType, _eventID, _eventEffect);
+}
+
+float MoveManager::CharacterPosImage(int _posX) {
+    const float x = MarkerX(_posX);
+    characterPos->position = {x, kMarkerY};
+    MoveArea area;
+    if (MoveAreaFor(_posX, area)) {
+        moveArea->size = area.size;
+        moveArea->position = area.position;
+    }
+    for (int i = 0; i < kColumns; ++i) moveIcons[static_cast<std::size_t>(i)]->color.a = Reachable(_posX, i) ? 1.0f : 0.0f;
+    return x;
+}
+
+void MoveManager::PoisonCheck() {
+    if (playerData->conditionList[kPoison] < 1) return;
+    poisonAlert->SetActive(true);
+    playerData->hp = std::min(playerData->maxHP, playerData->hp - playerData->hp / 10);
+}
+
+void MoveManager::DarknessCheck() {
+    const auto alphas = DarknessAlphas(playerData->conditionList[kDarkness] >= 1);
+    for (std::size_t i = 0; i < maskObj.size(); ++i) maskObj[i]->color.a = alphas[i];
+}
+
+void MoveManager::FieldEventOn(int _eventType, int _eventID, int _eventEffect) {
+    fieldInfoPanel->eventType = _eventType;
+    fieldInfoPanel->eventEffect = _eventEffect;
+    playerData->id = _eventID;
+    playerData->effectType = _eventEffect;
+    switch (_eventType) {
+        case kMonster:
+            if (_eventEffect <= 1 || Flagged(_eventID))
+                NormalBattle();
+            else
+                StartDialogue(TalkName(_eventID), [this] { NormalBattle(); });
+            break;
+        case kTreasure:
+            if (soundManager) soundManager->ItemGet();
+            fieldInfoPanel->eventID = _eventID;
+            ShowEvent();
+            break;
+        case kBuff:
+        case kTrap: ShowEvent(); break;
+        case kEvent: StartDialogue(TalkName(_eventID), [this] { FieldCardUpdate(); }); break;
+        case kNextFloor:
+            playerData->dungeonFloor += 1;
+            NextFloor();
+            break;
+        case kPreviousFloor:
+            playerData->dungeonFloor -= 1;
+            NextFloor();
+            break;
+        case kEscape: Return(); break;
+        case kWarp:
+            MapChange(_eventID);
+            playerData->dungeonFloor = _eventEffect;
+            NextFloor();
+            break;
+        default: FieldCardUpdate(); break;
+    }
+}
+
+void MoveManager::FieldEventOff() {
+    fieldInfoPanel->node().SetActive(false);
+    FieldCardUpdate();
+}
+
+// A second request while the rows are already on their way (the banner's end and a script's
+// FieldEventOff, say) would advance them twice.
+void MoveManager::FieldCardUpdate() {
+    if (advancing || leaving) return;
+    StartSequence(FieldCardUpdateSequence());
+}
+
+platform::Sequence MoveManager::FieldCardUpdateSequence() {
+    ++progress;
+    advancing = true;
+    waitingForChoice = false;
+    co_await platform::Wait(1);
+    if (selectFieldCard) selectFieldCard->node().Destroy();
+    selectFieldCard = nullptr;
+    co_await platform::Wait(0.1f);
+    AdvanceFieldCard();
+}
+
+void MoveManager::AdvanceFieldCard() {
+    zerolayoutGroup->layoutEnabled = true;
+    for (int holder = 1; holder < kRowHolders; ++holder)
+        for (FieldCard* card : CardsOf(holder)) {
+            card->node().SetParent(*fieldCards[static_cast<std::size_t>(holder - 1)]);
+            card->node().scale = kRowScale[static_cast<std::size_t>(holder - 1)];
+            card->SetShade(kShadeAhead);
+            if (holder == 1)
+                card->SetClickable(Reachable(playerPosX, card->cardNumber) && card->fieldTypeNum != kWall);
+        }
+    depth = playerPosY + kRowHolders;
+    if (depth > mapManager->h) depth -= mapManager->h + 1;
+    CreateRow(kRowHolders - 1, depth);
+    advancing = false;
+    waitingForChoice = true;
+}
+
+void MoveManager::NormalBattle() {
+    if (leaving) return;
+    leaving = true;
+    StartSequence(NormalBattleSequence());
+}
+
+platform::Sequence MoveManager::NormalBattleSequence() {
+    ++progress;
+    co_await platform::Wait(1);
+    engine().LoadScreen("Battle");
+}
+
+void MoveManager::ShowEvent() { StartSequence(ShowEventSequence()); }
+
+platform::Sequence MoveManager::ShowEventSequence() {
+    ++progress;
+    co_await platform::Wait(0.5f);
+    fieldInfoPanel->node().SetActive(true);
+    fieldInfoPanel->ShowEvent();
+}
+
+void MoveManager::Blackout() {
+    antenAnim->SetActive(true);
+    if (auto* animator = antenAnim->GetComponent<platform::Animator>()) animator->SetBool("Anten", true);
+    if (soundManager) soundManager->Warp();
+}
+
+void MoveManager::NextFloor() {
+    if (leaving) return;
+    leaving = true;
+    StartSequence(ChangeScreenSequence("Field"));
+}
+
+void MoveManager::ChangeScene() {
+    if (leaving) return;
+    leaving = true;
+    StartSequence(ChangeScreenSequence("Menu"));
+}
+
+platform::Sequence MoveManager::ChangeScreenSequence(std::string screen) {
+    ++progress;
+    waitingForChoice = false;
+    Blackout();
+    co_await platform::Wait(1);
+    engine().LoadScreen(screen);
+}
+
+void MoveManager::Return() { ChangeScene(); }
+
+void MoveManager::MapChange(int _dungeonID) { playerData->dungeonName = WarpTarget(_dungeonID); }
+
+void MoveManager::QuickReturn() {
+    if (leaving) return;
+    playerData->eventKey.clear();
+    if (returnPanel) returnPanel->SetActive(false);
+    if (advertising) advertising->interstitialShow();
+    ChangeScene();
+}
+
+void MoveManager::Warp() { ChangeScene(); }
+
+void MoveManager::ShowMapName() {
+    ++progress;
+    mapNameView->SetActive(true);
+}
+
+void MoveManager::TalkEventStart(const std::string& eventTalk) {
+    if (dialogue) dialogue->StartDialogue(eventTalk);
+}
+
+// A story the dialogue has no scene for must not leave the field waiting for ever: when the
+// message starts nothing and moves nothing on, the field carries on as the scene would have.
+void MoveManager::StartDialogue(const std::string& message, std::function<void()> whenNoScene) {
+    const int before = progress;
+    if (dialogue) dialogue->StartDialogue(message);
+    if ((!dialogue || !dialogue->IsDialogueRunning()) && progress == before && whenNoScene) whenNoScene();
+}
+
+std::string MoveManager::TalkName(int talkID) const {
+    if (!talkDatabase || talkID < 0 || static_cast<std::size_t>(talkID) >= talkDatabase->talk.size()) return "";
+    return talkDatabase->talk[static_cast<std::size_t>(talkID)].talkName;
+}
+
+bool MoveManager::Flagged(int id) const {
+    if (!gameData) return false;
+    const auto& flags = gameData->eventFlagList;
+    return std::find(flags.begin(), flags.end(), id) != flags.end();
+}
+
+void MoveManager::HandViewOff() { handView->SetActive(false); }
+void MoveManager::HandViewOn() { handView->SetActive(true); }
+void MoveManager::SetEventKey(const std::string& _eventName) { playerData->eventKey = _eventName; }
+void MoveManager::SetEventkey_shoukai() { playerData->eventKey = "紹介"; }
+void MoveManager::ResetEventKey() { playerData->eventKey.clear(); }
+
+void MoveManager::RecordFlag() {
+    if (gameData) gameData->eventFlagList.push_back(playerData->id);
+}
+
+void MoveManager::GetCapture() { FieldEventOn(kTreasure, 2, 2); }
+
+void MoveManager::EventBattle() {
+    playerData->id = 0;
+    NamedBattle("暴力反対");
+}
+
+void MoveManager::NamedBattle(const std::string& eventKey) {
+    playerData->eventKey = eventKey;
+    NormalBattle();
+}
+
+void MoveManager::MoveSEPlay() {
+    auto& channel = engine().backend().EffectChannel();
+    channel.SetClip(engine().resources().LoadAudio("Sound/Draw"));
+    channel.Play();
+}
+
+void MoveManager::CreateHandCard() {
+    handArea->DestroyChildren();
+    for (auto& card : playerData->battleDeck) FieldBattleCardObj::Build(*handArea, *card, *mapManager);
+    Invoke([this] { HandSort(); }, 0.1f);
+}
+
+// The hand keeps to the width of the screen however many cards the deck holds.
+void MoveManager::HandSort() {
+    auto* layout = handArea->GetComponent<platform::LayoutGroup>();
+    const int count = static_cast<int>(playerData->battleDeck.size());
+    if (!layout || count < 2) return;
+    const float cardWidth = FieldBattleCardObj::kSize.x * FieldBattleCardObj::kScale;
+    layout->spacing = std::min(5.0f, (kHandWidth - cardWidth * static_cast<float>(count)) / static_cast<float>(count - 1));
+}
+
+void MoveManager::UseFieldItemCard(content::BattleCard& card) {
+    const int heal = playerData->conditionList[4] > 0 ? 0 : card.heal;
+    UseFieldItem(*playerData, card.id, heal);
+    if (soundManager) soundManager->Heal();
+    if (playerStatus) {
+        playerStatus->LoadPlayerData();
+        playerStatus->LoadHandCoolTime();
+    }
+    useItemPanel->ShowInfo(card.id, heal);
+    card.useCount += 1;
+    if (card.useCount == card.maxUseCount) RemoveFromDeck(card);
+    CreateHandCard();
+    if (cardInfoPanel) {
+        if (cardInfoPanel->deckListPanel && cardInfoPanel->deckListPanel->IsShown()) cardInfoPanel->deckListPanel->LoadDeck();
+        cardInfoPanel->battleCard = nullptr;
+        cardInfoPanel->ClosePanel();
+    }
+    treasureInfoPanel->RecheckIfShown();
+}
+
+void MoveManager::RemoveFromDeck(content::BattleCard& card) {
+    auto& deck = playerData->battleDeck;
+    auto it = std::find_if(deck.begin(), deck.end(), [&](const auto& held) { return held.get() == &card; });
+    if (it == deck.end()) return;
+    removedCards.push_back(std::move(*it));
+    deck.erase(it);
+    playerData->DeckCostCheck();
+}
+
+nlohmann::ordered_json MoveManager::StateJson() const {
+    nlohmann::ordered_json j;
+    j["dungeon"] = playerData->dungeonName;
+    j["floor"] = playerData->dungeonFloor;
+    j["position"] = {{"x", playerPosX}, {"y", playerPosY}};
+    j["depth"] = depth;
+    j["h"] = mapManager->h;
+    j["waitingForChoice"] = waitingForChoice;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (int holder = 0; holder < kRowHolders; ++holder) {
+        nlohmann::ordered_json row = nlohmann::ordered_json::array();
+        for (const FieldCard* card : CardsOf(holder))
+            row.push_back({{"column", card->cardNumber},
+                           {"fieldType", card->fieldTypeNum},
+                           {"eventID", card->eventID},
+                           {"eventEffect", card->eventEffect},
+                           {"hidden", card->randomFlag},
+                           {"clickable", card->Clickable()}});
+        rows.push_back(std::move(row));
+    }
+    j["rows"] = std::move(rows);
+    nlohmann::ordered_json panels = nlohmann::ordered_json::array();
+    const auto shown = [&](const char* name, const platform::Node* node) {
+        if (node && node->ActiveInHierarchy()) panels.push_back(name);
+    };
+    shown("fieldInfoPanel", &fieldInfoPanel->node());
+    shown("treasureInfoPanel", &treasureInfoPanel->node());
+    shown("useItemPanel", &useItemPanel->node());
+    shown("mapNameView", mapNameView);
+    shown("returnPanel", returnPanel);
+    j["panels"] = std::move(panels);
+    return j;
+}
+
+}  // namespace field

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "field/FieldTables.h"
+#include "platform/Component.h"
+
+namespace audio {
+class SoundManager;
+}
+namespace content {
+class BattleCard;
+class TalkDatabase;
+}  // namespace content
+namespace platform {
+class DialogueRunner;
+class Image;
+class LayoutGroup;
+class Node;
+class Slider;
+}  // namespace platform
+namespace state {
+class GameData;
+class PlayerData;
+}  // namespace state
+namespace title {
+class Advertising;
+}
+
+namespace field {
+
+class FieldCard;
+class FieldInfoPanel;
+class MapManager;
+class PlayerStatus;
+class TreasureInfoPanel;
+class UseItemPanel;
+class CardInfoPanel;
+
+// The controller of the field screen. It shows the floor as six rows of cards in perspective
+// (the front row is the one the player chooses from), applies each step's conditions and
+// starts the chosen card's event. Everything that must outlive the screen is in the run state;
+// every entry rebuilds the field from it.
+//
+// The field waits for a choice only between an advance of the rows and the next tap: the
+// chosen card's step removes the rest of the front row at once, and the timed sequences
+// (advance, event panel, battle, floor change, return) hand over to each other.
+class MoveManager : public platform::Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+
+    // Called by the chosen card.
+    bool CanChoose(const FieldCard& card) const;
+    void Move(int _eventType, int _eventID, int _eventEffect);
+    void FieldEventOn(int _eventType, int _eventID, int _eventEffect);
+    void FieldEventOff();
+    void FieldCardUpdate();
+    void AdvanceFieldCard();
+    void CreateFirstMap();
+    void MapStart();
+    float CharacterPosImage(int _posX);
+    void PoisonCheck();
+    void DarknessCheck();
+    void CreateHandCard();
+    void HandSort();
+    void NormalBattle();
+    void ShowEvent();
+    void NextFloor();
+    void ChangeScene();
+    void Return();
+    void MapChange(int _dungeonID);
+
+    // Buttons and the dialogue script.
+    void QuickReturn();
+    void Warp();
+    void ShowMapName();
+    void TalkEventStart(const std::string& eventTalk);
+    void HandViewOff();
+    void HandViewOn();
+    void SetEventKey(const std::string& _eventName);
+    void SetEventkey_shoukai();
+    void ResetEventKey();
+    void RecordFlag();
+    void GetCapture();
+    void EventBattle();
+    // The named boss battles: each sets its story key and starts the battle.
+    void NamedBattle(const std::string& eventKey);
+    // The named battles the dialogue calls and the story key each one sets.
+    struct BattleOperation {
+        const char* operation;
+        const char* eventKey;
+    };
+    static const std::vector<BattleOperation>& NamedBattles();
+    void MoveSEPlay();
+
+    // A field item used from the card detail panel: its effect, the use panel, the hand.
+    void UseFieldItemCard(content::BattleCard& card);
+    // Takes a card out of the deck (a broken or used-up item). The card stays alive with the
+    // screen, since a view that is not rebuilt yet may still point at it.
+    void RemoveFromDeck(content::BattleCard& card);
+
+    bool WaitingForChoice() const { return waitingForChoice; }
+    nlohmann::ordered_json StateJson() const;
+
+    int playerPosX = 0;
+    int playerPosY = 0;
+    int depth = 0;
+    FieldCard* selectFieldCard = nullptr;
+    std::array<platform::Node*, kRowHolders> fieldCards{};
+    platform::LayoutGroup* zerolayoutGroup = nullptr;
+    platform::Node* characterPos = nullptr;
+    platform::Node* moveArea = nullptr;
+    std::array<platform::Image*, kColumns> moveIcons{};
+    std::array<platform::Image*, 4> maskObj{};
+    platform::Slider* mapSlider = nullptr;
+    platform::Node* poisonAlert = nullptr;
+    platform::Node* handView = nullptr;
+    platform::Node* handArea = nullptr;
+    FieldInfoPanel* fieldInfoPanel = nullptr;
+    TreasureInfoPanel* treasureInfoPanel = nullptr;
+    UseItemPanel* useItemPanel = nullptr;
+    CardInfoPanel* cardInfoPanel = nullptr;
+    platform::Node* mapNameView = nullptr;
+    platform::Node* antenAnim = nullptr;
+    platform::Node* returnPanel = nullptr;
+    MapManager* mapManager = nullptr;
+    PlayerStatus* playerStatus = nullptr;
+    platform::DialogueRunner* dialogue = nullptr;
+
+    state::GameData* gameData = nullptr;
+    state::PlayerData* playerData = nullptr;
+    audio::SoundManager* soundManager = nullptr;
+    content::TalkDatabase* talkDatabase = nullptr;
+    title::Advertising* advertising = nullptr;
+
+private:
+    void CreateRow(int holder, int mapRow);
+    std::vector<FieldCard*> CardsOf(int holder) const;
+    void StartDialogue(const std::string& message, std::function<void()> whenNoScene);
+    std::string TalkName(int talkID) const;
+    bool Flagged(int id) const;
+    void Blackout();
+    platform::Sequence FieldCardUpdateSequence();
+    platform::Sequence NormalBattleSequence();
+    platform::Sequence ShowEventSequence();
+    platform::Sequence ChangeScreenSequence(std::string screen);
+
+    bool waitingForChoice = false;
+    bool advancing = false;
+    bool leaving = false;
+    // Counts the steps that move the field on (an advance, a panel, a battle, a screen
+    // change), so that a message without a scene can be told from one whose scene moved on.
+    int progress = 0;
+    std::vector<std::unique_ptr<content::BattleCard>> removedCards;
+};
+
+}  // namespace field

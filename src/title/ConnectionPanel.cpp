@@ -1,0 +1,39 @@
+#include "title/ConnectionPanel.h"
+
+#include "platform/Button.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "title/IAPExample.h"
+#include "title/UiParts.h"
+
+namespace title {
+
+void ConnectionPanel::ShowFailure(const std::string& message) {
+    loginText->text = message;
+    SetShown(true);
+}
+
+void ConnectionPanel::SetShown(bool shown) {
+    backing->SetActive(shown);
+    loginText->node().SetActive(shown);
+    retryButton->SetActive(shown);
+}
+
+void ConnectionPanel::LoginRetry() {
+    SetShown(false);
+    if (IAPExample::instanceIPA) IAPExample::instanceIPA->Login();
+}
+
+void AddConnectionPanel(platform::Node& startRoot) {
+    AddPanel(startRoot, "background", {0, 0}, {720, 1280}, platform::Color::White(), "Background/Title");
+    auto& holder = startRoot.AddChild("ConnectionPanel");
+    auto& panel = holder.AddComponent<ConnectionPanel>();
+    panel.backing = &AddPanel(holder, "loginBacking", {0, 120}, {680, 440}, platform::Color{0, 0, 0, 0.6f});
+    panel.loginText = &AddText(holder, "loginText", "", {0, 120}, {640, 420}, 28, platform::TextAlign::Center,
+                               platform::Color::White());
+    panel.retryButton = &AddButton(holder, "LoginRetry", "再試行", {0, -200}, {360, 96}, [&panel] { panel.LoginRetry(); })
+                             .node();
+    panel.SetShown(false);
+}
+
+}  // namespace title

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+class Node;
+class Text;
+}  // namespace platform
+
+namespace title {
+
+// The first screen's connection message `loginText` and its "再試行" button `LoginRetry`,
+// both hidden until the support-purchase service's login or catalogue fetch fails.
+class ConnectionPanel : public platform::Component {
+public:
+    void ShowFailure(const std::string& message);
+    void LoginRetry();
+    void SetShown(bool shown);
+
+    platform::Node* backing = nullptr;  // keeps the message readable on the picture
+    platform::Text* loginText = nullptr;
+    platform::Node* retryButton = nullptr;
+};
+
+// Builds the panel onto the first screen.
+void AddConnectionPanel(platform::Node& startRoot);
+
+}  // namespace title

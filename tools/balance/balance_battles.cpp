@@ -1,0 +1,243 @@
+// Plays planned fights on the real battle screen, headless, and prints what happened, one
+// JSON object a line. The plan (stdin or a file) has one fight a line:
+//
+//     <dungeonName> <monster id> <level> <hp bonus> <card>...     card = Type:id, e.g. AxeCard:1
+//
+// The player taps cards the way a careful player would (the same policy for every fight):
+// every ready card, but attackers are held back on a turn whose guard would swallow most of
+// their damage, guard cards only when the monster attacks, heal cards only when hurt,
+// 攻撃サポート only with attackers and 防御サポート only against a hit that hurts.
+// The rules, the monster, the cool times and the damage are the game's own.
+//
+//     build/tools/balance/balance_battles [--resources DIR] [PLAN]
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/StartScreen.h"
+#include "battle/BattleCardObj.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleMonster.h"
+#include "battle/BattleResultPanel.h"
+#include "battle/BattleRules.h"
+#include "content/BattleCard.h"
+#include "content/MonsterDatabase.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "state/BaseCardData.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+
+namespace {
+
+constexpr int kTurnLimit = 60;
+constexpr float kFrame = 1.0f / 60;
+
+struct Fight {
+    std::string dungeon;
+    int monster = 0;
+    int level = 1;
+    int hpBonus = 0;
+    std::vector<state::BaseCardData> deck;
+};
+
+struct Outcome {
+    bool won = false;
+    int turns = 0;
+    int hpLeft = 0;
+    int maxHP = 0;
+    int monsterHP = 0;
+    int firstTurnDamage = 0;
+    int damageTaken = 0;
+};
+
+bool ParseFight(const std::string& line, Fight& fight, std::string& error) {
+    std::istringstream in(line);
+    if (!(in >> fight.dungeon >> fight.monster >> fight.level >> fight.hpBonus)) {
+        error = "expected: dungeon monster level hpBonus cards...";
+        return false;
+    }
+    for (std::string word; in >> word;) {
+        const auto colon = word.find(':');
+        if (colon == std::string::npos) {
+            error = "card \"" + word + "\" is not Type:id";
+            return false;
+        }
+        char* end = nullptr;
+        const long id = std::strtol(word.c_str() + colon + 1, &end, 10);
+        if (*end != '\0' || id < 0 || id > 10000) {
+            error = "card \"" + word + "\" has no valid id";
+            return false;
+        }
+        fight.deck.emplace_back(static_cast<int>(id), word.substr(0, colon), fight.level, 0, 1, std::vector<int>{});
+    }
+    return true;
+}
+
+bool Is(const battle::BattleCardObj* obj, const char* name) { return obj->battleCard->cardName == name; }
+
+// One turn's taps: see the header.
+void ChooseCards(battle::BattleManager& battle) {
+    const battle::BattleMonster& monster = *battle.battleMonster;
+    std::vector<battle::BattleCardObj*> ready;
+    for (auto* obj : battle.HandCards())
+        if (obj->battleCard->turn == 0) ready.push_back(obj);
+    bool attackSupport = false;
+    bool guardSupport = false;
+    for (auto* obj : ready) {
+        attackSupport = attackSupport || Is(obj, "攻撃サポート");
+        guardSupport = guardSupport || Is(obj, "防御サポート");
+    }
+    const float ratio = attackSupport ? battle::BattleRules::kAttackSupportRatio : 1.0f;
+    int potential = 0;
+    for (auto* obj : ready) {
+        const auto& card = *obj->battleCard;
+        if (card.attack > 0)
+            potential += battle::BattleRules::HitDamage(ratio, card.attack, battle.CriticalCalc(card.elementType),
+                                                        battle.RegistCalc(card.elementType), false);
+    }
+    const bool kill = potential - monster.guard >= monster.hp;
+    const bool hold = !kill && monster.guard * 2 > potential;
+    bool attacking = false;
+    bool guarding = false;
+    for (auto* obj : ready) {
+        const auto& card = *obj->battleCard;
+        if (Is(obj, "攻撃サポート") || Is(obj, "防御サポート")) continue;
+        bool take = false;
+        if (card.cardName == "キャプチャー") take = true;
+        else if (card.attack > 0 && !hold) take = true;
+        else if (card.guard > 0 && monster.attack > 0) take = true;
+        else if (card.heal > 0 && battle.maxHP - battle.hp >= card.heal / 2) take = true;
+        if (!take) continue;
+        obj->SetSelectCard(1);
+        attacking = attacking || card.attack > 0;
+        guarding = guarding || card.guard > 0;
+    }
+    for (auto* obj : ready) {
+        if (Is(obj, "攻撃サポート") && attacking && !hold) obj->SetSelectCard(1);
+        if (Is(obj, "防御サポート") && guarding && monster.attack * 100 >= battle.maxHP * 15) obj->SetSelectCard(1);
+    }
+    battle.StatusCalc();
+}
+
+Outcome Play(platform::Engine& engine, const Fight& fight) {
+    auto& run = *state::PlayerData::instancePD;
+    run.NewGameData();
+    run.gameData->deckList = fight.deck;
+    run.level = fight.level;
+    run.hpBonus = fight.hpBonus;
+    run.SetParam();
+    run.hp = run.maxHP;
+    run.DeckCardCreate();
+    run.id = fight.monster;
+    run.dungeonName = fight.dungeon;
+    engine.LoadScreen("Battle");
+    engine.Frame(kFrame);
+    auto* battle = engine.ScreenRoot().GetComponentInChildren<battle::BattleManager>();
+    Outcome outcome;
+    int lastTurn = 0;
+    int hpBefore = 0;
+    int monsterBefore = 0;
+    for (int frame = 0; frame < kTurnLimit * 60 * 30; ++frame) {
+        if (engine.CurrentScreen() != "Battle") break;  // a retry or a scene would leave the screen
+        outcome.maxHP = battle->maxHP;
+        outcome.monsterHP = battle->battleMonster->maxHP;
+        if (battle->battleResultPanel->node().activeSelf() || battle->gameOverPanel->activeSelf()) {
+            outcome.won = battle->battleResultPanel->node().activeSelf();
+            break;
+        }
+        if (battle->selectPhase && battle->buttonArea->activeSelf() && battle->battleTurn != lastTurn) {
+            if (lastTurn == 1) outcome.firstTurnDamage = monsterBefore - battle->battleMonster->hp;
+            if (lastTurn > 0 && battle->hp < hpBefore) outcome.damageTaken += hpBefore - battle->hp;
+            if (battle->battleTurn > kTurnLimit) break;
+            lastTurn = battle->battleTurn;
+            ChooseCards(*battle);
+            hpBefore = battle->hp;
+            monsterBefore = battle->battleMonster->hp;
+            battle->AttackStart();
+        }
+        engine.Frame(kFrame);
+    }
+    // The winning turn's damage, when the fight ended on turn 1.
+    if (lastTurn == 1 && outcome.won) outcome.firstTurnDamage = monsterBefore;
+    if (outcome.won && hpBefore > battle->hp) outcome.damageTaken += hpBefore - battle->hp;
+    outcome.turns = lastTurn;
+    outcome.hpLeft = battle->hp;
+    return outcome;
+}
+
+std::unique_ptr<platform::Engine> StartedEngine(const std::filesystem::path& resources) {
+    platform::EngineConfig config;
+    config.resourcesDir = resources;
+    config.dataDir = std::filesystem::temp_directory_path() / "rerad-balance";
+    std::filesystem::create_directories(config.dataDir);
+    config.seed = 1;
+    auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
+    app::RegisterStartScreen(*engine);
+    engine->LoadScreen("Start");
+    // The start screen hands over to the title on its own; fights begin from there.
+    for (int i = 0; i < 600 && engine->CurrentScreen() != "Title"; ++i) engine->Frame(kFrame);
+    if (engine->CurrentScreen() != "Title") {
+        std::cerr << "balance_battles: the game did not reach the title screen\n";
+        std::exit(1);
+    }
+    return engine;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path resources = std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
+    std::string planPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--resources" && i + 1 < argc) resources = argv[++i];
+        else if (planPath.empty() && arg.rfind("--", 0) != 0) planPath = arg;
+        else {
+            std::cerr << "usage: balance_battles [--resources DIR] [PLAN]\n";
+            return 2;
+        }
+    }
+    std::ifstream file;
+    if (!planPath.empty()) {
+        file.open(planPath);
+        if (!file) {
+            std::cerr << "balance_battles: cannot read " << planPath << "\n";
+            return 2;
+        }
+    }
+    std::istream& plan = planPath.empty() ? std::cin : file;
+    auto engine = StartedEngine(resources);
+    int lineNumber = 0;
+    for (std::string line; std::getline(plan, line);) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#') continue;
+        Fight fight;
+        std::string error;
+        const auto monsters = static_cast<int>(content::MonsterDatabase::instance->monsters.size());
+        if (ParseFight(line, fight, error) && (fight.monster < 0 || fight.monster >= monsters))
+            error = "monster " + std::to_string(fight.monster) + " is not in the table";
+        if (!error.empty()) {
+            std::cerr << "balance_battles: line " << lineNumber << ": " << error << "\n";
+            return 1;
+        }
+        const Outcome o = Play(*engine, fight);
+        std::cout << nlohmann::json{{"line", lineNumber},         {"monster", fight.monster},
+                                    {"level", fight.level},       {"won", o.won},
+                                    {"turns", o.turns},           {"hpLeft", o.hpLeft},
+                                    {"maxHP", o.maxHP},           {"monsterHP", o.monsterHP},
+                                    {"firstTurnDamage", o.firstTurnDamage}, {"damageTaken", o.damageTaken}}
+                         .dump()
+                  << "\n";
+    }
+    return 0;
+}
