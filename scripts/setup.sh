@@ -15,14 +15,15 @@ packages=(
     cmake g++ make pkg-config clang libclang-rt-14-dev
     nlohmann-json3-dev libutfcpp-dev libsodium-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libfontconfig-dev fonts-noto-cjk
+    libfontconfig-dev libfreetype-dev fonts-noto-cjk
     libgtest-dev libbenchmark-dev
     xvfb xauth
     python3 imagemagick sox
 )
-# The web version: Debian's emscripten, the library sources unpacked by dpkg-dev, the font
-# subset cut by fonttools, and the browser its test runs in.
-web_packages=(emscripten dpkg-dev python3-fonttools chromium)
+# The web version: Debian's emscripten, the library sources unpacked by dpkg-dev (autotools
+# for the one without a configure script), the font subset cut by fonttools, and the browser
+# its test runs in.
+web_packages=(emscripten dpkg-dev autoconf automake libtool python3-fonttools chromium)
 mode=${1:-run}
 case "$mode" in test|web|web-serve) packages+=("${web_packages[@]}") ;; esac
 

@@ -28,6 +28,13 @@ add_link_options(-fexceptions)
 # Fills the gaps of that compiler's C++ library next to the desktop's.
 add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/sdl/web/LibraryGaps.h")
 
+# What the game asks pkg-config for (libsodium) is found among the web libraries, never the
+# machine's own.
+set(ENV{PKG_CONFIG_LIBDIR} ${RERAD_WEB_PREFIX}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+list(APPEND CMAKE_FIND_ROOT_PATH ${RERAD_WEB_PREFIX})
+find_package(PkgConfig REQUIRED)
+
 add_library(rerad_web_sdl INTERFACE)
 target_include_directories(rerad_web_sdl INTERFACE ${RERAD_WEB_PREFIX}/include/SDL2 ${RERAD_WEB_PREFIX}/include)
 foreach(lib SDL2_ttf harfbuzz freetype SDL2_image png16 z SDL2_mixer SDL2)

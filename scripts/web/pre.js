@@ -3,10 +3,24 @@
 // tests make into the game.
 
 // The page's address passes flags: index.html?seed=1 is --seed 1.
-if (!Module.arguments && typeof location !== 'undefined') {
+if (!Module.arguments) {
   Module.arguments = [];
-  new URLSearchParams(location.search).forEach(function (value, name) {
-    if (name === 'seed') Module.arguments.push('--seed', value);
+  if (typeof location !== 'undefined')
+    new URLSearchParams(location.search).forEach(function (value, name) {
+      if (name === 'seed') Module.arguments.push('--seed', value);
+    });
+}
+
+// A script handed over before the page loads (window.reradStartScript = {name, text}) plays
+// from the game's very start, as --script does on the desktop; its answer goes to
+// Module.startScriptResult ({ok, output, error}).
+if (typeof window !== 'undefined' && window.reradStartScript) {
+  var startScript = window.reradStartScript;
+  var startScriptFile = '/scripts/' + String(startScript.name || 'start.script').replace(/[^\w.-]/g, '_');
+  Module.arguments.push('--script', startScriptFile);
+  Module.preRun = [].concat(Module.preRun || [], function writeStartScript() {
+    FS.mkdirTree('/scripts');
+    FS.writeFile(startScriptFile, String(startScript.text));
   });
 }
 

@@ -257,7 +257,7 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
         {"RecordFlag", &MoveManager::RecordFlag},   {"GetCapture", &MoveManager::GetCapture},
         {"MoveSEPlay", &MoveManager::MoveSEPlay},   {"EventBattle", &MoveManager::EventBattle},
     };
-    for (const auto& [name, op] : moves) runner.AddOperation(name, std::function<void()>([&manager, op] { (manager.*op)(); }));
+    for (const auto& [name, op] : moves) runner.AddOperation(name, std::function<void()>([&manager, op = op] { (manager.*op)(); }));
     runner.AddOperation("TalkEventStart", std::function<void(const std::string&)>([&manager](const std::string& talk) {
                             manager.TalkEventStart(talk);
                         }));
@@ -274,7 +274,7 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
         {"RainyMusicOn", &MapManager::RainyMusicOn},       {"YukidokeMusicOn", &MapManager::YukidokeMusicOn},
         {"LastBattleMusicOn", &MapManager::LastBattleMusicOn},
     };
-    for (const auto& [name, op] : music) runner.AddOperation(name, std::function<void()>([&map, op] { (map.*op)(); }));
+    for (const auto& [name, op] : music) runner.AddOperation(name, std::function<void()>([&map, op = op] { (map.*op)(); }));
 }
 
 }  // namespace

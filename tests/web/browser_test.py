@@ -5,12 +5,14 @@ touch, 3 pixels a point), served on a loopback address.
 usage: browser_test.py BUILD-WEB SOURCE-DIR
 
 Checks that the title screen comes up with its Japanese text drawn, that a real touch on
-"つづきから" opens the load list, that a save made in the page is still there after a reload,
-and that every end-to-end script under tests/scripts plays in the page as it does headless.
+"つづきから" opens the load list, that a save made in the page is still there after a reload
+(and whole after a tab closed mid-store), and that every end-to-end script under tests/scripts plays in the page as it does headless.
 Keeps a screenshot (BUILD-WEB/test/title.png) and reports the budgets (download size, time
 to the title, busy battle frame) in BUILD-WEB/test/budgets.json. Exits 77 (skipped) only
-when there is no web build or no browser, saying which.
+when there is no browser, or no web build of the current sources, saying which
+(`bash scripts/setup.sh test` builds it first).
 """
+import base64
 import gzip
 import json
 import os
@@ -86,18 +88,19 @@ class DevTools:
 class Page:
     """One tab with its own storage, emulating the phone."""
 
-    def __init__(self, tools):
+    def __init__(self, tools, context=None):
         self.tools = tools
-        self.context = tools.send("Target.createBrowserContext")["browserContextId"]
+        self.context = context or tools.send("Target.createBrowserContext")["browserContextId"]
         self.target = tools.send("Target.createTarget", url="about:blank", browserContextId=self.context)["targetId"]
         self.session = tools.send("Target.attachToTarget", targetId=self.target, flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Emulation.setDeviceMetricsOverride", **PHONE)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
-    def close(self):
+    def close(self, keep_storage=False):
         self.tools.send("Target.closeTarget", targetId=self.target)
-        self.tools.send("Target.disposeBrowserContext", browserContextId=self.context)
+        if not keep_storage:
+            self.tools.send("Target.disposeBrowserContext", browserContextId=self.context)
 
     def call(self, method, **params):
         return self.tools.send(method, self.session, **params)
@@ -118,6 +121,7 @@ class Page:
 
     def wait_for_title(self):
         """Milliseconds from the page opening to the title screen."""
+        self.first_screen_ms = None
         deadline = time.monotonic() + START_TIMEOUT
         while time.monotonic() < deadline:
             try:
@@ -126,6 +130,8 @@ class Page:
                 state = {}
             if "error" in state:
                 raise Failure("the page shows an error: " + state["error"])
+            if state.get("screen") and self.first_screen_ms is None:
+                self.first_screen_ms = state["at"]
             if state.get("screen") == "Title":
                 return state["at"]
             time.sleep(0.02)
@@ -186,7 +192,6 @@ class Page:
         raise Failure(f"{what} within {seconds} s")
 
     def screenshot(self, path):
-        import base64
         data = self.call("Page.captureScreenshot", format="png")["data"]
         path.write_bytes(base64.b64decode(data))
 
@@ -199,7 +204,7 @@ def ink(png, crop=None):
 
 
 def check_title_and_touch(page, url, out):
-    opened_ms = page.open(url)
+    opened_ms = (page.open(url), page.first_screen_ms)
     page.expect("expect-screen Title", "the title screen")
     button = page.node("SaveDataPanelOn")
     label = page.node("SaveDataPanelOn/label")
@@ -230,11 +235,14 @@ def check_title_and_touch(page, url, out):
     return opened_ms
 
 
+SAVE_INTO_SLOT_3 = "\n".join([
+    "call PlayerData.NewGameData", "tap TestMenu", "frames 2", "expect-screen Menu", "tap ShowSaveDataPanel",
+    "frames 1", "tap saveDataPanel/frame/PlayDataSaveNode3", "frames 1",
+    "expect-text saveDataPanel/frame/PlayDataSaveNode3/nameText re＆rad"])
+
+
 def check_save_survives_reload(page):
-    page.expect("\n".join(["tap CloseSaveDataPanel", "frames 1", "call PlayerData.NewGameData", "tap TestMenu", "frames 2", "expect-screen Menu",
-                           "tap ShowSaveDataPanel", "frames 1", "tap saveDataPanel/frame/PlayDataSaveNode3",
-                           "frames 1", "expect-text saveDataPanel/frame/PlayDataSaveNode3/nameText re＆rad"]),
-                "saving into slot 3")
+    page.expect("tap CloseSaveDataPanel\nframes 1\n" + SAVE_INTO_SLOT_3, "saving into slot 3")
     page.wait_until("Module.filesPersisted()", "the save did not reach the browser's storage")
     page.reload()
     page.expect("\n".join(["tap SaveDataPanelOn", "frames 2",
@@ -243,23 +251,53 @@ def check_save_survives_reload(page):
                 "the save in slot 3 after a reload")
 
 
+def check_closed_tab_keeps_a_whole_save(tools, url):
+    """A tab closed while its save is still being stored leaves the old save or the new one."""
+    first = Page(tools)
+    first.open(url)
+    first.expect(SAVE_INTO_SLOT_3, "saving into slot 3")
+    first.close(keep_storage=True)
+    second = Page(tools, first.context)
+    second.open(url)
+    slot = second.expect("tap SaveDataPanelOn\nframes 2\ndump saveDataPanel/frame/PlayDataNode3/nameText",
+                         "the load list after a closed tab").splitlines()[0]
+    unreadable = second.evaluate("FS.readdir('/data').filter(name => name.includes('unreadable'))")
+    second.close()
+    if json.loads(slot)["text"] not in ("Empty", "re＆rad") or unreadable:
+        raise Failure(f"a tab closed while saving left slot 3 as {slot} and {unreadable}")
+
+
+def play_from_start(tools, url, script):
+    """Plays a script from the game's very start in a fresh page, as --script does headless."""
+    page = Page(tools)
+    handover = json.dumps({"name": script.name, "text": script.read_text(encoding="utf-8")})
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=f"window.reradStartScript = {handover};")
+    page.call("Page.navigate", url=url + "?seed=1")
+    deadline = time.monotonic() + START_TIMEOUT
+    try:
+        while time.monotonic() < deadline:
+            answer = page.evaluate("""(() => {
+                const error = document.getElementById('error');
+                if (error && error.style.display === 'block') return {ok: false, error: error.textContent};
+                return window.Module && Module.startScriptResult;
+            })()""")
+            if answer:
+                return answer
+            time.sleep(0.05)
+        raise Failure(f"{script.name} did not finish within {START_TIMEOUT} s")
+    finally:
+        page.close()
+
+
 def check_scripts(tools, url, source):
     scripts = sorted((source / "tests/scripts").glob("*.script"))
     for script in scripts:
-        opening = time.monotonic()
-        page = Page(tools)
-        page.open(url + "?seed=1")
         started = time.monotonic()
-        answer = page.run(script.read_text(encoding="utf-8"), script.name)
-        page.close()
+        answer = play_from_start(tools, url, script)
         if not answer["ok"]:
             raise Failure(f"{script.name} in the page: {answer['error']}")
-        print(f"  {script.name}: passed ({started - opening:.1f} s to open the page, {time.monotonic() - started:.1f} s to play)")
-    failing = source / "tests/scripts/failing/missing_node.script"
-    page = Page(tools)
-    page.open(url + "?seed=1")
-    answer = page.run(failing.read_text(encoding="utf-8"), failing.name)
-    page.close()
+        print(f"  {script.name}: passed ({time.monotonic() - started:.1f} s)")
+    answer = play_from_start(tools, url, source / "tests/scripts/failing/missing_node.script")
     if answer["ok"] or "missing_node.script:3: node not found" not in answer["error"]:
         raise Failure(f"a failing step does not fail in the page: {answer}")
     return len(scripts)
@@ -288,6 +326,16 @@ def download_sizes(build):
     return sizes
 
 
+def newer_source(build, source):
+    """A source file changed since the web version was built, or None."""
+    built = min((build / name).stat().st_mtime for name in ("rerad.wasm", "rerad.data"))
+    for folder in ("src", "resources", "scripts/web", "tools/web"):
+        for path in (source / folder).rglob("*"):
+            if path.is_file() and path.stat().st_mtime > built:
+                return path
+    return None
+
+
 def serve(build, source):
     server = subprocess.Popen([sys.executable, str(source / "scripts/web/serve.py"), str(build), "--port", "0"],
                               stdout=subprocess.PIPE, text=True)
@@ -305,6 +353,10 @@ def main():
     if not (build / "index.html").is_file():
         print(f"SKIPPED: no web version in {build}: build it with bash scripts/setup.sh web")
         return SKIP
+    changed = newer_source(build, source)
+    if changed:
+        print(f"SKIPPED: the web version in {build} is older than {changed}: rebuild it with bash scripts/setup.sh web")
+        return SKIP
     chromium = shutil.which("chromium")
     if not chromium:
         print("SKIPPED: no chromium: install it with bash scripts/setup.sh test")
@@ -321,11 +373,14 @@ def main():
         check_save_survives_reload(page)
         page.close()
         print("a save made in the page is there after a reload")
+        check_closed_tab_keeps_a_whole_save(tools, url)
+        print("a tab closed while saving leaves a whole save")
         count = check_scripts(tools, url, source)
         print(f"{count} end-to-end scripts play in the page; a failing step fails there too")
         page = Page(tools)
         page.open(url + "?seed=1")
-        budgets = {"download_gzip_bytes": download_sizes(build), "page_open_to_title_ms": round(opened_ms),
+        budgets = {"download_gzip_bytes": download_sizes(build), "page_open_to_title_ms": round(opened_ms[0]),
+                   "page_open_to_first_screen_ms": round(opened_ms[1]),
                    "busy_battle_frame": busy_battle_frames(page)}
         (out / "budgets.json").write_text(json.dumps(budgets, indent=2) + "\n")
         print("budgets:", json.dumps(budgets))

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include "app/GameApp.h"
 #include "platform/ContentError.h"
+#include "platform/FileStore.h"
 #include "platform/ScriptRunner.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/web/WebLoop.h"
@@ -38,32 +40,43 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Plays script steps against the running game, as --script does on the desktop, and answers
+// {"ok": bool, "output": text, "error": text} as JSON; errors name the script by `name`.
+// Nothing is drawn meanwhile: the browser shows none of the frames one call plays.
+std::string PlayScript(const std::string& text, const std::string& name) {
+    if (!game.engine) return R"({"ok":false,"output":"","error":"the game is not running"})";
+    std::ostringstream out;
+    std::string error;
+    platform::ScriptRunner runner(*game.engine, out);
+    game.window->SkipRendering(true);
+    bool ok = false;
+    try {
+        ok = runner.Run(text, name, error);
+    } catch (const platform::ContentError& e) {
+        error = std::string("the game's content is broken: ") + e.what();
+        platform::sdl::ShowPageError(error);
+    }
+    game.window->SkipRendering(false);
+    game.loop->Redraw();
+    const nlohmann::json answer = {{"ok", ok}, {"output", out.str()}, {"error", error}};
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A script handed to the page before it loaded (pre.js writes it to the file system) plays
+// from the very start, as --script does on the desktop; Module.startScriptResult gets the answer.
+void PlayStartScript(const std::filesystem::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    game.engine->Frame(1.0f / 60);  // builds the first screen
+    const std::string answer = text ? PlayScript(*text, file.filename().string())
+                                    : R"({"ok":false,"output":"","error":"cannot read the start script"})";
+    EM_ASM({ Module.startScriptResult = JSON.parse(UTF8ToString($0)); }, answer.c_str());
+}
+
 }  // namespace
 
-// Plays a script of steps against the running game, as --script does on the desktop, and
-// answers {"ok": bool, "output": text, "error": text}; errors name the script by `name`.
-// The page frees the answer.
+// Module.runScript(text, name) in the page; the page frees the answer.
 extern "C" EMSCRIPTEN_KEEPALIVE char* rerad_run_script(const char* text, const char* name) {
-    nlohmann::json answer;
-    if (!game.engine) {
-        answer = {{"ok", false}, {"output", ""}, {"error", "the game is not running"}};
-    } else {
-        std::ostringstream out;
-        std::string error;
-        platform::ScriptRunner runner(*game.engine, out);
-        game.window->SkipRendering(true);
-        bool ok = false;
-        try {
-            ok = runner.Run(text, name, error);
-        } catch (const platform::ContentError& e) {
-            error = std::string("the game's content is broken: ") + e.what();
-            platform::sdl::ShowPageError(error);
-        }
-        game.window->SkipRendering(false);
-        game.loop->Redraw();
-        answer = {{"ok", ok}, {"output", out.str()}, {"error", error}};
-    }
-    return strdup(answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    return strdup(PlayScript(text, name).c_str());
 }
 
 int main(int argc, char** argv) {
@@ -82,6 +95,7 @@ int main(int argc, char** argv) {
         game.engine = std::make_unique<platform::Engine>(app::MakeEngineConfig(options), std::move(backend));
         app::RegisterGame(*game.engine);
         game.loop = std::make_unique<platform::sdl::WebLoop>(*game.engine, *game.window);
+        if (!options.script.empty()) PlayStartScript(options.script);
         game.loop->Start();
     } catch (const platform::ContentError& e) {
         game = {};

@@ -2,7 +2,7 @@
 
 // What the web compiler's C++ library (an older libc++) lacks next to the desktop's
 // libstdc++. The web build includes this header in every file, so code written and tested
-// on the desktop builds there unchanged.
+// on the desktop builds there unchanged. LibraryGaps.cpp fills the C library's gaps.
 
 // Headers that libstdc++ brings in through others, so desktop code may leave them out.
 #include <algorithm>
