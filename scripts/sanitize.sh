@@ -19,19 +19,27 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 # Each target mutates a scratch copy, so the kept seeds stay as they are.
 fuzz() {
-    local seconds=$1
+    local seconds=$1 status=0
     for target in "$build"/fuzz/fuzz_*; do
         local name=${target##*/fuzz_}
-        local scratch
+        local scratch log
         scratch=$(mktemp -d)
-        cp -r "fuzz/corpus/$name/." "$scratch/"
+        log=$scratch/log
+        mkdir "$scratch/corpus"
+        cp -r "fuzz/corpus/$name/." "$scratch/corpus/"
         echo "fuzz $name for ${seconds}s"
-        "$target" "$scratch" -max_total_time="$seconds" -print_final_stats=1 2>&1 |
-            grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|#[0-9]+ +DONE)|ERROR|SUMMARY" || true
-        local status=${PIPESTATUS[0]}
+        if (cd "$scratch" && "$OLDPWD/$target" corpus -max_total_time="$seconds" -print_final_stats=1) >"$log" 2>&1; then
+            grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^#[0-9]+ +DONE" "$log" || true
+        else
+            # The crashing input is kept beside the report, to become a seed once fixed.
+            tail -n 60 "$log" >&2
+            echo "fuzz $name failed; its input and log are in $scratch" >&2
+            status=1
+            continue
+        fi
         rm -rf "$scratch"
-        [ "$status" -eq 0 ] || { echo "fuzz $name failed" >&2; return 1; }
     done
+    return "$status"
 }
 
 # SDL loads Mesa's GL driver to probe the GPU and unloads it at SDL_Quit, before the leak check:

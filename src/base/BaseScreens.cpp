@@ -3,10 +3,14 @@
 #include <string>
 
 #include "base/DeckListPanel.h"
+#include "base/ImageTablePanel.h"
+#include "base/ItemShop.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
+#include "base/OfferShop.h"
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
+#include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
 #include "field/CardInfoPanel.h"
 #include "field/DungeonManager.h"
@@ -98,6 +102,16 @@ void BuildMenu(Node& root) {
     menu.upGradeListPanel = workshop.container;
     workshop.materialsChanged = [&menu] { menu.RefreshStatus(); };
     menu.offerListPanel = BuildOfferListPanel(root, menu).container;
+    auto& offerShop = BuildOfferShop(root);
+    offerShop.statusChanged = [&menu] { menu.RefreshStatus(); };
+    menu.offerShopPanel = offerShop.container;
+    auto& itemShop = BuildItemShop(root);
+    itemShop.statusChanged = [&menu] { menu.RefreshStatus(); };
+    menu.itemShopPanel = itemShop.container;
+    menu.imageTablePanel = BuildImageTablePanel(root).container;
+    auto& tutorials = BuildTutorialPanel(root);
+    tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
+    menu.tutorialPanel = tutorials.container;
     BuildSaveList(root, menu);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

@@ -1,7 +1,5 @@
 #include "base/BaseUi.h"
 
-#include <algorithm>
-
 #include "content/BattleCard.h"
 #include "content/CardFace.h"
 #include "content/CardRankChecker.h"
@@ -11,7 +9,6 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace base::ui {
@@ -29,15 +26,8 @@ const std::string& CrystalSprite(int elementNum) {
     return kCrystalSprites[known ? static_cast<std::size_t>(elementNum) : 0];
 }
 
-// The advertising banner keeps the canvas's bottom strip; a panel's frame is drawn a little
-// smaller, just above it, so that none of its buttons lies under the banner.
 Node& AddPanelWindow(Node& root, const std::string& name, Vec2 frameSize) {
-    auto& window = title::AddWindow(root, name, frameSize);
-    constexpr float kBanner = title::AdvertisingService::kBannerHeight;
-    auto& frame = Frame(window);
-    frame.scale = std::min(1.0f, (platform::kCanvasHeight - kBanner - 16) / frameSize.y);
-    frame.position.y += kBanner / 2;
-    return window;
+    return title::AddWindow(root, name, frameSize);
 }
 
 Node& Frame(Node& window) { return title::FrameOf(window); }
@@ -112,6 +102,7 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
     const float x = pictureAt.x + 330;
     const float top = pictureAt.y + 120;
     d.cardName = &AddLabel(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
+    d.cardName->fitOneLine = true;
     d.cardRankText = &AddLabel(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
                                {0.95f, 0.8f, 0.3f, 1});
     d.cardElementText = &AddLabel(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);
@@ -156,6 +147,44 @@ void ShowCrystalNames(Node& area, const std::vector<int>& optionList) {
         AddLabel(area, "option" + std::to_string(i++), crystal->name, at, {area.size.x / 2 - 10, 30}, 22,
                  platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal->elementNum));
     }
+}
+
+void ResultWindow::Show(const std::string& remark, const std::string& result) const {
+    comment->text = remark;
+    infoText->text = result;
+    window->SetActive(true);
+}
+
+ResultWindow BuildResultWindow(Node& root) {
+    ResultWindow result;
+    result.window = &AddPanelWindow(root, "levelUpPanel", {660, 520});
+    auto& frame = Frame(*result.window);
+    result.comment = &AddLabel(frame, "comment", "", {0, 110}, {620, 150}, 24, platform::TextAlign::Left);
+    result.infoText = &AddLabel(frame, "infoText", "", {0, -40}, {560, 100}, 32, platform::TextAlign::Center,
+                                {0.95f, 0.8f, 0.3f, 1});
+    auto* window = result.window;
+    AddOpButton(frame, "CloseLevelUpPanel", "OK", {0, -180}, {240, 76}, [window] { window->SetActive(false); });
+    return result;
+}
+
+std::array<platform::Text*, 4> BuildFragmentCounters(Node& parent, const std::string& name, Vec2 position) {
+    auto& row = parent.AddChild(name, position, {640, 60});
+    std::array<platform::Text*, 4> texts{};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -240.0f + 160.0f * static_cast<float>(i);
+        auto& icon = row.AddChild("icon" + std::to_string(i), {x - 30, 0}, {44, 44});
+        icon.AddComponent<platform::Image>(kFragmentSprites[static_cast<std::size_t>(i)]).raycastTarget = false;
+        texts[static_cast<std::size_t>(i)] = &AddLabel(row, "materialNumText" + std::to_string(i), "0", {x + 34, 0},
+                                                       {80, 44}, 28, platform::TextAlign::Left);
+    }
+    return texts;
+}
+
+void ShowFragments(const std::array<platform::Text*, 4>& counters) {
+    auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    const auto counts = Fragments(*run);
+    for (std::size_t i = 0; i < counters.size(); ++i) counters[i]->text = std::to_string(*counts[i]);
 }
 
 int ListValue(const std::vector<int>& list, int index, int fallback) {

@@ -97,6 +97,20 @@ void ShowCardDetails(CardDetails& details, const content::BattleCard& card, cons
 // The names of a card's crystals in two columns, coloured by element.
 void ShowCrystalNames(platform::Node& area, const std::vector<int>& optionList);
 
+// The result window of the shops ("levelUpPanel"): a character's remark and a one-line result.
+struct ResultWindow {
+    platform::Node* window = nullptr;
+    platform::Text* comment = nullptr;
+    platform::Text* infoText = nullptr;
+    void Show(const std::string& remark, const std::string& result) const;
+};
+ResultWindow BuildResultWindow(platform::Node& root);
+
+// The four fragment counters with their icons, in the order fire, water, earth, wind.
+std::array<platform::Text*, 4> BuildFragmentCounters(platform::Node& parent, const std::string& name,
+                                                     platform::Vec2 position);
+void ShowFragments(const std::array<platform::Text*, 4>& counters);
+
 // The profile's lists come from the save file and may be shorter than the tables: a missing
 // entry reads as `fallback`, and writing one grows the list with `fill`.
 int ListValue(const std::vector<int>& list, int index, int fallback);

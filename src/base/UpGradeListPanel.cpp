@@ -42,27 +42,6 @@ bool InDeck(const state::PlayerData& run, const BattleCard* card) {
     return std::any_of(run.battleDeck.begin(), run.battleDeck.end(), [card](const auto& held) { return held.get() == card; });
 }
 
-void WriteMaterials(const std::array<platform::Text*, 4>& texts) {
-    auto* run = state::PlayerData::instancePD;
-    if (!run) return;
-    const auto counts = ui::Fragments(*run);
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->text = std::to_string(*counts[i]);
-}
-
-// Four fragment icons with their counts, in the order fire, water, earth, wind.
-std::array<platform::Text*, 4> BuildMaterials(Node& parent, const std::string& name, Vec2 position) {
-    auto& row = parent.AddChild(name, position, {640, 60});
-    std::array<platform::Text*, 4> texts{};
-    for (int i = 0; i < 4; ++i) {
-        const float x = -240.0f + 160.0f * static_cast<float>(i);
-        auto& icon = row.AddChild("icon" + std::to_string(i), {x - 30, 0}, {44, 44});
-        icon.AddComponent<platform::Image>(ui::kFragmentSprites[static_cast<std::size_t>(i)]).raycastTarget = false;
-        texts[static_cast<std::size_t>(i)] =
-            &ui::AddLabel(row, "materialNumText" + std::to_string(i), "0", {x + 34, 0}, {80, 44}, 28, platform::TextAlign::Left);
-    }
-    return texts;
-}
-
 }  // namespace
 
 void UpGradeCardObj::SetSlider(platform::Slider& slider, int value, int maxValue, platform::Text& text) {
@@ -192,7 +171,7 @@ bool UpGradeListPanel::Disassemble(int optionID) {
 }
 
 void UpGradeListPanel::LoadMaterials() {
-    WriteMaterials(materialNumText);
+    ui::ShowFragments(materialNumText);
     if (materialsChanged) materialsChanged();
 }
 
@@ -290,7 +269,7 @@ bool UpGradePanel::UpGrade() {
 
 void UpGradePanel::CloseUpdatePanel() { container->SetActive(false); }
 
-void UpGradePanel::ShowMaterials() { WriteMaterials(materialNumText); }
+void UpGradePanel::ShowMaterials() { ui::ShowFragments(materialNumText); }
 
 // ---- layout -----------------------------------------------------------------------------
 
@@ -318,7 +297,7 @@ UpGradePanel& BuildUpGradePanel(Node& root, UpGradeListPanel& list) {
     panel.upGradeButton = &ui::AddOpButton(frame, "UpGrade", "強化する", {0, -520}, {220, 74}, [&panel] { panel.UpGrade(); });
     panel.upGradeButton->node().SetActive(false);
     ui::AddOpButton(frame, "CloseUpdatePanel", "戻る", {230, -520}, {190, 74}, [&panel] { panel.CloseUpdatePanel(); });
-    panel.materialNumText = BuildMaterials(frame, "materials", {0, -595});
+    panel.materialNumText = ui::BuildFragmentCounters(frame, "materials", {0, -595});
     window.SetActive(false);
     return panel;
 }
@@ -344,7 +323,7 @@ UpGradeListPanel& BuildUpGradeListPanel(Node& root) {
     options.SetActive(false);
     panel.optionWindow = &options;
 
-    panel.materialNumText = BuildMaterials(frame, "materials", {0, -505});
+    panel.materialNumText = ui::BuildFragmentCounters(frame, "materials", {0, -505});
     ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -585}, {300, 76}, [&panel] { panel.ClosePanel(); });
     panel.upGradePanel = &BuildUpGradePanel(root, panel);
     window.SetActive(false);

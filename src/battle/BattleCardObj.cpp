@@ -27,6 +27,10 @@ bool BattleCardObj::OnPointerUp(const platform::PointerEvent&) {
     return true;
 }
 
+// In a crowded hand the chosen card lies over its neighbours, whole. Checked every frame, as
+// the battle also clears selections directly.
+void BattleCardObj::Update(float) { node().drawOnTop = selectCard == 1 || isPressDown; }
+
 void BattleCardObj::SetSelectCard(int value) {
     selectCard = value;
     selectImage->SetActive(value == 1);

@@ -26,6 +26,7 @@ public:
     static const std::array<std::string, 5> kElementBadges;
 
     void Awake() override;
+    void Update(float dt) override;
     bool OnPointerDown(const platform::PointerEvent&) override;
     bool OnPointerUp(const platform::PointerEvent&) override;
 

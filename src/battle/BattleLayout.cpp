@@ -167,9 +167,12 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
     manager.attackCards = &attackRow;
     manager.attackCardsLayout =
         &attackRow.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    // The spacing rules keep a short row apart; a long one tightens to stay on the screen.
+    manager.attackCardsLayout->fitToNode = true;
 
     auto& hand = root.AddChild("handArea", {0, -365}, {720, 180});
     auto& layout = hand.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    layout.fitToNode = true;
     auto& ajuster = hand.AddComponent<CardAreaSpaceAdjustment>();
     ajuster.layoutGroup = &layout;
     manager.handArea = &hand;
@@ -178,8 +181,8 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
 }
 
 void BuildCommands(BattleManager& manager, Node& root) {
-    // Above the advertising banner, which takes the lowest 100 units.
-    auto& area = root.AddChild("buttonArea", {0, -480}, {720, 100});
+    // Between the hand (down to -449) and the advertising banner (the lowest 100 units).
+    auto& area = root.AddChild("buttonArea", {0, -494}, {720, 84});
     manager.buttonArea = &area;
     AddButton(area, "AllSelect", "全選択", {-264, 0}, kCommandSize, [&manager] { manager.AllSelect(); });
     AddButton(area, "AllRemove", "全解除", {-88, 0}, kCommandSize, [&manager] { manager.AllRemove(); });
@@ -344,6 +347,7 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
     treasure.cardImage->raycastTarget = false;
 
     treasure.cardNameText = &AddText(window, "cardNameText", {150, 420}, {320, 50}, 36);
+    treasure.cardNameText->fitOneLine = true;
     treasure.cardRankText = &AddText(window, "cardRankText", {150, 370}, {320, 44}, 30, "", {0.95f, 0.8f, 0.3f, 1});
     treasure.cardTypeText = &AddText(window, "cardTypeText", {150, 325}, {320, 40}, 26);
     treasure.elementTypeText = &AddText(window, "elementTypeText", {150, 280}, {320, 40}, 26);
@@ -381,7 +385,7 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
 
 void BuildCardPanels(BattleManager& manager, Node& root) {
     auto& info = field::BuildCardInfoPanel(root, field::CardTrashKind::Battle);
-    info.battleEnded = [&manager] { return manager.battleEnd; };
+    info.battleDeckReturned = [&manager] { return manager.deckWrittenBack; };
     info.recheckTreasurePanel = [treasure = manager.battleResultPanel->battleTreasureInfoPanel] {
         if (treasure->node().ActiveInHierarchy()) treasure->CheckDeckCount();
     };

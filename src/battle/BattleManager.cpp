@@ -515,6 +515,7 @@ void BattleManager::BattleResultShow() {
     playerData->hp = hp;
     playerData->battleDeck = std::move(battleDeck);
     battleDeck.clear();
+    deckWrittenBack = true;
     for (int k = 0; k < kConditionSlots; ++k)
         playerData->conditionList[static_cast<std::size_t>(k)] = ConditionTurn(k);
 }

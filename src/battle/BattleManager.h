@@ -169,6 +169,9 @@ public:
     BattleCardObj* attackCard = nullptr;
     content::BattleCard* attackedBattleCard = nullptr;
     bool battleEnd = false;
+    // True once a won battle has handed its deck back to the run (the result panel opens);
+    // until then the run's lists are not the battle's, so nothing may change them.
+    bool deckWrittenBack = false;
     bool showStatus = true;
     bool selectPhase = true;
 

@@ -25,8 +25,10 @@ constexpr BadgeRow kBadges[] = {
     {"水", 1, "水属性", {0.5f, 0.5f, 0.7f, 1}, "風", "火"},
     {"土", 2, "土属性", {0.7f, 0.7f, 0.5f, 1}, "火", "風"},
     {"風", 3, "風属性", {0.4f, 0.7f, 0.4f, 1}, "土", "水"},
+    // The hit rules give a 無 monster neither weakness nor resistance, so its badge says so.
+    {"無", 5, "無属性", {0.7f, 0.7f, 0.7f, 1}, "なし", "なし"},
 };
-// Holy monsters and any element outside the four share the last row.
+// Holy monsters and any other element share the last row.
 constexpr BadgeRow kOtherBadge{"", 4, "聖属性", {0.8f, 0.8f, 0.5f, 1}, "なし", "火水風土"};
 
 const BadgeRow& BadgeFor(const std::string& element) {
@@ -37,8 +39,8 @@ const BadgeRow& BadgeFor(const std::string& element) {
 
 }  // namespace
 
-const std::array<std::string, 5> BattleMonster::kElementSprits{"ElementBadge/0", "ElementBadge/1", "ElementBadge/3",
-                                                                "ElementBadge/2", "ElementBadge/4"};
+const std::array<std::string, 6> BattleMonster::kElementSprits{"ElementBadge/0", "ElementBadge/1", "ElementBadge/3",
+                                                                "ElementBadge/2", "ElementBadge/4", "ElementBadge/5"};
 
 void BattleMonster::MonsterSet(bool visible) {
     id = monster.id;

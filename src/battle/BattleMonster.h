@@ -19,8 +19,8 @@ namespace battle {
 // for this turn. It has no will of its own: it plays its four table actions in a cycle.
 class BattleMonster : public platform::Component {
 public:
-    // Icons by element: 0 火, 1 水, 2 土, 3 風, 4 any other element.
-    static const std::array<std::string, 5> kElementSprits;
+    // Icons by element: 0 火, 1 水, 2 土, 3 風, 4 聖 and any other element, 5 無.
+    static const std::array<std::string, 6> kElementSprits;
 
     void MonsterSet(bool visible);
     void TurnSet(bool visible);
@@ -43,7 +43,7 @@ public:
     std::string elementType;
     int exp = 0;
     int rank = 0;
-    std::array<std::string, 5> elementSprits = kElementSprits;
+    std::array<std::string, 6> elementSprits = kElementSprits;
 
     platform::Image* monsterSprite = nullptr;
     platform::Text* monsterNameText = nullptr;

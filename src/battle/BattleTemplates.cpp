@@ -123,6 +123,7 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     auto& nameStrip = root.AddChild("cardNameStrip", {0, -78}, {186, 44});
     nameStrip.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.55f}).raycastTarget = false;
     card.cardNameText = &AddText(nameStrip, "cardNameText", {0, 0}, {182, 44}, 30, "", platform::Color::White());
+    card.cardNameText->fitOneLine = true;
     return card;
 }
 

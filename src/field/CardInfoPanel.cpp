@@ -18,6 +18,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
 
 namespace field {
 
@@ -123,10 +124,14 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     trashButton->interactable = CanBeThrownAway(card.cardType);
     trashButton->node().SetActive(battleOver);
     useButton->interactable = card.cardType == "FieldItemCard";
+    // Field items are used between steps of the field, never in a battle.
+    useButton->node().SetActive(trashKind != CardTrashKind::Battle);
 }
 
 // Off the battle screen there is no battle to wait for.
-bool CardInfoPanel::BattleOver() const { return trashKind != CardTrashKind::Battle || (battleEnded && battleEnded()); }
+bool CardInfoPanel::BattleOver() const {
+    return trashKind != CardTrashKind::Battle || (battleDeckReturned && battleDeckReturned());
+}
 
 void CardInfoPanel::ClosePanel() { container->SetActive(false); }
 
@@ -265,6 +270,7 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
     panel.cardImage = &picture.AddComponent<platform::Image>();
 
     panel.cardNameText = &AddText(window, "cardNameText", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
+    panel.cardNameText->fitOneLine = true;
     panel.cardRankText = &AddText(window, "cardRankText", {160, 460}, {300, 50}, 30);
     panel.cardRankText->color = {0.95f, 0.8f, 0.3f, 1};
     panel.cardTypeText = &AddText(window, "cardTypeText", {160, 404}, {300, 50}, 30);
@@ -331,6 +337,8 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
 
     auto& window = root.AddChild("window");
     window.size = {660, 1160};
+    // Clear of the advertising banner at the bottom of the canvas.
+    window.position.y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + window.size.y / 2;
     window.AddComponent<platform::Image>("", kWindowColour);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);

@@ -78,9 +78,9 @@ public:
     std::function<void()> rebuildFieldHand;
     // The treasure panel's deck button re-check; the hook does nothing while that panel is hidden.
     std::function<void()> recheckTreasurePanel;
-    // The battle's battleEnd. Until it is true the trash and the deck moves are hidden: the
-    // battle writes its own copy of the deck back when it is won.
-    std::function<bool()> battleEnded;
+    // True once the battle has ended and written its own copy of the deck back to the run;
+    // until then the trash and the deck moves are hidden, since they would find nothing.
+    std::function<bool()> battleDeckReturned;
     // Using a field item on the field (its effects, the use panel, the hand); called with the card.
     std::function<void(content::BattleCard&)> useFieldItem;
 

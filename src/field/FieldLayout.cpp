@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "story/ScreenDialogues.h"
+#include "title/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace field {
@@ -104,14 +105,28 @@ void BuildRows(MoveManager& manager, Node& root) {
     manager.characterPos = &marker;
 }
 
+// Under the player's marker: the hand, then the status bar, both above the advertising banner.
+constexpr float kStatusScale = 0.72f;
+constexpr float kStatusY = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight +
+                           PlayerStatus::kSize.y * kStatusScale / 2;
+constexpr float kHandHeight = 100;
+constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + kHandHeight / 2;
+
 void BuildHand(MoveManager& manager, Node& root) {
-    auto& view = AddPanel(root, "handView", {0, -322}, {720, 132}, Color{0, 0, 0, 0.45f});
+    auto& view = AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
     view.GetComponent<platform::Image>()->raycastTarget = false;
-    auto& area = view.AddChild("handArea", {0, 0}, {700, 120});
+    auto& area = view.AddChild("handArea", {0, 0}, {700, kHandHeight - 4});
     area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
     manager.handView = &view;
     manager.handArea = &area;
-    manager.playerStatus = &PlayerStatus::Build(root, {0, -515});
+    // One opaque strip the width of the screen behind the scaled-down bar, whose own backing
+    // is then left clear.
+    AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 1})
+        .GetComponent<platform::Image>()
+        ->raycastTarget = false;
+    manager.playerStatus = &PlayerStatus::Build(root, {0, kStatusY});
+    manager.playerStatus->node().GetComponent<platform::Image>()->color.a = 0;
+    manager.playerStatus->node().scale = kStatusScale;
     manager.playerStatus->handArea = &area;
 }
 
@@ -166,6 +181,7 @@ TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
     auto& picture = AddPanel(frame, "cardImage", {-160, 280}, {200, 280}, Color::White());
     treasure.cardImage = picture.GetComponent<platform::Image>();
     treasure.cardNameText = &AddText(frame, "cardNameText", "", {150, 430}, {320, 50}, 34, TextAlign::Left, kLight);
+    treasure.cardNameText->fitOneLine = true;
     treasure.cardRankText = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
     treasure.cardTypeText = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
     treasure.elementTypeText = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
@@ -257,7 +273,8 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
         {"RecordFlag", &MoveManager::RecordFlag},   {"GetCapture", &MoveManager::GetCapture},
         {"MoveSEPlay", &MoveManager::MoveSEPlay},   {"EventBattle", &MoveManager::EventBattle},
     };
-    for (const auto& [name, op] : moves) runner.AddOperation(name, std::function<void()>([&manager, op = op] { (manager.*op)(); }));
+    for (const auto& [name, move] : moves)
+        runner.AddOperation(name, std::function<void()>([&manager, op = move] { (manager.*op)(); }));
     runner.AddOperation("TalkEventStart", std::function<void(const std::string&)>([&manager](const std::string& talk) {
                             manager.TalkEventStart(talk);
                         }));
@@ -274,7 +291,8 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
         {"RainyMusicOn", &MapManager::RainyMusicOn},       {"YukidokeMusicOn", &MapManager::YukidokeMusicOn},
         {"LastBattleMusicOn", &MapManager::LastBattleMusicOn},
     };
-    for (const auto& [name, op] : music) runner.AddOperation(name, std::function<void()>([&map, op = op] { (map.*op)(); }));
+    for (const auto& [name, cue] : music)
+        runner.AddOperation(name, std::function<void()>([&map, op = cue] { (map.*op)(); }));
 }
 
 }  // namespace
@@ -285,14 +303,17 @@ MoveManager& BuildFieldScreen(Node& root) {
     root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     auto& map = root.AddComponent<MapManager>();
     map.MapDataCreate(root.engine());
+    // The dialogue starts before the field does, so that the story key sent on entry is either
+    // played or turned away at once (and the field then goes on by itself).
+    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
     auto& manager = root.AddComponent<MoveManager>();
     manager.mapManager = &map;
+    manager.dialogue = &runner;
 
-    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color::White());
+    // The floor picture is dimmed by its tint, not by a veil over it: one full-screen blend less.
+    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color{0.65f, 0.65f, 0.65f, 1});
     map.backGroundImage = background.GetComponent<platform::Image>();
     map.backGroundImage->raycastTarget = false;
-    AddPanel(root, "backGroundVeil", {0, 0}, root.size, Color{0, 0, 0, 0.35f}).GetComponent<platform::Image>()->raycastTarget =
-        false;
 
     BuildRows(manager, root);
     BuildHand(manager, root);
@@ -306,9 +327,7 @@ MoveManager& BuildFieldScreen(Node& root) {
     BuildCardPanels(manager, map, treasure, root);
     BuildBlackout(manager, root);
 
-    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
     AddDialogueOperations(runner, manager, map);
-    manager.dialogue = &runner;
     return manager;
 }
 

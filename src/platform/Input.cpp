@@ -19,7 +19,7 @@ bool TakesHits(const Node& node) {
 void HitWalk(Node& node, Vec2 p, Node*& topmost) {
     if (!node.activeSelf() || node.IsDestroyed()) return;
     if (TakesHits(node) && node.Contains(p)) topmost = &node;
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) HitWalk(*node.Child(i), p, topmost);
+    node.ForEachChildInDrawOrder([&](Node& child) { HitWalk(child, p, topmost); });
 }
 
 // Offers the event to each component from `node` up to the root until one handles it.

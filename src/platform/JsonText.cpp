@@ -37,7 +37,8 @@ nlohmann::ordered_json ParseJsonText(std::string_view text) {
         throw JsonTextError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     try {
         return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // parse_error, and out_of_range for a number too large for a double ("1e7777")
         throw JsonTextError(std::string("not valid JSON (") + e.what() + ")");
     }
 }

@@ -22,15 +22,18 @@ void LayoutGroup::Arrange() {
         return;
     }
     const bool horizontal = kind == Kind::Horizontal;
-    float total = 0;
-    for (Node* item : items) total += (horizontal ? item->size.x : item->size.y) * item->scale;
-    total += spacing * static_cast<float>(items.size() - 1);
-    float cursor = -total / 2;
+    float extents = 0;
+    for (Node* item : items) extents += (horizontal ? item->size.x : item->size.y) * item->scale;
+    const float gaps = static_cast<float>(items.size() - 1);
+    float gap = spacing;
+    const float room = horizontal ? node().size.x : node().size.y;
+    if (fitToNode && gaps > 0 && extents + gap * gaps > room) gap = (room - extents) / gaps;
+    float cursor = -(extents + gap * gaps) / 2;
     for (Node* item : items) {
         const float extent = (horizontal ? item->size.x : item->size.y) * item->scale;
         const float centre = cursor + extent / 2;
         item->position = horizontal ? Vec2{centre, 0} : Vec2{0, -centre};
-        cursor += extent + spacing;
+        cursor += extent + gap;
     }
 }
 

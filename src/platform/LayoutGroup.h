@@ -23,6 +23,9 @@ public:
     Vec2 cellSize{100, 100};  // grid only
     int columns = 1;          // grid only
     bool layoutEnabled = true;
+    // Rows and columns only: never longer than the node. Past that the spacing tightens, so
+    // the items overlap evenly and every one keeps a strip of its own.
+    bool fitToNode = false;
 
     void Update(float) override { Arrange(); }
     void Arrange();

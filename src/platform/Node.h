@@ -42,6 +42,9 @@ public:
     Vec2 size;      // unscaled
     float scale = 1;
     float alpha = 1;  // multiplies into every descendant
+    // Drawn and hit after the siblings that are not (a raised card over its neighbours),
+    // without moving in the child order that layouts follow.
+    bool drawOnTop = false;
 
     Engine& engine() const { return *owningEngine; }
     NodeRef Ref() { return NodeRef(this, aliveToken); }
@@ -49,6 +52,13 @@ public:
     const std::vector<std::unique_ptr<Node>>& children() const { return childNodes; }
     Node* Child(std::size_t index) const { return childNodes.at(index).get(); }
     std::size_t ChildCount() const { return childNodes.size(); }
+    // The children as they are drawn: in order, those marked drawOnTop last.
+    template <class Visit>
+    void ForEachChildInDrawOrder(Visit&& visit) const {
+        for (const bool onTop : {false, true})
+            for (std::size_t i = 0; i < childNodes.size(); ++i)
+                if (childNodes[i]->drawOnTop == onTop) visit(*childNodes[i]);
+    }
 
     Node& AddChild(std::string childName);
     // A child placed at once: the common case when a screen lays itself out.

@@ -27,6 +27,13 @@ public:
     // Lines start at the top of the rectangle instead of being centred on it, so a box that
     // holds a line or four reads from the same place.
     bool alignTop = false;
+    // A label (a card name): kept on one line; too wide for its box, its font shrinks down to
+    // kSmallestFit of its size, and only then is the line cut at the box's edge.
+    bool fitOneLine = false;
+    // A text read at length (dialogue, card details, field events): drawn at the player's text
+    // size (Engine::readingTextScale) and reflowed to its box.
+    bool readingText = false;
+    static constexpr float kSmallestFit = 0.7f;
 };
 
 }  // namespace platform

@@ -76,10 +76,10 @@ NarationText& BuildNarationLine(Node& panel) {
 platform::Animator& BuildTitleCard(Node& parent, const std::string& subtitle) {
     auto& card = parent.AddChild("title", {0, 0}, kCanvas);
     card.alpha = 0;
-    AddPanel(card, "logo", {0, 260}, {360, 360}, Color::White(), "Title/Logo");
-    AddText(card, "titleText", "re＆rad", {0, 20}, {640, 120}, 96, platform::TextAlign::Center, Color::White());
+    AddPanel(card, "logo", {0, 300}, {360, 360}, Color::White(), "Title/Logo");
+    AddText(card, "titleText", "re＆rad", {0, 60}, {640, 120}, 96, platform::TextAlign::Center, Color::White());
     if (!subtitle.empty())
-        AddText(card, "subtitleText", subtitle, {0, -80}, {640, 60}, 32, platform::TextAlign::Center, Color::White());
+        AddText(card, "subtitleText", subtitle, {0, -40}, {640, 60}, 32, platform::TextAlign::Center, Color::White());
     auto& animator = card.AddComponent<platform::Animator>();
     animator.AddClip(Clip("TitleOn", 3, {Alpha({{0, 0}, {3, 1}}), {platform::AnimationTrack::Property::Scale, {{0, 0.92f}, {3, 1}}}}));
     animator.BindClip("TitleOn", true, "TitleOn");
@@ -148,6 +148,7 @@ Node& BuildCreditEntry(Node& panel) {
 // for the next.
 platform::Image& BuildEndingPicture(Node& canvas) {
     auto& image = AddPicture(canvas, "endingBG", "", 1);
+    image.color = {0.62f, 0.62f, 0.62f, 1};  // dimmed, so the white credits read on the brightest
     image.node().AddComponent<EndingBG>();
     AddPlayingAnimator(image.node(), Clip("EndingBG", 32, {Alpha({{0, 0}, {4, 1}})}, {{32, "CreateBG"}}));
     return image;
@@ -195,7 +196,7 @@ void BuildEnd(Node& root) {
                                  {"TopScene", "拠点に戻る", [&clear] { clear.TopScene(); }},
                                  {"ShowReview", "レビューを書く", [&ending] { ending.ShowReview(); }},
                                  {"TitleBack", "タイトルへ", [&ending] { ending.TitleBack(); }}};
-    float y = -140;  // the lowest stays clear of the advertising banner
+    float y = -160;  // below the closing title; the lowest stays clear of the advertising banner
     for (const auto& button : buttons) {
         Node& parent = std::string(button.name) == "TopScene" ? clear.node() : endNode;
         auto& node = AddButton(parent, button.name, button.label, {0, y}, {440, 88}, button.onClick, 34).node();

@@ -38,6 +38,37 @@ TEST_F(AttackResolutionTest, ElementsDecideWeakAndResistedHits) {
     }
 }
 
+// The badge tells the player what the hits will do: a 無 monster resists nothing.
+TEST_F(AttackResolutionTest, TheMonsterBadgeAgreesWithTheHitRules) {
+    struct Case {
+        const char* element;
+        const char* icon;
+        const char* label;
+        const char* weak;
+        const char* regist;
+    };
+    const Case cases[] = {
+        {"火", "ElementBadge/0", "火属性", "水", "土"},     {"水", "ElementBadge/1", "水属性", "風", "火"},
+        {"土", "ElementBadge/3", "土属性", "火", "風"},     {"風", "ElementBadge/2", "風属性", "土", "水"},
+        {"無", "ElementBadge/5", "無属性", "なし", "なし"}, {"聖", "ElementBadge/4", "聖属性", "なし", "火水風土"},
+        {"闇", "ElementBadge/4", "聖属性", "なし", "火水風土"},
+    };
+    Dummy();
+    std::vector<std::unique_ptr<content::BattleCard>> deck;
+    deck.push_back(Card("拳", 0));
+    Deck(std::move(deck));
+    auto& monster = *StartBattle().battleMonster;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        monster.elementType = c.element;
+        monster.ElementBadge();
+        EXPECT_EQ(monster.elementIcon->sprite, c.icon);
+        EXPECT_EQ(monster.stateText->text, c.label);
+        EXPECT_EQ(monster.weakText->text, c.weak);
+        EXPECT_EQ(monster.registText->text, c.regist);
+    }
+}
+
 TEST_F(AttackResolutionTest, SupportAndParalysisMultiplyInOrderAndTruncate) {
     struct Case {
         const char* monster;

@@ -71,6 +71,40 @@ TEST_F(HandCardTest, HandSpacingTightensWithTheCardCount) {
     }
 }
 
+// However many cards a deck holds, each stays on the screen with a strip a finger can reach,
+// and a chosen card lies over its neighbours.
+TEST_F(HandCardTest, EveryCardOfACrowdedHandStaysOnTheScreenAndCanBeHit) {
+    for (int count : {9, 12, 20}) {
+        SCOPED_TRACE(count);
+        std::vector<std::unique_ptr<content::BattleCard>> deck;
+        for (int i = 0; i < count; ++i) deck.push_back(Card("札" + std::to_string(i), 1));
+        auto& battle = StartWith(std::move(deck));
+        test.Frames(1);
+        const auto cards = battle.HandCards();
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(count));
+        for (BattleCardObj* card : cards) {
+            const float half = card->node().size.x * card->node().WorldScale() / 2;
+            const platform::Vec2 at = card->node().WorldPosition();
+            EXPECT_GE(at.x - half, -360.5f) << card->battleCard->cardName;
+            EXPECT_LE(at.x + half, 360.5f) << card->battleCard->cardName;
+            // Its left edge is not under the card that follows it.
+            platform::Node* hit = test.engine->input().HitTest({at.x - half + 4, at.y});
+            ASSERT_NE(hit, nullptr);
+            EXPECT_EQ(hit->GetComponentInParent<BattleCardObj>(), card) << card->battleCard->cardName;
+        }
+        BattleCardObj& chosen = *cards[static_cast<std::size_t>(count / 2)];
+        const platform::Vec2 strip =
+            chosen.node().WorldPosition() - platform::Vec2{chosen.node().size.x * chosen.node().WorldScale() / 2 - 4, 0};
+        test.engine->input().PointerDown(strip);
+        test.Frames(1);
+        test.engine->input().PointerUp(strip);
+        test.Frames(1);
+        ASSERT_EQ(chosen.selectCard, 1) << "a tap on its strip chooses it";
+        platform::Node* hit = test.engine->input().HitTest(chosen.node().WorldPosition() + platform::Vec2{40, 0});
+        EXPECT_EQ(hit ? hit->GetComponentInParent<BattleCardObj>() : nullptr, &chosen) << "drawn on top";
+    }
+}
+
 TEST_F(HandCardTest, CardShowsUsesLeftBadgeAndFrame) {
     auto limited = Card("爆弾", 1, 0, 0, "火", 0, 3);
     limited->useCount = 1;

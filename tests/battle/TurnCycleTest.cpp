@@ -1,6 +1,8 @@
 #include "BattleTestSupport.h"
 
 #include "battle/ConditionObj.h"
+#include "content/BattleItemCardDatabase.h"
+#include "field/CardInfoPanel.h"
 #include "platform/LayoutGroup.h"
 
 namespace battle::test {
@@ -76,6 +78,28 @@ TEST_F(TurnCycleTest, KillingTurnLeadsToVictoryThenTheResultPanel) {
     EXPECT_NEAR(SecondsUntil([&] { return battle.battleEnd; }), 0.2, kFrameTolerance);
     EXPECT_FALSE(Active(battle.enemyView));
     EXPECT_NEAR(SecondsUntil([&] { return Active(&battle.battleResultPanel->node()); }), 1.0, kFrameTolerance);
+}
+
+// Between the kill and the write-back the run's deck is not the battle's: the card panel
+// offers no trash button that would find nothing to throw away.
+TEST_F(TurnCycleTest, TheCardPanelOffersTheTrashOnlyOnceTheDeckIsWrittenBack) {
+    BattleFixture::Dummy("無", 3);
+    std::vector<std::unique_ptr<content::BattleCard>> deck;
+    deck.push_back(Card("拳", 5));
+    deck.push_back(content::ObjectExtension::DeepClone(content::BattleItemCardDatabase::instance->cards.at(0)));
+    Deck(std::move(deck));
+    auto& battle = StartBattle();
+    Tap("拳");
+    TapButton("AttackStart");
+    ASSERT_TRUE(Until([&] { return battle.battleEnd; }, 20));
+    auto& panel = *battle.cardInfoPanel;
+    auto item = [&]() -> content::BattleCard& { return *run().battleDeck.back(); };
+    panel.LoadCardData(*battle.battleDeck.back());
+    EXPECT_FALSE(panel.trashButton->node().activeSelf()) << "the kill is not yet the write-back";
+    ASSERT_TRUE(Until([&] { return Active(&battle.battleResultPanel->node()); }, 2));
+    panel.LoadCardData(item());
+    EXPECT_TRUE(panel.trashButton->node().activeSelf());
+    EXPECT_FALSE(panel.useButton->node().activeSelf());
 }
 
 TEST_F(TurnCycleTest, MonsterPlaysItsFourActionsInACycle) {

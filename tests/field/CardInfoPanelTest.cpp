@@ -295,7 +295,7 @@ TEST_F(CardInfoPanelTest, EachScreensTrashRemovesTheDeckCard) {
         int handRebuilds = 0, treasureChecks = 0;
         panel->rebuildFieldHand = [&] { ++handRebuilds; };
         panel->recheckTreasurePanel = [&] { ++treasureChecks; };
-        panel->battleEnded = [] { return true; };
+        panel->battleDeckReturned = [] { return true; };
         InDeck(Action(0));
         BattleCard& item = InDeck(BattleItem(0));
         deckList->Open();
@@ -336,7 +336,7 @@ TEST_F(CardInfoPanelTest, RepositoryTrashTakesTheCardFromWhereverItIs) {
 // After a victory the battle's hand still shows its own copies of the deck cards.
 TEST_F(CardInfoPanelTest, CardTheRunDoesNotHoldIsNotThrownAway) {
     Build(CardTrashKind::Battle);
-    panel->battleEnded = [] { return true; };
+    panel->battleDeckReturned = [] { return true; };
     InDeck(BattleItem(0));
     auto battleCopy = content::ObjectExtension::DeepClone(*run->battleDeck[0]);
     panel->LoadCardData(*battleCopy);
@@ -363,7 +363,7 @@ TEST_F(CardInfoPanelTest, OnlyItemsCanBeThrownAway) {
 TEST_F(CardInfoPanelTest, BattleKeepsTheDeckUntilTheBattleIsOver) {
     Build(CardTrashKind::Battle);
     bool battleEnd = false;
-    panel->battleEnded = [&] { return battleEnd; };
+    panel->battleDeckReturned = [&] { return battleEnd; };
     BattleCard& item = InDeck(BattleItem(0));
     BattleCard& spare = InRepository(Action(0));
 
@@ -378,6 +378,7 @@ TEST_F(CardInfoPanelTest, BattleKeepsTheDeckUntilTheBattleIsOver) {
     EXPECT_TRUE(Holds(run->battleDeck, item));
     EXPECT_TRUE(Holds(run->repositoryList, spare));
 
+    EXPECT_FALSE(panel->useButton->node().activeSelf()) << "no field item is used in a battle";
     battleEnd = true;
     panel->LoadCardData(item);
     EXPECT_TRUE(panel->trashButton->node().activeSelf());
@@ -422,6 +423,7 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     auto* manager = test.engine->ScreenRoot().GetComponentInChildren<battle::BattleManager>();
     ASSERT_NE(manager, nullptr);
     manager->battleEnd = true;
+    manager->deckWrittenBack = true;
 
     run.battleDeck.clear();
     run.battleDeck.push_back(content::ObjectExtension::DeepClone(BattleItemRow(0)));

@@ -157,7 +157,7 @@ TEST(GameDataSaveFailureTest, AFailedSaveChangesNeitherTheFileNorTheSlots) {
 
     EXPECT_NE(err.find("slot 2 not saved: open failed for " + fixture.SaveFilePath().string()), std::string::npos)
         << "scripted runs see the failure too: " << err;
-    EXPECT_EQ(gd.SaveFailureText(), GameData::kSaveFailedText);
+    EXPECT_STREQ(gd.SaveFailureText(), GameData::kSaveFailedText);
     EXPECT_TRUE(gd.playData[2].IsEmpty());
     EXPECT_FALSE(gd.Store().HasKey("playData2"));
     EXPECT_FALSE(gd.LastSaveError().empty());
@@ -184,7 +184,7 @@ TEST(GameDataLoadTest, AnUnreadableFileThatCannotBeMovedIsNotClaimedKeptAside) {
     auto& gd = fixture.gameData();
     EXPECT_EQ(gd.TakeLoadNotice(), GameData::kUnreadableInPlaceText);
     EXPECT_FALSE(Save(gd, 0));
-    EXPECT_EQ(gd.SaveFailureText(), GameData::kSaveRefusedText) << "the save list says why, not 空き容量";
+    EXPECT_STREQ(gd.SaveFailureText(), GameData::kSaveRefusedText) << "the save list says why, not 空き容量";
     std::ifstream in(fixture.SaveFilePath());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not json");
 }

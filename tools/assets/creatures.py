@@ -534,6 +534,77 @@ def pot(m, r, p, s, o):
         m.arc(cx + side * 66, 130, 16, 90 - side * 90, 270 - side * 90, "#4a2e12", 8)
 
 
+def vine(m, r, p, s, o):
+    """A vine coiled round a stump, its tip raised like a head."""
+    cx = 128
+    shadow(m, rx=56)
+    m.rect(cx - 30, 120, cx + 30, 226, "#8a6a48", "#3e2a18", LINE, radius=6)
+    m.ellipse(cx, 120, 30, 9, "#c8a878", "#3e2a18", 3)
+    green, dark = "#4c9a3a", "#1f4a1a"
+    for k in range(4):
+        y = 212 - k * 26
+        m.path("M %d,%d Q %d,%d %d,%d" % (cx - 40, y, cx, y + 18, cx + 40, y - 10), "none", dark, 12)
+        m.path("M %d,%d Q %d,%d %d,%d" % (cx - 40, y, cx, y + 18, cx + 40, y - 10), "none", green, 7)
+        m.polygon([(cx + 40, y - 10), (cx + 58, y - 22), (cx + 50, y - 2)], "#7ac05a", dark, 2)
+    m.polyline([(cx - 40, 134), (cx - 54, 100), (cx - 30, 70)], dark, 12)
+    m.polyline([(cx - 40, 134), (cx - 54, 100), (cx - 30, 70)], green, 7)
+    m.ellipse(cx - 24, 62, 22, 15, green, dark, 3)
+    eye(m, cx - 30, 58, 5, p, angry=True)
+    eye(m, cx - 16, 58, 5, p, angry=True)
+    m.polyline([(cx - 6, 66), (cx + 10, 60), (cx + 18, 48)], dark, 3)
+
+
+def moss(m, r, p, s, o):
+    """A glowing cushion of moss on a stone, lit from within."""
+    cx = 128
+    for k in range(4, 0, -1):
+        m.circle(cx, 170, 30 + k * 18, "#d8ff8a", opacity=0.12)
+    shadow(m, rx=70)
+    m.ellipse(cx, 206, 76, 26, "#7a7a86", "#3a3a44", LINE)
+    m.path("M %d,%d Q %d,%d %d,%d Q %d,%d %d,%d Z" % (cx - 70, 200, cx - 60, 110, cx, 112, cx + 60, 110, cx + 70, 200),
+           "#6ab04c", "#2f5a27", LINE)
+    for _ in range(40):
+        x, y = cx + r.uniform(-60, 60), r.uniform(120, 196)
+        m.circle(x, y, r.uniform(2, 5), r.choice(["#a8e070", "#d8ff8a", "#4c8a3a"]), opacity=0.9)
+    for _ in range(7):
+        x, y = cx + r.uniform(-50, 50), r.uniform(126, 150)
+        m.line(x, y, x, y - 16, "#2f5a27", 2)
+        m.circle(x, y - 18, 4, "#f0ffa0", "#8ab030", 1.5)
+    eye(m, cx - 16, 166, 7, p)
+    eye(m, cx + 16, 166, 7, p)
+    m.arc(cx, 180, 8, 20, 160, "#2f5a27", 3)
+
+
+def skeleton(m, r, p, s, o):
+    """A rattling skeleton: skull, ribs, bony limbs."""
+    cx = 128
+    bone, dark = "#ece6d8", "#5a5448"
+    shadow(m, rx=50)
+    for side in (-1, 1):
+        m.polyline([(cx + side * 12, 176), (cx + side * 20, 200), (cx + side * 16, 226)], dark, 9)
+        m.polyline([(cx + side * 12, 176), (cx + side * 20, 200), (cx + side * 16, 226)], bone, 5)
+        m.ellipse(cx + side * 20, 228, 12, 5, bone, dark, 2)
+        m.polyline([(cx + side * 26, 104), (cx + side * 48, 138), (cx + side * 40, 170)], dark, 9)
+        m.polyline([(cx + side * 26, 104), (cx + side * 48, 138), (cx + side * 40, 170)], bone, 5)
+        m.circle(cx + side * 40, 172, 7, bone, dark, 2)
+    m.line(cx, 96, cx, 172, dark, 9)
+    m.line(cx, 96, cx, 172, bone, 5)
+    for k in range(4):
+        y = 108 + k * 14
+        w = 30 - k * 4
+        m.arc(cx, y - 20, w, 30, 150, dark, 7)
+        m.arc(cx, y - 20, w, 30, 150, bone, 4)
+    m.ellipse(cx, 174, 24, 9, bone, dark, 3)
+    m.circle(cx, 66, 30, bone, dark, LINE)
+    m.rect(cx - 16, 82, cx + 16, 100, bone, dark, 3, radius=4)
+    for side in (-1, 1):
+        m.ellipse(cx + side * 12, 64, 9, 10, "#1b1b22")
+        m.circle(cx + side * 12, 64, 3, "#e84a4a")
+    m.polygon([(cx - 4, 80), (cx, 72), (cx + 4, 80)], "#1b1b22")
+    for x in range(cx - 12, cx + 13, 6):
+        m.line(x, 88, x, 98, dark, 2)
+
+
 def colours(body, dark, light, accent):
     return Palette(body, dark, light, accent)
 
@@ -576,6 +647,9 @@ SPECIES = {
     "クサダマ": (grass_ball, {}, None),
     "ドングリ兵": (acorn, {}, None),
     "ツボツボ": (pot, {}, None),
+    "ツタマキ": (vine, {}, None),
+    "ヒカリゴケ": (moss, {}, None),
+    "ホネホネ": (skeleton, {}, None),
     "トゲサボ": (cactus, {}, None),
     "カニカブト": (crab, {"helmet": True}, None),
     "ヤドカリ兵": (crab, {"shell": True}, None),
@@ -593,9 +667,13 @@ OWN_COLOURS = {
     "ユガミ": colours("#c86aa8", "#4a1a3a", "#f0b8e0", "#9fe0ff"),
     "ウツロ": colours("#2a3458", "#0c1020", "#6a7aa8", "#f2b134"),
     "カゲボウシ": colours("#34303c", "#0c0a10", "#5a5468", "#e84a4a"),
-    "ホネホネ": colours("#ece6d8", "#5a5448", "#ffffff", "#e84a4a"),
     "ノロイ人形": colours("#a8708a", "#3a1a2a", "#e0b8c8", "#e84a4a"),
+    "ドクヌマ草": colours("#8a4a9a", "#2a0e3a", "#c8a0e0", "#a0e04a"),
 }
+
+# Shared-plan features a name asks for (the plan's variant bits): the one-eyed statue's
+# single glowing eye.
+VARIANTS = {"ヒトツメ像": 5}
 
 # Bosses drawn with a shared plan get their own colours and a larger body.
 BOSS_LOOKS = {

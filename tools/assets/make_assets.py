@@ -115,8 +115,8 @@ def ui_jobs(tools, resources):
         jobs.append(picture(tools, resources, "Crystal/" + name, 64, 64, lambda e=element: icons.crystal(e)))
         if element in ("fire", "water", "wind", "earth"):
             jobs.append(picture(tools, resources, "Fragment/" + name, 64, 64, lambda e=element: icons.fragment(e)))
-    # Element badges by slot: 0 fire, 1 water, 2 wind, 3 earth, 4 holy.
-    for slot, element in enumerate(["fire", "water", "wind", "earth", "holy"]):
+    # Element badges by slot: 0 fire, 1 water, 2 wind, 3 earth, 4 holy, 5 none (the monster badge of 無).
+    for slot, element in enumerate(["fire", "water", "wind", "earth", "holy", "none"]):
         jobs.append(picture(tools, resources, "ElementBadge/%d" % slot, 64, 64, lambda e=element: icons.badge(e)))
     for index in icons.CONDITIONS:
         jobs.append(picture(tools, resources, "Condition/%d" % index, 64, 64, lambda i=index: icons.condition_icon(i)))

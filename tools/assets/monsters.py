@@ -410,6 +410,7 @@ def draw_monster(monster_id, element, rank, name="", info="", ordinal=None):
         return draw_species(m, r, known, element, name)
     plan = body_plan(monster_id, name, info)
     variant = (ordinal if ordinal is not None else monster_id // len(BODY_PLANS)) % 10
+    variant = creatures.VARIANTS.get(name, variant)
     scale = 0.9 + 0.025 * max(0, min(rank, 8))
     boss = name in creatures.BOSSES
     if boss:

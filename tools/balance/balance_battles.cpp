@@ -58,12 +58,18 @@ struct Outcome {
     int monsterHP = 0;
     int firstTurnDamage = 0;
     int damageTaken = 0;
+    // The victory multiplier of the experience (1 plus the bonuses earned).
+    float bonus = 1;
 };
 
 bool ParseFight(const std::string& line, Fight& fight, std::string& error) {
     std::istringstream in(line);
     if (!(in >> fight.dungeon >> fight.monster >> fight.level >> fight.hpBonus)) {
         error = "expected: dungeon monster level hpBonus cards...";
+        return false;
+    }
+    if (fight.hpBonus < 0 || fight.hpBonus > 1000) {
+        error = "hp bonus " + std::to_string(fight.hpBonus) + " is outside 0 to 1000";
         return false;
     }
     for (std::string word; in >> word;) {
@@ -78,7 +84,12 @@ bool ParseFight(const std::string& line, Fight& fight, std::string& error) {
             error = "card \"" + word + "\" has no valid id";
             return false;
         }
-        fight.deck.emplace_back(static_cast<int>(id), word.substr(0, colon), fight.level, 0, 1, std::vector<int>{});
+        const std::string type = word.substr(0, colon);
+        if (type != "ActionCard" && type != "AxeCard" && type != "MonsterCard" && type != "BattleItemCard") {
+            error = "card \"" + word + "\" is not a battle card kind";
+            return false;
+        }
+        fight.deck.emplace_back(static_cast<int>(id), type, fight.level, 0, 1, std::vector<int>{});
     }
     return true;
 }
@@ -129,7 +140,8 @@ void ChooseCards(battle::BattleManager& battle) {
     battle.StatusCalc();
 }
 
-Outcome Play(platform::Engine& engine, const Fight& fight) {
+// The party of a fight: false when a card of the plan is not in the tables.
+bool SetUpParty(const Fight& fight) {
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     run.gameData->deckList = fight.deck;
@@ -138,6 +150,11 @@ Outcome Play(platform::Engine& engine, const Fight& fight) {
     run.SetParam();
     run.hp = run.maxHP;
     run.DeckCardCreate();
+    return run.battleDeck.size() == fight.deck.size();
+}
+
+Outcome Play(platform::Engine& engine, const Fight& fight) {
+    auto& run = *state::PlayerData::instancePD;
     run.id = fight.monster;
     run.dungeonName = fight.dungeon;
     engine.LoadScreen("Battle");
@@ -172,6 +189,7 @@ Outcome Play(platform::Engine& engine, const Fight& fight) {
     if (outcome.won && hpBefore > battle->hp) outcome.damageTaken += hpBefore - battle->hp;
     outcome.turns = lastTurn;
     outcome.hpLeft = battle->hp;
+    outcome.bonus = battle->bonusRatio;
     return outcome;
 }
 
@@ -224,8 +242,14 @@ int main(int argc, char** argv) {
         Fight fight;
         std::string error;
         const auto monsters = static_cast<int>(content::MonsterDatabase::instance->monsters.size());
-        if (ParseFight(line, fight, error) && (fight.monster < 0 || fight.monster >= monsters))
-            error = "monster " + std::to_string(fight.monster) + " is not in the table";
+        if (ParseFight(line, fight, error)) {
+            if (fight.monster < 0 || fight.monster >= monsters)
+                error = "monster " + std::to_string(fight.monster) + " is not in the table";
+            else if (fight.level < 1 || fight.level > state::PlayerData::kMaxLevel)
+                error = "level " + std::to_string(fight.level) + " is outside 1 to 99";
+            else if (!SetUpParty(fight))
+                error = "a card of the deck is not in the tables";
+        }
         if (!error.empty()) {
             std::cerr << "balance_battles: line " << lineNumber << ": " << error << "\n";
             return 1;
@@ -235,7 +259,8 @@ int main(int argc, char** argv) {
                                     {"level", fight.level},       {"won", o.won},
                                     {"turns", o.turns},           {"hpLeft", o.hpLeft},
                                     {"maxHP", o.maxHP},           {"monsterHP", o.monsterHP},
-                                    {"firstTurnDamage", o.firstTurnDamage}, {"damageTaken", o.damageTaken}}
+                                    {"firstTurnDamage", o.firstTurnDamage}, {"damageTaken", o.damageTaken},
+                                    {"bonus", o.bonus}}
                          .dump()
                   << "\n";
     }

@@ -41,8 +41,6 @@ STAGES = [
 # Share of a floor's monster cells a player meets on one walk through it: the
 # path sees three of the five columns and takes about every other fight.
 MET = 0.45
-# Average victory multiplier: the no-damage and weak-element bonuses are common.
-BONUS = 1.2
 # The starter deck and the キャプチャー of the first scene.
 STARTERS = [("ActionCard", 0), ("ActionCard", 1), ("AxeCard", 0), ("ActionCard", 2)]
 
@@ -130,18 +128,19 @@ def build_deck(cards, limit, level, against=None, keep=("キャプチャー",), 
     return deck
 
 
-def exp_collected(content, key):
+def exp_collected(content, key, bonus):
+    """Experience of a stage; `bonus` is the victory multiplier each monster was beaten with."""
     normal, bosses = monsters_of(content, key)
-    total = sum(content.monsters[m].exp for m in normal) * MET
-    total += sum(content.monsters[m].exp for m in bosses)
-    return total * BONUS
+    total = sum(content.monsters[m].exp * bonus[m] for m in normal) * MET
+    total += sum(content.monsters[m].exp * bonus[m] for m in bosses)
+    return total
 
 
-def levels_along(content, exp_table, start=5):
+def levels_along(content, exp_table, bonus, start=5):
     """Level after each stage for a player who starts at level 5."""
     level, exp, result = start, 0.0, []
     for key, _, _, _ in STAGES:
-        exp += exp_collected(content, key)
+        exp += exp_collected(content, key, bonus)
         while level < 99 and exp >= exp_table[level]:
             exp -= exp_table[level]
             level += 1

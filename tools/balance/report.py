@@ -42,9 +42,10 @@ def play(battles, resources, lines):
     return outcomes
 
 
-def level_curve(content):
-    reached = levels_along(content, settings(content)["expTable"])
+def level_curve(content, bonus):
+    reached = levels_along(content, settings(content)["expTable"], bonus)
     print("## Level after each stage against the intended level on arrival at the next\n")
+    print("(every monster's experience times the victory bonus it was beaten with above)\n")
     print("| stage | level after | intended next |")
     print("|---|---|---|")
     for i, (key, _, _, _) in enumerate(STAGES):
@@ -53,7 +54,7 @@ def level_curve(content):
     print()
 
 
-def ordinary_fights(content, battles, resources):
+def ordinary_fights(content, battles, resources, bonus):
     lines, rows = [], []
     for i, (key, _, arrive, at_boss) in enumerate(STAGES):
         normal, _ = monsters_of(content, key)
@@ -66,6 +67,8 @@ def ordinary_fights(content, battles, resources):
         rows.append((key, level, len(lines), len(kinds)))
         lines += [plan_line(key, m, level, got["hp"], deck) for m in kinds]
     outcomes = play(battles, resources, lines)
+    for line, o in zip(lines, outcomes):
+        bonus[o["monster"]] = o["bonus"] if o["won"] else 1.0
     print("## Ordinary fights at the stage's middle level\n")
     print("| stage | level | turns (min–max, median) | turn-1 share of HP (max) | HP lost (median) | lost |")
     print("|---|---|---|---|---|---|")
@@ -79,7 +82,7 @@ def ordinary_fights(content, battles, resources):
     print()
 
 
-def boss_fights(content, battles, resources):
+def boss_fights(content, battles, resources, bonus):
     lines, rows = [], []
     for i, (key, bosses, _, at_boss) in enumerate(STAGES):
         cards, got = pool(content, i)
@@ -94,6 +97,8 @@ def boss_fights(content, battles, resources):
                 lines.append(plan_line(key, b, at_boss, got["hp"], build_deck(cards, limit, at_boss, against, guard_weight=3.0)))
             rows.append((content.monsters[b].name, b, at_boss, len(lines) - (2 if stack else 1), stack))
     outcomes = play(battles, resources, lines)
+    for i, (_, b, _, index, _) in enumerate(rows):
+        bonus[b] = outcomes[index]["bonus"] if outcomes[index]["won"] else 1.0
     print("## Bosses at the intended level, with a deck picked for the boss's element\n")
     print("| boss | level | balanced deck | guard stack |")
     print("|---|---|---|---|")
@@ -134,9 +139,11 @@ def main():
     if not os.path.exists(args.battles):
         raise SystemExit("report: %s is missing; build it with cmake --build build --target balance_battles" % args.battles)
     content = Content(args.resources)
-    level_curve(content)
-    ordinary_fights(content, args.battles, args.resources)
-    boss_fights(content, args.battles, args.resources)
+    # The victory multiplier each monster is beaten with, from the fights; the level curve uses it.
+    bonus = {}
+    ordinary_fights(content, args.battles, args.resources, bonus)
+    boss_fights(content, args.battles, args.resources, bonus)
+    level_curve(content, bonus)
     axes(content)
 
 

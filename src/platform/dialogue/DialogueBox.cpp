@@ -10,14 +10,16 @@ namespace platform {
 namespace {
 
 constexpr Color kClear{0, 0, 0, 0};
-constexpr Color kBoxColor{0.06f, 0.08f, 0.16f, 0.92f};
+constexpr Color kBoxColor{0.06f, 0.08f, 0.16f, 1};
 constexpr Color kPlateColor{0.62f, 0.42f, 0.20f, 1};
-constexpr Color kOptionColor{0.16f, 0.22f, 0.38f, 0.96f};
+constexpr Color kOptionColor{0.16f, 0.22f, 0.38f, 1};
 constexpr Color kSkipColor{0, 0, 0, 0.6f};
 
-// The box fills most of the bottom third; options stack above it, clear of the skip button.
-constexpr Vec2 kBoxPosition{0, -448};
-constexpr Vec2 kBoxSize{688, 320};
+// The box fills the bottom third above the strip a banner advertisement covers on every
+// screen; options stack above it, clear of the skip button.
+constexpr float kBannerStrip = 100;
+constexpr Vec2 kBoxSize{688, 280};
+constexpr Vec2 kBoxPosition{0, -kCanvasHeight / 2 + kBannerStrip + 8 + kBoxSize.y / 2};
 constexpr float kBoxTop = kBoxPosition.y + kBoxSize.y / 2;
 constexpr Vec2 kOptionSize{600, 84};
 constexpr float kOptionGap = 16;
@@ -53,9 +55,9 @@ DialogueBox& DialogueBox::Create(Node& screenRoot) {
     box.AddComponent<Button>([&self] { self.Tap(); });
     Node& plate = Panel(box, "namePlate", {-200, kBoxSize.y / 2}, {240, 60}, kPlateColor, false);
     self.speakerText = &Label(plate, "speakerText", {0, 0}, {224, 56}, "", 30);
-    self.dialogueText = &Label(box, "dialogueText", {0, -8}, {624, 236}, "", 32, TextAlign::Left);
+    self.dialogueText = &Label(box, "dialogueText", {0, -12}, {624, 200}, "", 32, TextAlign::Left);
     self.dialogueText->alignTop = true;
-    self.marker = Label(box, "nextMarker", {308, -128}, {32, 32}, "▼", 24).node().Ref();
+    self.marker = Label(box, "nextMarker", {308, -kBoxSize.y / 2 + 32}, {32, 32}, "▼", 24).node().Ref();
 
     Node& skip = Panel(layer, "dialogueSkip", {kBoxSize.x / 2 - 74, kBoxTop + 40}, {140, 56}, kSkipColor, true);
     skip.AddComponent<Button>([&self] {

@@ -1,5 +1,6 @@
 #include "platform/dialogue/DialogueRunner.h"
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -12,9 +13,6 @@
 namespace platform {
 
 namespace {
-
-using Operation =
-    std::variant<std::function<void()>, std::function<void(const std::string&)>, std::function<void(int)>>;
 
 // A skipped scene runs to its end inside one call; a scene whose jumps go round without a
 // line to stop at would never end, so skipping gives up after this many.
@@ -70,11 +68,27 @@ DialogueRunner::DialogueRunner(Engine& engine, DialogueSpec spec) : impl(std::ma
 
 DialogueRunner::~DialogueRunner() = default;
 
-void DialogueRunner::AddOperation(const std::string& name, std::function<void()> op) { impl->operations[name] = std::move(op); }
-void DialogueRunner::AddOperation(const std::string& name, std::function<void(const std::string&)> op) {
+// The scripts were checked against the screen's table, so an implementation that takes
+// another argument than the table says would be handed the wrong thing: said at once.
+void DialogueRunner::Add(const std::string& name, Operation op, DialogueArg takes) {
+    const auto& table = impl->spec.operations;
+    auto entry = std::find_if(table.begin(), table.end(), [&](const DialogueOperationSpec& o) { return o.name == name; });
+    if (entry == table.end())
+        std::cerr << impl->spec.screen << ": the operation " << name << " is not in the screen's dialogue table\n";
+    else if (entry->arg != takes)
+        std::cerr << impl->spec.screen << ": the operation " << name << " takes another argument than its table says\n";
     impl->operations[name] = std::move(op);
 }
-void DialogueRunner::AddOperation(const std::string& name, std::function<void(int)> op) { impl->operations[name] = std::move(op); }
+
+void DialogueRunner::AddOperation(const std::string& name, std::function<void()> op) {
+    Add(name, std::move(op), DialogueArg::None);
+}
+void DialogueRunner::AddOperation(const std::string& name, std::function<void(const std::string&)> op) {
+    Add(name, std::move(op), DialogueArg::Text);
+}
+void DialogueRunner::AddOperation(const std::string& name, std::function<void(int)> op) {
+    Add(name, std::move(op), DialogueArg::Integer);
+}
 
 bool DialogueRunner::IsDialogueRunning() const { return impl->running || !impl->queue.empty(); }
 
@@ -96,14 +110,17 @@ void DialogueRunner::Start() {
 void DialogueRunner::OnDestroy() {
     engine().automation().UnregisterState("Dialogue");
     LeaveScene();
-    if (impl->box) {
-        impl->box->onAdvance = nullptr;
-        impl->box->onChoose = nullptr;
-        impl->box->onSkip = nullptr;
+    if (DialogueBox* box = LiveBox()) {
+        box->onAdvance = nullptr;
+        box->onChoose = nullptr;
+        box->onSkip = nullptr;
+        box->node().Destroy();
     }
-    if (Node* layer = impl->boxLayer.get()) layer->Destroy();
     impl->box = nullptr;
 }
+
+// The box, unless the screen going away has taken it first.
+DialogueBox* DialogueRunner::LiveBox() const { return impl->boxLayer ? impl->box : nullptr; }
 
 DialogueBox& DialogueRunner::Box() {
     if (!impl->boxLayer) {
@@ -143,7 +160,7 @@ void DialogueRunner::EndScene() {
     impl->waiting = Waiting::None;
     impl->node.clear();
     StopAllSequences();
-    if (impl->box) impl->box->Close();
+    if (DialogueBox* box = LiveBox()) box->Close();
     StartNext();
 }
 
@@ -154,7 +171,7 @@ void DialogueRunner::LeaveScene() {
     impl->current = impl->lastLine = nullptr;
     impl->waiting = Waiting::None;
     StopAllSequences();
-    if (impl->box) impl->box->Close();
+    if (DialogueBox* box = LiveBox()) box->Close();
 }
 
 void DialogueRunner::Choose(int index) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -65,7 +66,12 @@ public:
     void OnDestroy() override;
 
 private:
+    using Operation =
+        std::variant<std::function<void()>, std::function<void(const std::string&)>, std::function<void(int)>>;
+
+    void Add(const std::string& name, Operation op, DialogueArg takes);
     DialogueBox& Box();
+    DialogueBox* LiveBox() const;
     void StartNext();
     void Continue();
     void Choose(int index);

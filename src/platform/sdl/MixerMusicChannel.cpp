@@ -22,7 +22,14 @@ Mix_Music* MixerMusicChannel::Load(const AudioClip& c) {
 
 void MixerMusicChannel::Play() {
     started = false;
-    if (!clip.Exists()) return;  // a clip without a file plays as silence
+    // The old piece ends whatever becomes of the new one, so it never plays on at the new
+    // piece's volume.
+    if (deviceOpen) Mix_HaltMusic();
+    if (!clip.Exists()) {  // a clip without a file plays as silence
+        if (!clip.path.empty() && reportedMissing.insert(clip.path).second)
+            std::cerr << "rerad: no music file for " << clip.path << "; playing silence\n";
+        return;
+    }
     if (!deviceOpen) {
         started = true;
         return;

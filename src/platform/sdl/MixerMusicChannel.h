@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <SDL_mixer.h>
@@ -38,6 +39,7 @@ private:
     float volume = 1;
     bool started = false;
     std::map<std::string, Mix_Music*> loaded;
+    std::set<std::string> reportedMissing;
 };
 
 }  // namespace platform::sdl

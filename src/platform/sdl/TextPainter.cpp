@@ -81,8 +81,58 @@ const TextPainter::LineTexture& TextPainter::Line(const std::string& line, int p
     return entry;
 }
 
+int TextPainter::Width(const std::string& text, int pixelSize) {
+    TTF_Font* font = fonts.At(pixelSize);
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextPainter::FittedSize(const std::string& text, int pixelSize, int width) {
+    auto [it, added] = fits.try_emplace(LayoutKey{pixelSize, width, text});
+    it->second.lastUsed = frame;
+    if (!added) return it->second.pixelSize;
+    const int full = Width(text, pixelSize);
+    int size = pixelSize;
+    if (full > width && full > 0) {
+        const int smallest = static_cast<int>(std::ceil(static_cast<float>(pixelSize) * Text::kSmallestFit));
+        // Widths grow almost in step with the size: start from the proportional guess.
+        size = std::clamp(pixelSize * width / full, smallest, pixelSize);
+        while (size > smallest && Width(text, size) > width) --size;
+        while (size + 1 < pixelSize && Width(text, size + 1) <= width) ++size;
+    }
+    it->second.pixelSize = size;
+    return size;
+}
+
+void TextPainter::DrawOneLine(const std::string& text, const Style& style, const SDL_FRect& box) {
+    const int size = FittedSize(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
+    TTF_Font* font = fonts.At(size);
+    if (!font) return;
+    int remaining = style.visibleCharacters < 0 ? std::numeric_limits<int>::max() : style.visibleCharacters;
+    const LineTexture& texture = Line(std::string(Prefix(text, remaining)), size, style.color);
+    if (!texture.texture) return;
+    const int shown = std::min(texture.width, static_cast<int>(std::floor(box.w)));
+    const float w = static_cast<float>(shown);
+    float x = box.x;
+    if (style.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
+    if (style.align == TextAlign::Right) x = box.x + box.w - w;
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float y = style.alignTop ? box.y : box.y + (box.h - lineHeight) / 2;
+    const SDL_Rect src{0, 0, shown, texture.height};
+    const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height)};
+    const Uint8 shade = Channel(style.shade);
+    SDL_SetTextureColorMod(texture.texture, shade, shade, shade);
+    SDL_SetTextureAlphaMod(texture.texture, Channel(style.alpha));
+    SDL_RenderCopyF(renderer, texture.texture, &src, &dst);
+}
+
 void TextPainter::Draw(const std::string& text, const Style& style, const SDL_FRect& box) {
     if (text.empty() || style.alpha <= 0) return;
+    if (style.fitOneLine) {
+        DrawOneLine(text, style, box);
+        return;
+    }
     TTF_Font* font = fonts.At(style.pixelSize);
     if (!font) return;
     const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
@@ -116,6 +166,7 @@ void TextPainter::EndFrame() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     });
     DropStale(layouts, frame, [](Layout&) {});
+    DropStale(fits, frame, [](Fit&) {});
 }
 
 }  // namespace platform::sdl

@@ -30,13 +30,18 @@ public:
         float alpha = 1;
         int visibleCharacters = -1;  // below 0: all
         bool alignTop = false;       // otherwise centred vertically
+        bool fitOneLine = false;     // see Text::fitOneLine
     };
     // Lines are wrapped to the width of `box` (no wrapping when it is 0 wide) and the
     // block is centred vertically on it (or starts at its top); overflowing text is drawn,
-    // never cut.
+    // never cut. A one-line label shrinks to fit instead, and is cut at the box only below
+    // the smallest size.
     void Draw(const std::string& text, const Style& style, const SDL_FRect& box);
     // The lines `text` breaks into at that size and width (in pixels).
     const std::vector<std::string>& Lines(const std::string& text, int pixelSize, int wrapWidth);
+    // The pixel size a one-line label is drawn at: `pixelSize` when it fits `width`, else the
+    // largest smaller size that fits, never below Text::kSmallestFit of it.
+    int FittedSize(const std::string& text, int pixelSize, int width);
     void EndFrame();
 
 private:
@@ -53,12 +58,20 @@ private:
     using TextureKey = std::tuple<int, uint32_t, std::string>;
     using LayoutKey = std::tuple<int, int, std::string>;
 
+    struct Fit {
+        int pixelSize = 0;
+        uint64_t lastUsed = 0;
+    };
+
     const LineTexture& Line(const std::string& line, int pixelSize, SDL_Color color);
+    void DrawOneLine(const std::string& text, const Style& style, const SDL_FRect& box);
+    int Width(const std::string& text, int pixelSize);
 
     SDL_Renderer* renderer;
     FontCache& fonts;
     std::map<TextureKey, LineTexture> textures;
     std::map<LayoutKey, Layout> layouts;
+    std::map<LayoutKey, Fit> fits;
     uint64_t frame = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/TextPainter.h"
 
 using platform::sdl::FontCache;
 using platform::sdl::FontLocator;
@@ -51,4 +52,30 @@ TEST(FontLocator, ANamedFaceWithoutJapaneseGlyphsIsAnError) {
     EXPECT_FALSE(FontLocator::Locate(latin->file.string(), "", ".", error)) << "a font file is checked too";
     EXPECT_FALSE(FontLocator::Locate("", "DejaVu Sans", ".", error));
     EXPECT_NE(error.find("Settings/build.json"), std::string::npos) << error;
+}
+
+// A one-line label keeps its size while it fits, shrinks to fit, and stops at the smallest size.
+TEST(TextPainter, AOneLineLabelShrinksToFitDownToItsSmallestSize) {
+    const auto face = FontLocator::BestJapaneseFace();
+    ASSERT_TRUE(face);
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        FontCache fonts(*face);
+        platform::sdl::TextPainter painter(nullptr, fonts);
+        auto width = [&](const std::string& text, int size) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(fonts.At(size), text.c_str(), &w, &h);
+            return w;
+        };
+        const std::string name = "キャプチャー";
+        const int full = width(name, 30);
+        EXPECT_EQ(painter.FittedSize(name, 30, full), 30);
+        const int shrunk = painter.FittedSize(name, 30, full * 9 / 10);
+        EXPECT_LT(shrunk, 30);
+        EXPECT_GE(shrunk, 21);
+        EXPECT_LE(width(name, shrunk), full * 9 / 10);
+        EXPECT_GT(width(name, shrunk + 1), full * 9 / 10) << "the largest size that fits";
+        EXPECT_EQ(painter.FittedSize(name, 30, full / 3), 21) << "never below 70 %";
+    }
+    TTF_Quit();
 }

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <SDL_mixer.h>
+
 #include "platform/sdl/SdlTestSupport.h"
 
 using namespace platform;
@@ -54,6 +56,28 @@ TEST(MixerChannels, PlayStopAndVolumeOnTheMixer) {
     effect.SetClip(resources.LoadAudio("Sound/none"));
     effect.Play();
     EXPECT_FALSE(effect.IsPlaying()) << "a new effect, even a silent one, cuts the one playing";
+}
+
+TEST(MixerChannels, AMissingPieceStopsTheOldOneAndIsReportedOnce) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    OffscreenEngine game(720, 1280, true);
+    game.Frame();
+    ASSERT_TRUE(game.backend->HasAudioDevice());
+    AudioChannel& music = game.engine->backend().MusicChannel();
+    music.SetClip(game.engine->resources().LoadAudio("tune"));
+    music.SetLoop(true);
+    music.Play();
+    ASSERT_TRUE(Mix_PlayingMusic());
+
+    testing::internal::CaptureStderr();
+    music.SetClip(game.engine->resources().LoadAudio("Music/none"));
+    music.Play();
+    music.Play();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the old piece must not play on";
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_NE(said.find("Music/none"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "reported once: " << said;
 }
 
 TEST(MixerChannels, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {

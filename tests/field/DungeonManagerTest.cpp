@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "field/DungeonManager.h"
+#include "field/FieldCard.h"
+#include "field/MoveManager.h"
+#include "platform/Button.h"
+#include "platform/ContentError.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+#include "support/StartGame.h"
+#include "support/TestEngine.h"
+
+namespace field {
+namespace {
+
+// The base camp of a new run with its dungeon panel.
+class DungeonManagerTest : public ::testing::Test {
+protected:
+    DungeonManagerTest() {
+        testing_support::StartGameToTitle(test);
+        state::PlayerData::instancePD->NewGameData();
+        state::PlayerData::instancePD->eventKey.clear();
+    }
+
+    state::PlayerData& run() { return *state::PlayerData::instancePD; }
+    state::GameData& profile() { return *state::GameData::instanceGD; }
+
+    DungeonManager& OpenPanel() {
+        test.engine->LoadScreen("Menu");
+        test.Frames(2);
+        auto* panel = test.engine->ScreenRoot().Find("DungeonManager", true);
+        EXPECT_NE(panel, nullptr);
+        auto& manager = *panel->GetComponent<DungeonManager>();
+        manager.ShowDungeonPanel();
+        test.Frames(1);
+        return manager;
+    }
+
+    platform::Node* Node(const std::string& name) { return test.engine->ScreenRoot().Find(name, true); }
+    bool Open(const std::string& node) { return Node(node)->GetComponent<platform::Button>()->interactable; }
+
+    testing_support::TestEngine test;
+};
+
+TEST_F(DungeonManagerTest, NodesOpenByOfferingPointsAndNeverLockAgain) {
+    profile().offerPoint = 0;
+    OpenPanel();
+    EXPECT_TRUE(Open("DungeonNode0"));   // 0 points
+    EXPECT_FALSE(Open("DungeonNode1"));  // 2 points
+    EXPECT_TRUE(Node("DungeonNode1")->FindChild("mask")->activeSelf());
+    profile().offerPoint = 4;
+    auto& panel = OpenPanel();
+    EXPECT_TRUE(Open("DungeonNode1"));
+    EXPECT_TRUE(Open("DungeonNode5"));
+    EXPECT_FALSE(Node("DungeonNode1")->FindChild("mask")->activeSelf());
+    EXPECT_FALSE(Open("DungeonNode2"));
+    panel.CloseWindow();
+    EXPECT_FALSE(panel.node().activeSelf());
+}
+
+TEST_F(DungeonManagerTest, TheLastNodesFollowTheStory) {
+    const struct {
+        bool flag16;
+        bool dragonCaught;
+        bool lastShown;
+        bool dragonShown;
+    } cases[] = {{false, false, false, false}, {true, false, true, false}, {true, true, false, true}, {false, true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flag16) + std::to_string(c.dragonCaught));
+        profile().eventFlagList.clear();
+        if (c.flag16) profile().eventFlagList.push_back(16);
+        profile().monsterCount.at(81) = c.dragonCaught ? 0 : -1;
+        auto& panel = OpenPanel();
+        EXPECT_EQ(panel.lastDungeonNode->activeSelf(), c.lastShown);
+        EXPECT_EQ(panel.dragonDungeon->activeSelf(), c.dragonShown);
+    }
+}
+
+TEST_F(DungeonManagerTest, TheForestSecondFloorDepartureLandsOnRow22Column4) {
+    profile().offerPoint = 100;
+    auto& panel = OpenPanel();
+    panel.DungeonSelect(5);
+    EXPECT_TRUE(panel.goButton->activeSelf());
+    EXPECT_EQ(panel.goButtonText->text, "森林2Fへ出発する");
+    panel.DungeonGo();
+    EXPECT_EQ(run().dungeonName, "Shinrin");
+    EXPECT_EQ(run().dungeonFloor, 2);
+    EXPECT_EQ(run().playerPosX, 4);
+    EXPECT_EQ(run().playerPosY, 22);
+    EXPECT_EQ(run().selectFieldCardPos.x, 231);
+    test.Seconds(0.9);
+    EXPECT_EQ(test.engine->CurrentScreen(), "Menu");
+    test.Seconds(0.2);
+    test.Frames(2);
+    ASSERT_EQ(test.engine->CurrentScreen(), "Field");
+    auto* field = test.engine->ScreenRoot().GetComponent<MoveManager>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->playerPosX, 4);
+    EXPECT_EQ(field->playerPosY, 22);
+    EXPECT_EQ(field->selectFieldCard->cardNumber, 4);
+}
+
+TEST_F(DungeonManagerTest, AMissingFloorStopsTheGameNamingTheFile) {
+    run().dungeonName = "Sougen";
+    run().dungeonFloor = 9;
+    test.engine->LoadScreen("Field");
+    try {
+        test.Frames(1);
+        FAIL() << "a missing floor must stop the game";
+    } catch (const platform::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Sougen - 9"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace field
