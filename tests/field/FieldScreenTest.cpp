@@ -420,5 +420,59 @@ TEST_F(FieldScreenTest, NamedBattlesSetTheirStoryKey) {
     EXPECT_EQ(test.engine->CurrentScreen(), "Battle");
 }
 
+TEST_F(FieldScreenTest, WarpsAndStairsKeepTheRowAndColumn) {
+    const struct {
+        int type;
+        int id;
+        int effect;
+        const char* dungeon;
+        int floor;
+    } cases[] = {{10, 3, 2, "Sougen", 2}, {10, 11, 1, "Yukiyama", 1}, {7, 0, 0, "Sougen", 2}, {8, 0, 0, "Sougen", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        auto& field = Enter(3, 7, true, c.type == 8 ? 2 : 1);
+        field.FieldEventOn(c.type, c.id, c.effect);
+        test.Seconds(1.1);
+        test.Frames(2);
+        ASSERT_EQ(test.engine->CurrentScreen(), "Field");
+        EXPECT_EQ(run().dungeonName, c.dungeon);
+        EXPECT_EQ(run().dungeonFloor, c.floor);
+        auto* arrived = test.engine->ScreenRoot().GetComponent<MoveManager>();
+        EXPECT_EQ(arrived->playerPosX, 3);
+        EXPECT_EQ(arrived->playerPosY, 7);
+    }
+}
+
+// Cards of a floor where half of them may be hidden (砂漠 2F): a boss never is, a flagged event
+// shows as open ground and may be hidden like it, a wall never is.
+TEST_F(FieldScreenTest, WhichCardsMayBeHidden) {
+    auto& field = Enter(2, 0);
+    run().dungeonName = "Sabaku";
+    run().dungeonFloor = 2;
+    profile().eventFlagList = {83};
+    auto& row = field.fieldCards[5]->AddChild("testRow");
+    const auto hiddenShare = [&](FieldData cell) {
+        int hidden = 0;
+        for (int i = 0; i < 200; ++i) {
+            FieldCard& card = FieldCard::Build(row, 0);
+            card.Setup(field, cell, 0);
+            hidden += card.randomFlag ? 1 : 0;
+            if (card.randomFlag) {
+                EXPECT_EQ(card.fieldTypeText->text, "？？？");
+            }
+            if (cell.fieldType == 6) {
+                EXPECT_EQ(card.fieldTypeNum, 0);
+            }
+            card.node().Destroy();
+        }
+        return hidden;
+    };
+    EXPECT_EQ(hiddenShare({1, 6, 2}), 0);
+    EXPECT_EQ(hiddenShare({5, 0, 0}), 0);
+    EXPECT_GT(hiddenShare({1, 6, 0}), 60);
+    EXPECT_GT(hiddenShare({6, 83, 0}), 60);
+    EXPECT_GT(hiddenShare({0, 0, 0}), 60);
+}
+
 }  // namespace
 }  // namespace field
