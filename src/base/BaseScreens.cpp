@@ -18,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/dialogue/DialogueRunner.h"
+#include "settings/SettingsPanel.h"
 #include "story/ScreenDialogues.h"
 #include "title/UiParts.h"
 
@@ -113,6 +114,7 @@ void BuildMenu(Node& root) {
     tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
     menu.tutorialPanel = tutorials.container;
     BuildSaveList(root, menu);
+    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
     menu.deckListPanel = &BuildDeckListPanel(root);
