@@ -1,10 +1,15 @@
 #include "settings/SettingsPanel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "audio/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Node.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "settings/PlayerSettings.h"
@@ -29,18 +34,43 @@ void PlaySelect() {
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
+// The bar under a volume: a tap or a drag along it sets the volume to the nearest step.
+class VolumeBar : public platform::Component {
+public:
+    explicit VolumeBar(std::function<void(int)> setPercent) : setPercent(std::move(setPercent)) {}
+
+    bool OnPointerDown(const platform::PointerEvent& event) override { return SetFrom(event); }
+    bool OnBeginDrag(const platform::PointerEvent& event) override { return SetFrom(event); }
+    bool OnDrag(const platform::PointerEvent& event) override { return SetFrom(event); }
+
+private:
+    bool SetFrom(const platform::PointerEvent& event) {
+        const float width = node().size.x * node().WorldScale();
+        const float left = node().WorldPosition().x - width / 2;
+        const float fraction = width > 0 ? (event.position.x - left) / width : 0;
+        setPercent(static_cast<int>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 100)));
+        return true;
+    }
+
+    std::function<void(int)> setPercent;
+};
+
 struct VolumeRow {
     platform::Text* value;
     platform::Slider* bar;
 };
 
 VolumeRow AddVolumeRow(platform::Node& frame, const char* label, const std::string& name, float y,
-                       SettingsPanel& panel, void (SettingsPanel::*change)(int)) {
+                       SettingsPanel& panel, void (SettingsPanel::*change)(int), void (SettingsPanel::*setTo)(int)) {
     title::AddText(frame, name + "Label", label, {-150, y}, {300, 60}, 34, platform::TextAlign::Left, kLight);
     title::AddButton(frame, name + "Down", "－", {40, y}, kStepButton, [&panel, change] { (panel.*change)(-1); }, 40);
     auto& value = title::AddText(frame, name + "Text", "", {150, y}, {120, 60}, 34, platform::TextAlign::Center, kLight);
     title::AddButton(frame, name + "Up", "＋", {260, y}, kStepButton, [&panel, change] { (panel.*change)(1); }, 40);
-    auto& bar = frame.AddChild(name + "Bar", {0, y - 62}, {560, 16});
+    // A strip a finger can hit, with the thin bar drawn in it.
+    auto& strip = frame.AddChild(name + "Bar", {0, y - 62}, {560, 48});
+    strip.AddComponent<platform::Image>("", Color{0, 0, 0, 0});
+    strip.AddComponent<VolumeBar>([&panel, setTo](int percent) { (panel.*setTo)(percent); });
+    auto& bar = strip.AddChild("bar", {0, 0}, {560, 16});
     auto& slider = bar.AddComponent<platform::Slider>(0, 100, 100);
     return {&value, &slider};
 }
@@ -78,6 +108,20 @@ void SettingsPanel::ChangeEffectVolume(int steps) {
     PlaySelect();
 }
 
+void SettingsPanel::SetMusicVolume(int percent) {
+    if (!PlayerSettings::instance) return;
+    PlayerSettings::instance->SetMusicVolume(percent);
+    Refresh();
+}
+
+void SettingsPanel::SetEffectVolume(int percent) {
+    if (!PlayerSettings::instance) return;
+    const int before = PlayerSettings::instance->Current().effectVolume;
+    PlayerSettings::instance->SetEffectVolume(percent);
+    Refresh();
+    if (PlayerSettings::instance->Current().effectVolume != before) PlaySelect();
+}
+
 void SettingsPanel::SetBattleSpeed(int speed) {
     if (!PlayerSettings::instance) return;
     PlayerSettings::instance->SetBattleSpeed(speed);
@@ -113,11 +157,13 @@ SettingsPanel& BuildSettingsPanel(platform::Node& root) {
     auto& frame = title::FrameOf(window);
     title::AddText(frame, "heading", "設定", {0, 360}, {600, 70}, 44, platform::TextAlign::Center, kLight);
 
-    const VolumeRow music = AddVolumeRow(frame, "BGMの音量", "MusicVolume", 240, panel, &SettingsPanel::ChangeMusicVolume);
+    const VolumeRow music = AddVolumeRow(frame, "BGMの音量", "MusicVolume", 240, panel, &SettingsPanel::ChangeMusicVolume,
+                                          &SettingsPanel::SetMusicVolume);
     panel.musicVolumeText = music.value;
     panel.musicVolumeBar = music.bar;
     const VolumeRow effect =
-        AddVolumeRow(frame, "効果音の音量", "EffectVolume", 80, panel, &SettingsPanel::ChangeEffectVolume);
+        AddVolumeRow(frame, "効果音の音量", "EffectVolume", 80, panel, &SettingsPanel::ChangeEffectVolume,
+                     &SettingsPanel::SetEffectVolume);
     panel.effectVolumeText = effect.value;
     panel.effectVolumeBar = effect.bar;
 

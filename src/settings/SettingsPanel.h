@@ -23,6 +23,9 @@ public:
     void CloseSettingsPanel();
     void ChangeMusicVolume(int steps);
     void ChangeEffectVolume(int steps);
+    // From a tap or a drag on a volume's bar: the nearest step.
+    void SetMusicVolume(int percent);
+    void SetEffectVolume(int percent);
     void SetBattleSpeed(int speed);
     void SetLargeText(bool large);
     // Shows the values the settings hold now.
