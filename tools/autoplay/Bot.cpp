@@ -281,8 +281,10 @@ bool Bot::FillDeck() {
         const platform::Node* name = FindBelow(*info, "cardNameText");
         const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
         bool spare = false;
-        if (label && label->text == kCaptureName)
-            for (const auto& card : State("PlayerData")["battleDeck"]) spare = spare || card.value("cardName", "") == kCaptureName;
+        if (label && label->text == kCaptureName) {
+            const Json run = State("PlayerData");
+            for (const auto& card : run["battleDeck"]) spare = spare || card.value("cardName", "") == kCaptureName;
+        }
         if (!spare)
             if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckAdds, true;
         if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) {
