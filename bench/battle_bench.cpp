@@ -2,7 +2,7 @@
 // every monster of the tables with a new run's deck.
 //
 // BM_BattleScreen plays the real battle screen headless, frame by frame at 60 frames a second,
-// with every wait, banner and hit animation. BM_BattleRules plays the same fights on the
+// with every wait, banner and hit animation, at the battle speeds ×1 and ×4. BM_BattleRules plays the same fights on the
 // battle's arithmetic alone, with no screen and no waits: the cost of the rules themselves.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include "content/MonsterDatabase.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "settings/PlayerSettings.h"
 #include "state/PlayerData.h"
 
 namespace {
@@ -44,7 +45,9 @@ std::unique_ptr<platform::Engine> StartedEngine() {
     auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
     app::RegisterStartScreen(*engine);
     engine->LoadScreen("Start");
-    for (int i = 0; i < 3; ++i) engine->Frame(kFrame);
+    // The start-up connects before it opens the title; a battle loaded earlier would be
+    // replaced by the title.
+    for (int frame = 0; frame < 5 * 60 && engine->CurrentScreen() != "Title"; ++frame) engine->Frame(kFrame);
     return engine;
 }
 
@@ -70,19 +73,25 @@ bool PlayScreenBattle(platform::Engine& engine, int monsterId) {
     return false;
 }
 
+// The argument is the player's battle speed; "gameSeconds" is the game time a battle takes,
+// which at ×4 is about a quarter of ×1's.
 void BM_BattleScreen(benchmark::State& state) {
     auto engine = StartedEngine();
+    settings::PlayerSettings::instance->SetBattleSpeed(static_cast<int>(state.range(0)));
     const int monsters = MonsterCount();
     int64_t battles = 0;
     int64_t finished = 0;
+    const double startTime = engine->Time();
     for (auto _ : state) {
         for (int id = 0; id < monsters; ++id) finished += PlayScreenBattle(*engine, id) ? 1 : 0;
         battles += monsters;
     }
     state.SetItemsProcessed(battles);
     state.counters["finished"] = static_cast<double>(finished) / static_cast<double>(battles);
+    state.counters["gameSeconds"] = (engine->Time() - startTime) / static_cast<double>(battles);
+    settings::PlayerSettings::instance->SetBattleSpeed(1);
 }
-BENCHMARK(BM_BattleScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleScreen)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 struct SimCard {
     const content::BattleCard* card;

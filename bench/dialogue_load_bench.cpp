@@ -1,5 +1,7 @@
 // Start-up cost of the dialogue: every screen's scripts read, parsed and checked against the
 // operations the screen registers, as each screen's runner does when the screen loads.
+// "of_budget" is the time of one load as a share of the 5 ms it may take (below 1 is within;
+// the library prints it with an "s" after it, as it does every inverted rate).
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,9 @@ void BM_LoadAllDialogueScripts(benchmark::State& state) {
             return;
         }
     }
+    constexpr double kBudgetSeconds = 0.005;
+    state.counters["of_budget"] =
+        benchmark::Counter(kBudgetSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["nodes"] = static_cast<double>(nodes);
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);

@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "FuzzWorkDir.h"
 #include "platform/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const auto file =
-        std::filesystem::temp_directory_path() / ("rerad-fuzz-prefs-" + std::to_string(::getpid()) + ".json");
+    static const auto file = FuzzWorkDir("prefs") / "preferences.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
     platform::Preferences prefs(file);

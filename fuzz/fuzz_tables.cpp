@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "FuzzWorkDir.h"
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
@@ -30,9 +30,7 @@ const std::array<const char*, 8> kTables = {
 
 std::filesystem::path WorkDir() {
     static const auto dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("rerad-fuzz-tables-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
+        const auto& d = FuzzWorkDir("tables");
         std::filesystem::copy(RERAD_VALID_TABLES, d, std::filesystem::copy_options::recursive);
         return d;
     }();

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the project needs on Debian 12 (only what is missing), then builds.
-# Usage: scripts/setup.sh [run|test] [extra arguments for the game]
-#   run   (default) build and start the game in a window
-#   test  build and run every test and the content checker, then the same tests, a short bot
-#         soak and every fuzz target under the sanitizers (scripts/sanitize.sh)
+# Usage: scripts/setup.sh [run|test|web|web-serve] [extra arguments for the game]
+#   run        (default) build and start the game in a window
+#   test       build and run every test and the content checker (with the web version in
+#              headless Chromium), then the same tests, a short bot soak and every fuzz target
+#              under the sanitizers (scripts/sanitize.sh)
+#   web        build the web version into build-web/
+#   web-serve  build the web version and serve it on a loopback address
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,11 +15,17 @@ packages=(
     cmake g++ make pkg-config clang libclang-rt-14-dev
     nlohmann-json3-dev libutfcpp-dev libsodium-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libfontconfig-dev fonts-noto-cjk
+    libfontconfig-dev libfreetype-dev fonts-noto-cjk
     libgtest-dev libbenchmark-dev
     xvfb xauth
     python3 imagemagick sox
 )
+# The web version: Debian's emscripten, the library sources unpacked by dpkg-dev (autotools
+# for the one without a configure script), the font subset cut by fonttools, and the browser
+# its test runs in.
+web_packages=(emscripten dpkg-dev autoconf automake libtool python3-fonttools chromium)
+mode=${1:-run}
+case "$mode" in test|web|web-serve) packages+=("${web_packages[@]}") ;; esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -33,10 +42,12 @@ jobs=${JOBS:-$(nproc)}  # JOBS=6 on a shared machine
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 
-mode=${1:-run}
 [ $# -gt 0 ] && shift
 case "$mode" in
-    run)  exec build/rerad "$@" ;;
-    test) ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
-    *)    echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+    run)       exec build/rerad "$@" ;;
+    test)      scripts/web/build.sh build-web &&
+                   ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
+    web)       scripts/web/build.sh build-web ;;
+    web-serve) scripts/web/build.sh build-web && exec python3 scripts/web/serve.py build-web "$@" ;;
+    *)         echo "usage: scripts/setup.sh [run|test|web|web-serve]" >&2; exit 2 ;;
 esac

@@ -1,7 +1,8 @@
 // Figures for the desktop window, measured in one run under a display (xvfb-run works):
 //   start-up to the first frame shown, against a bare SDL2 program that loads the same font;
 //   CPU used over 5 s while the title screen stands still;
-//   time per frame of a busy screen (many images and texts), in the window and offscreen.
+//   time per frame of a busy screen (many images and texts), in the window and offscreen;
+//   time per frame of the real field screen while it walks a floor, in the window.
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -19,7 +20,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/StartScreen.h"
+#include "field/FieldCard.h"
+#include "field/FieldInfoPanel.h"
+#include "field/MoveManager.h"
+#include "field/TreasureInfoPanel.h"
 #include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/dialogue/DialogueRunner.h"
+#include "state/PlayerData.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -185,6 +194,63 @@ void BusyFrameFigures(const platform::sdl::FontFace& face, const std::filesystem
                 times.size());
 }
 
+// The field moves on by itself between choices; at a choice it takes open ground if it can,
+// else anything that keeps it on the floor, and it closes panels and skips scenes.
+void WalkField(platform::Engine& engine) {
+    auto* field = engine.ScreenRoot().GetComponent<field::MoveManager>();
+    if (!field) {
+        if (engine.CurrentScreen() != "Field") engine.LoadScreen("Field");
+        return;
+    }
+    if (field->dialogue->IsDialogueRunning()) field->dialogue->Skip();
+    if (field->fieldInfoPanel->node().activeSelf()) field->fieldInfoPanel->ShowInventory();
+    if (field->treasureInfoPanel->node().activeSelf()) field->treasureInfoPanel->RepositoryIn();
+    if (!field->WaitingForChoice()) return;
+    // Open ground first, then the panels' cards, then whatever is left.
+    const auto rank = [](const field::FieldCard& card) {
+        return card.fieldTypeNum == field::kEmpty ? 0 : card.fieldTypeNum >= field::kTreasure && card.fieldTypeNum <= field::kTrap ? 1 : 2;
+    };
+    field::FieldCard* choice = nullptr;
+    for (const auto& child : field->fieldCards[0]->children()) {
+        auto* card = child->IsDestroyed() ? nullptr : child->GetComponent<field::FieldCard>();
+        if (card && card->Clickable() && (!choice || rank(*card) < rank(*choice))) choice = card;
+    }
+    if (choice) choice->Move();
+}
+
+void FieldFrameFigures(const platform::sdl::FontFace& face, const std::filesystem::path& dataDir) {
+    platform::sdl::SdlBackendOptions options;
+    options.font = face;
+    options.audio = false;
+    platform::EngineConfig config;
+    config.resourcesDir = std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
+    config.dataDir = dataDir;
+    config.seed = 1;
+    platform::Engine engine(config, std::make_unique<platform::sdl::SdlBackend>(options));
+    app::RegisterStartScreen(engine);
+    engine.LoadScreen("Start");
+    for (int frame = 0; frame < 600 && engine.CurrentScreen() != "Title"; ++frame) engine.Frame(1.0f / 60);
+    auto& run = *state::PlayerData::instancePD;
+    run.NewGameData();
+    run.eventKey.clear();
+    run.dungeonName = "Sougen";
+    run.dungeonFloor = 1;
+    run.PlayerPosX(2);
+    run.playerPosY = 0;
+    engine.LoadScreen("Field");
+    std::vector<double> times;
+    for (int frame = 0; frame < 1230; ++frame) {
+        WalkField(engine);
+        const auto start = Clock::now();
+        engine.Frame(1.0f / 60);
+        if (frame >= 30 && engine.CurrentScreen() == "Field") times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    std::sort(times.begin(), times.end());
+    std::printf("field frame, window 405 x 720 (walking 草原 1F): mean %.2f ms, p95 %.2f ms, max %.2f ms over %zu frames\n",
+                mean, times[times.size() * 95 / 100], times.back(), times.size());
+}
+
 }  // namespace
 
 int main() {
@@ -202,6 +268,7 @@ int main() {
     IdleFigures(dataDir);
     BusyFrameFigures(*face, dataDir, false);
     BusyFrameFigures(*face, dataDir, true);
+    FieldFrameFigures(*face, dataDir);
     std::filesystem::remove_all(dataDir);
     return 0;
 }

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Builds the C libraries the web version links (SDL2, FreeType, HarfBuzz, SDL2_ttf, zlib,
-# libpng, SDL2_image, SDL2_mixer) with emscripten from Debian's source packages, and prints
+# libpng, SDL2_image, SDL2_mixer, libsodium) with emscripten from Debian's source packages, and prints
 # the prefix they are installed in. The result is cached outside the clone, keyed by the
 # compiler's and the sources' versions and by this script, so a second build reuses it.
 # Sound: SDL2_mixer decodes Ogg Vorbis with its own stb_vorbis, so libogg and libvorbis
 # are not needed.
 set -euo pipefail
 
-packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer)
+packages=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer libsodium)
 jobs=${JOBS:-$(nproc)}
+# Debian's emscripten finds its JavaScript tools (acorn) among the Debian node modules, which
+# a node from elsewhere does not search.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cache_root=${RERAD_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rerad-web}
 work=$(mktemp -d)
+chmod 755 "$work"  # apt fetches as its own user
 trap 'rm -rf "$work"' EXIT
 
 # A private apt set-up that also knows the source packages of the machine's own Debian
@@ -67,6 +71,15 @@ build() {
         { tail -40 "$work/$name.log" >&2; exit 1; }
 }
 
+# libsodium builds with autotools; Debian's source leaves the configure script to be made.
+# It knows emscripten (random bytes from the browser's crypto).
+(
+    echo "  libsodium" >&2
+    cd "$(source_of libsodium)"
+    { autoreconf -fi && emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$prefix" --disable-shared --enable-static \
+          --without-pthreads --disable-ssp --disable-asm --disable-pie CFLAGS=-O2 &&
+      emmake make -j"$jobs" install; } >"$work/libsodium.log" 2>&1 || { tail -40 "$work/libsodium.log" >&2; exit 1; }
+)
 # zlib's CMake wants Windows files Debian's source leaves out; its library is a handful of files.
 (
     echo "  zlib" >&2
@@ -92,6 +105,5 @@ build sdl2_image "$(source_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMA
 build sdl2_mixer "$(source_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
-
 touch "$prefix/.complete"
 echo "$prefix"

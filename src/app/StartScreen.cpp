@@ -5,6 +5,7 @@
 #include "battle/BattleScreens.h"
 #include "content/ContentServices.h"
 #include "field/FieldScreens.h"
+#include "settings/SettingsServices.h"
 #include "state/StateServices.h"
 #include "story/StoryScreens.h"
 #include "story/StoryServices.h"
@@ -16,14 +17,15 @@ namespace app {
 
 namespace {
 
-// The long-lived services, in the start-up order: tables, profile and run, audio, the
-// narration store, advertising and support purchase. Each finishes its set-up in its Start,
-// in the order it was added; the support purchase then connects and opens the title, or
-// leaves the connection message on this screen.
+// The long-lived services, in the start-up order: tables, profile and run, the player's
+// settings, audio, the narration store, advertising and support purchase. Each finishes its
+// set-up in its Start, in the order it was added; the support purchase then connects and
+// opens the title, or leaves the connection message on this screen.
 void BuildStart(platform::Node& root) {
     auto& services = root.engine().PersistentRoot();
     content::AddContentServices(services);
     state::AddStateServices(services);
+    settings::AddSettingsServices(services);
     audio::AddAudioServices(services);
     story::AddStoryServices(services);
     title::AddTitleServices(services);

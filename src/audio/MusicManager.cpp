@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
+#include "settings/PlayerSettings.h"
 
 namespace audio {
 
@@ -54,12 +55,22 @@ void MusicManager::RegisterAutomation() {
         nlohmann::ordered_json j;
         j["clip"] = audioME->Clip().path;
         j["volume"] = audioME->Volume();
+        j["cueVolume"] = cueVolume;
         j["playing"] = audioME->IsPlaying();
         return j;
     });
 }
 
-void MusicManager::SetVolume(float volume) { audioME->SetVolume(volume < 0 ? 0 : volume); }
+void MusicManager::SetVolume(float volume) {
+    cueVolume = volume < 0 ? 0 : volume;
+    appliedFactor = settings::PlayerSettings::MusicFactor();
+    audioME->SetVolume(cueVolume * appliedFactor);
+}
+
+// The player's volume acts at once on the piece that plays.
+void MusicManager::Update(float) {
+    if (instanceMM == this && settings::PlayerSettings::MusicFactor() != appliedFactor) SetVolume(cueVolume);
+}
 
 void MusicManager::Play(const std::string& path, float volume) {
     SetVolume(volume);
@@ -86,18 +97,19 @@ void MusicManager::CutOut() { audioME->Stop(); }
 void MusicManager::FadeOutMusic() { StartSequence(FadeOut(0.25f)); }
 void MusicManager::FadeOutMusicF() { StartSequence(FadeOut(0.1f)); }
 
-// The volume is read back from the channel at every step, so a piece started during the
-// fade (with its own volume) is lowered from there.
+// The cue's volume is read back at every step, so a piece started during the fade (with its
+// own volume) is lowered from there. The steps work on the cue's volume, so the fade takes as
+// long at every player volume.
 platform::Sequence MusicManager::FadeOut(float time) {
-    if (audioME->Volume() == 0) co_return;
+    if (cueVolume == 0) co_return;
     for (;;) {
-        SetVolume(audioME->Volume() - 0.05f);
+        SetVolume(cueVolume - 0.05f);
         co_await platform::Wait{time};
-        if (static_cast<double>(audioME->Volume()) <= 0.1) break;
-        if (!(audioME->Volume() > 0)) co_return;
+        if (static_cast<double>(cueVolume) <= 0.1) break;
+        if (!(cueVolume > 0)) co_return;
     }
-    while (audioME->Volume() > 0) {
-        SetVolume(audioME->Volume() - 0.01f);
+    while (cueVolume > 0) {
+        SetVolume(cueVolume - 0.01f);
         co_await platform::Wait{time};
     }
 }

@@ -20,6 +20,7 @@ public:
 
     ~MusicManager() override;
     void Awake() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
     void OpeningMusic();
@@ -44,11 +45,16 @@ public:
     platform::Sequence FadeOut(float time);
 
     platform::AudioChannel* audioME = nullptr;
+    // The volume of the piece as its cue sets it; the channel gets it times the player's
+    // music volume, which may change while the piece plays.
+    float cueVolume = 1;
 
 private:
     void Play(const std::string& path, float volume);
     void SetVolume(float volume);
     void RegisterAutomation();
+
+    float appliedFactor = 1;
 };
 
 }  // namespace audio

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
+#include "settings/PlayerSettings.h"
 
 namespace audio {
 
@@ -40,7 +41,17 @@ void SoundManager::Awake() {
     if (!platform::ClaimSingleInstance(instanceSM, *this)) return;
     audioSE = &engine().backend().EffectChannel();
     audioSE->SetLoop(false);
+    ApplyVolume();
     RegisterAutomation();
+}
+
+void SoundManager::ApplyVolume() {
+    appliedFactor = settings::PlayerSettings::EffectFactor();
+    audioSE->SetVolume(appliedFactor);
+}
+
+void SoundManager::Update(float) {
+    if (instanceSM == this && settings::PlayerSettings::EffectFactor() != appliedFactor) ApplyVolume();
 }
 
 void SoundManager::OnDestroy() {
@@ -59,11 +70,13 @@ void SoundManager::RegisterAutomation() {
         nlohmann::ordered_json j;
         j["clip"] = audioSE->Clip().path;
         j["playing"] = audioSE->IsPlaying();
+        j["volume"] = audioSE->Volume();
         return j;
     });
 }
 
 void SoundManager::Play(const std::string& path) {
+    if (settings::PlayerSettings::EffectFactor() != appliedFactor) ApplyVolume();
     audioSE->SetClip(engine().resources().LoadAudio(path));
     audioSE->Play();
 }

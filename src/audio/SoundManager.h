@@ -11,13 +11,15 @@ class AudioChannel;
 namespace audio {
 
 // The sound effects: one at a time on the effect channel, so a new effect cuts off the one
-// still playing. Effects never change the channel's volume; a missing clip is silent.
+// still playing. Every effect plays at the player's effect volume, which this keeps on the
+// channel (the effects of other screens play there too); a missing clip is silent.
 class SoundManager : public platform::Component {
 public:
     static SoundManager* instanceSM;
 
     ~SoundManager() override;
     void Awake() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
     void Select();
@@ -55,6 +57,9 @@ public:
 private:
     void Play(const std::string& path);
     void RegisterAutomation();
+    void ApplyVolume();
+
+    float appliedFactor = -1;
 };
 
 }  // namespace audio

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "base/DeckListPanel.h"
+#include "base/ImageTablePanel.h"
 #include "base/ItemShop.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
 #include "base/PlayDataSaveNode.h"
 #include "base/RepositoryPanel.h"
+#include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
 #include "field/CardInfoPanel.h"
 #include "field/DungeonManager.h"
@@ -16,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/dialogue/DialogueRunner.h"
+#include "settings/SettingsPanel.h"
 #include "story/ScreenDialogues.h"
 #include "title/UiParts.h"
 
@@ -106,7 +109,12 @@ void BuildMenu(Node& root) {
     auto& itemShop = BuildItemShop(root);
     itemShop.statusChanged = [&menu] { menu.RefreshStatus(); };
     menu.itemShopPanel = itemShop.container;
+    menu.imageTablePanel = BuildImageTablePanel(root).container;
+    auto& tutorials = BuildTutorialPanel(root);
+    tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
+    menu.tutorialPanel = tutorials.container;
     BuildSaveList(root, menu);
+    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
     menu.deckListPanel = &BuildDeckListPanel(root);

@@ -111,7 +111,10 @@ void ItemShop::OnEnable() {
         const auto* card = TableItem(item.itemID, item.itemType);
         auto& row = title::AddPanel(area, "item", {0, 0}, {640, 112}, ui::kRowColour);
         auto picture = ui::BuildCardPicture(row, "card", {-270, 0}, 0.36f);
-        if (card) ui::ShowMonsterPicture(picture, card->PicturePath(), "CardFrame/1"), picture.cardImage->node().scale = 1;
+        if (card) {
+            ui::ShowMonsterPicture(picture, card->PicturePath(), "CardFrame/1");
+            picture.cardImage->node().scale = 1;
+        }
         ui::AddLabel(row, "cardNameText", card ? card->cardName : "", {-40, 20}, {320, 44}, 30, platform::TextAlign::Left);
         ui::AddLabel(row, "cardTypeText", card ? card->typeName : "", {-40, -24}, {320, 36}, 22, platform::TextAlign::Left,
                      {0.8f, 0.8f, 0.8f, 1});

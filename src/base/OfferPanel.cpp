@@ -9,7 +9,6 @@
 #include "base/MenuManager.h"
 #include "base/PagedList.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
 #include "content/OptionDatabase.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -226,7 +225,9 @@ void OfferPanel::OfferSkip() {
         run->eventKey = "死神";
         flags.push_back(kReaperFlag);
     }
-    if (menuManager) menuManager->RefreshStatus(), menuManager->TalkCheck();
+    if (!menuManager) return;
+    menuManager->RefreshStatus();
+    menuManager->TalkCheck();
 }
 
 void OfferPanel::ClosePanel() {

@@ -50,9 +50,15 @@ constexpr const char* kHpInfo = "最大HPが上昇した。";
 
 const std::vector<RewardSpec>& Rewards() {
     static const std::vector<RewardSpec> rewards = {
-        {"GetDeckSlot", "デッキ上限＋1", [](GameData& p, PlayerData&) { return ++p.deckBonus, true; },
+        {"GetDeckSlot", "デッキ上限＋1", [](GameData& p, PlayerData&) {
+             ++p.deckBonus;
+             return true;
+         },
          "戦いでの選択肢が増えたようだ。\nしかし、頭の中をかき乱された感じだな・・・。", "デッキ上限が増えた。"},
-        {"GethpBonus", "最大HP上昇", [](GameData&, PlayerData& r) { return ++r.hpBonus, true; }, kHpComment, kHpInfo},
+        {"GethpBonus", "最大HP上昇", [](GameData&, PlayerData& r) {
+             ++r.hpBonus;
+             return true;
+         }, kHpComment, kHpInfo},
         {"GetCapture", "キャプチャー",
          [](GameData&, PlayerData& r) { return ToRepository(r, content::ActionCardDatabase::instance, 2); },
          "そろそろ二枚目が欲しいと思っていたところだ。\nこれでイマージュの捕獲が捗るな。", "キャプチャーを取得した。"},

@@ -8,9 +8,6 @@
 #include "base/DeckListObj.h"
 #include "base/PagedList.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
-#include "content/CardRankChecker.h"
-#include "content/ElementColor.h"
 #include "content/Option.h"
 #include "content/OptionDatabase.h"
 #include "platform/Button.h"
@@ -263,7 +260,10 @@ bool UpGradePanel::UpGrade() {
     --profile.optionCount[static_cast<std::size_t>(selectOption->id)];
     LoadCardData();
     if (selectObj) selectObj->UpdateSlider();
-    if (listPanel) listPanel->LoadCardList(), listPanel->LoadMaterials();
+    if (listPanel) {
+        listPanel->LoadCardList();
+        listPanel->LoadMaterials();
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "platform/Animator.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
@@ -10,6 +11,8 @@ namespace battle {
 
 void AttackEffectScript::Awake() {
     if (!battleManager) battleManager = node().GetComponentInParent<BattleManager>();
+    if (auto* animator = node().GetComponent<platform::Animator>(); animator && battleManager)
+        animator->speed = battleManager->speed;
     RegisterOperation("AttackedCard", [this] { AttackedCard(); });
     RegisterOperation("NextAttack", [this] { NextAttack(); });
     RegisterOperation("DestroyEffect", [this] { node().Destroy(); });

@@ -17,6 +17,7 @@
 #include "content/ObjectExtension.h"
 #include "field/CardInfoPanel.h"
 #include "platform/ContentError.h"
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
@@ -45,6 +46,11 @@ bool IsBattleCard(const content::BattleCard& card) { return card.typeName == "ãƒ
 }  // namespace
 
 void BattleManager::Start() {
+    // The banners and the alert are built with the screen; hit effects take the speed as
+    // they are made (AttackEffectScript).
+    engine().ScreenRoot().Walk([this](platform::Node& n) {
+        if (auto* animator = n.GetComponent<platform::Animator>()) animator->speed = speed;
+    });
     LookUpServices();
     if (!playerData) return;
     returnButton->SetActive(playerData->dungeonName != "First" && playerData->dungeonName != "Hijiri");
@@ -208,7 +214,7 @@ void BattleManager::TurnStart() {
 platform::Sequence BattleManager::DrawHand() {
     for (BattleCardObj* obj : std::vector<BattleCardObj*>(tmpAttackedCards)) {
         obj->CardDataLoad();
-        co_await platform::Wait(kDrawEachWait);
+        co_await platform::Wait(Paced(kDrawEachWait));
         if (soundManager) soundManager->Draw();
         obj->node().SetParent(*handArea);
         obj->node().SetActive(true);
@@ -216,7 +222,7 @@ platform::Sequence BattleManager::DrawHand() {
         obj->CheckCoolTime();
     }
     handCardsAjuster->HandAreaAjustment();
-    co_await platform::Wait(kDrawSortWait);
+    co_await platform::Wait(Paced(kDrawSortWait));
     if (soundManager) soundManager->Draw();
     SortHand();
     selectPhase = true;
@@ -267,12 +273,12 @@ platform::Sequence BattleManager::EnemyAction() {
         effect.damage = battleMonster->attack;
         effect.block = guard > 0;
         SetGuard(guard - battleMonster->attack);
-        co_await platform::Wait(kEffectWait);
+        co_await platform::Wait(Paced(kEffectWait));
     }
     if (battleMonster->heal != 0) {
         battleMonster->SetHP(battleMonster->hp + battleMonster->heal);
         enemyHealEffectObj(*enemyImage).damage = battleMonster->heal;
-        co_await platform::Wait(kEffectWait);
+        co_await platform::Wait(Paced(kEffectWait));
     }
     if (hp <= 0)
         GameOver();
@@ -350,12 +356,12 @@ void BattleManager::AttackStart() {
         if (platform::Node* mark = obj->node().FindChild("SelectImage")) mark->SetActive(false);
     }
     if (AttackAreaCount() > 0) playerActionPanel->SetActive(true);
-    Invoke([this] { SortAttackCards(); }, kSortDelay);
+    Invoke([this] { SortAttackCards(); }, Paced(kSortDelay));
 }
 
 void BattleManager::SortAttackCards() {
     attackCardsLayout->layoutEnabled = false;
-    Invoke([this] { SetAttackCard(); }, kAttackOrderDelay);
+    Invoke([this] { SetAttackCard(); }, Paced(kAttackOrderDelay));
 }
 
 // NextAttack always takes the last card, so reversing the row makes the cards attack in the
@@ -376,12 +382,12 @@ platform::Sequence BattleManager::SupportAction() {
         const int amount = ConditionTurn(kBleeding) > 0 ? 0 : heal;
         SetHP(hp + amount);
         healEffectObj(*playerImage).damage = amount;
-        co_await platform::Wait(kEffectWait);
+        co_await platform::Wait(Paced(kEffectWait));
     }
     if (guard > 0) {
         if (ConditionTurn(kWeakness) > 0) SetGuard(guard / 2);
         guardEffectObj(*playerImage).damage = guard;
-        co_await platform::Wait(kEffectWait);
+        co_await platform::Wait(Paced(kEffectWait));
     }
     NextAttack();
 }
@@ -445,7 +451,7 @@ void BattleManager::RetireFromDeck(content::BattleCard& card) {
 void BattleManager::AliveCheck() {
     const bool gated = battleMonster->id == kCaptureGatedMonster && capture != 1;
     if (battleMonster->hp > 0 || gated) {
-        Invoke([this] { EnemyActionStart(); }, kEnemyBannerDelay);
+        Invoke([this] { EnemyActionStart(); }, Paced(kEnemyBannerDelay));
         return;
     }
     if (battleMonster->hp == 0) bonus[0] = true;
@@ -453,7 +459,7 @@ void BattleManager::AliveCheck() {
     if (battleTurn >= 10) bonus[2] = true;
     DeadlyCheck();
     if (ConditionTurn(kBattleBonus) > 0) bonus[7] = true;
-    Invoke([this] { EnemyDead(); }, kVictoryDelay);
+    Invoke([this] { EnemyDead(); }, Paced(kVictoryDelay));
 }
 
 void BattleManager::DeadlyCheck() {
@@ -472,7 +478,7 @@ void BattleManager::EnemyDead() {
     BattleReward();
     battleResultPanel->levelUp = ExpCalc();
     DropCalc();
-    Invoke([this] { BattleResultShow(); }, kResultDelay);
+    Invoke([this] { BattleResultShow(); }, Paced(kResultDelay));
 }
 
 void BattleManager::BattleReward() {

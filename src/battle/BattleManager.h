@@ -11,6 +11,7 @@
 #include "battle/BattleRules.h"
 #include "content/BattleCard.h"
 #include "platform/Component.h"
+#include "settings/PlayerSettings.h"
 
 namespace audio {
 class MusicManager;
@@ -58,6 +59,8 @@ class ConditionObj;
 // ActionStart -> SupportAction (heal, guard) -> one hit per card, each hit effect's animation
 // calling NextAttack -> AliveCheck -> 0.5 s the monster's banner, ending in EnemyAttack ->
 // EnemyAction -> TurnEnd -> TurnStart -> DrawHand, which opens the next selection.
+// At the player's battle speed every wait and animation of these steps runs that much faster;
+// nothing is skipped, so every hit, sound and banner comes in the same order.
 class BattleManager : public platform::Component {
 public:
     static constexpr int kConditionSlots = 6;
@@ -169,6 +172,10 @@ public:
     BattleCardObj* attackCard = nullptr;
     content::BattleCard* attackedBattleCard = nullptr;
     bool battleEnd = false;
+    // The player's battle speed (1, 2 or 4), fixed for the battle when the screen is built.
+    float speed = static_cast<float>(settings::PlayerSettings::BattleSpeed());
+    // A wait of the timing table at this battle's speed.
+    float Paced(float seconds) const { return seconds / speed; }
     // True once a won battle has handed its deck back to the run (the result panel opens);
     // until then the run's lists are not the battle's, so nothing may change them.
     bool deckWrittenBack = false;

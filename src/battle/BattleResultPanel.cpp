@@ -1,6 +1,7 @@
 #include "battle/BattleResultPanel.h"
 
 #include "audio/SoundManager.h"
+#include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleTreasureInfoPanel.h"
 #include "battle/BonusText.h"
@@ -74,26 +75,29 @@ void BattleResultPanel::ShowDrop() {
     dropItemImage->node().scale = kDropScale;
 }
 
+// The result comes at the battle's speed too.
 platform::Sequence BattleResultPanel::ResultShow() {
-    co_await platform::Wait(kOpenWait);
+    const auto* battle = node().GetComponentInParent<BattleManager>();
+    const float speed = battle ? battle->speed : 1;
+    co_await platform::Wait(kOpenWait / speed);
     for (int i = 0; i < BattleRules::kBonusCount; ++i) {
         if (!bonus[static_cast<std::size_t>(i)]) continue;
         BonusCreate(i);
-        co_await platform::Wait(kLineWait);
+        co_await platform::Wait(kLineWait / speed);
     }
     ExpCalc();
     if (totalExp > baseExp) {
-        co_await platform::Wait(kCountWait);
+        co_await platform::Wait(kCountWait / speed);
         PlayBonusCue();
         expText->text = std::to_string(totalExp);
     }
     if (totalElementNum > baseElementNum) {
-        co_await platform::Wait(kCountWait);
+        co_await platform::Wait(kCountWait / speed);
         PlayBonusCue();
         elementNumText->text = std::to_string(totalElementNum);
     }
     if (levelUp) {
-        co_await platform::Wait(kCountWait);
+        co_await platform::Wait(kCountWait / speed);
         levelUpPanel->SetActive(true);
     }
 }

@@ -10,9 +10,11 @@ public:
     static constexpr float kRiseHeight = 80;
     static constexpr float kRiseSpeed = 1500;
 
+    void Awake() override;
     void Update(float dt) override;
 
     float posY = 0;
+    float speed = 1;  // the battle's speed
 };
 
 }  // namespace battle

@@ -14,10 +14,12 @@
 #include "content/OptionDatabase.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Engine.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
+#include "title/AdvertisingService.h"
 
 namespace field {
 
@@ -49,14 +51,17 @@ platform::Button& AddButton(platform::Node& parent, const std::string& operation
 }
 
 // One crystal line: its name in its element's colour, then what it does.
-void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal) {
+// Lines grow with the player's text size (`textScale`), so that two lines of information fit.
+void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, float textScale) {
+    const platform::Vec2 size{kOptionEntrySize.x, kOptionEntrySize.y * textScale};
     auto& entry = optionArea.AddChild("optionObj");
-    entry.size = kOptionEntrySize;
-    auto& name = AddText(entry, "nameText", {-200, 0}, {200, kOptionEntrySize.y}, 24);
+    entry.size = size;
+    auto& name = AddText(entry, "nameText", {-200, 0}, {200, size.y}, 24);
     name.text = crystal.name;
     name.color = content::ElementColor().SetElementColor(crystal.elementNum);
-    auto& info = AddText(entry, "infoText", {100, 0}, {400, kOptionEntrySize.y}, 20);
+    auto& info = AddText(entry, "infoText", {100, 0}, {400, size.y}, 20);
     info.text = crystal.info;
+    platform::MarkReadingTexts(entry);
 }
 
 bool CanBeThrownAway(const std::string& cardType) {
@@ -108,8 +113,12 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
 }
 
 void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
+    const float textScale = engine().readingTextScale;
+    if (auto* layout = optionArea->GetComponent<platform::LayoutGroup>())
+        layout->cellSize = {kOptionEntrySize.x, kOptionEntrySize.y * textScale};
     for (int optionId : card.optionList)
-        if (const auto* crystal = content::OptionDatabase::Find(optionId)) BuildOptionObj(*optionArea, *crystal);
+        if (const auto* crystal = content::OptionDatabase::Find(optionId))
+            BuildOptionObj(*optionArea, *crystal, textScale);
 }
 
 void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = content::CardFrameSprite(card); }
@@ -336,10 +345,13 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
 
     auto& window = root.AddChild("window");
     window.size = {660, 1160};
+    // Clear of the advertising banner at the bottom of the canvas.
+    window.position.y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + window.size.y / 2;
     window.AddComponent<platform::Image>("", kWindowColour);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);
     BuildButtons(panel, window);
+    platform::MarkReadingTexts(window);
     return panel;
 }
 

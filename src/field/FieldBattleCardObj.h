@@ -24,7 +24,7 @@ class MapManager;
 class FieldBattleCardObj : public platform::Component {
 public:
     static constexpr platform::Vec2 kSize{200, 280};
-    static constexpr float kScale = 0.42f;
+    static constexpr float kScale = 0.33f;
 
     void Awake() override;
 

@@ -113,8 +113,10 @@ void FieldCard::Move() {
     if (randomFlag) randomAnim->SetBool("RandomOpen", true);
 }
 
-void FieldCard::SetClickable(bool clickable) { button->interactable = clickable; }
-bool FieldCard::Clickable() const { return button->interactable; }
+// The button itself stays interactable: a switched-off button is drawn faded, and the rows
+// ahead would show the floor through them. A tap on a card that cannot be chosen does nothing.
+void FieldCard::SetClickable(bool value) { clickable = value; }
+bool FieldCard::Clickable() const { return clickable; }
 void FieldCard::SetShade(float alpha) { shade->color.a = alpha; }
 
 FieldCard& FieldCard::Build(platform::Node& row, int column) {

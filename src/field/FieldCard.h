@@ -39,7 +39,7 @@ public:
     // The card's button.
     void Move();
 
-    void SetClickable(bool clickable);
+    void SetClickable(bool value);
     bool Clickable() const;
     void SetShade(float alpha);
 
@@ -67,6 +67,7 @@ public:
 
 private:
     void SetIcon(const std::string& sprite, float scale);
+    bool clickable = false;
 };
 
 // "FieldCard/<type>": the card sprites by field type; index 11 is the hidden card's.

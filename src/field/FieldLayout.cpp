@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "story/ScreenDialogues.h"
+#include "title/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace field {
@@ -104,14 +105,28 @@ void BuildRows(MoveManager& manager, Node& root) {
     manager.characterPos = &marker;
 }
 
+// Under the player's marker: the hand, then the status bar, both above the advertising banner.
+constexpr float kStatusScale = 0.72f;
+constexpr float kStatusY = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight +
+                           PlayerStatus::kSize.y * kStatusScale / 2;
+constexpr float kHandHeight = 100;
+constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + kHandHeight / 2;
+
 void BuildHand(MoveManager& manager, Node& root) {
-    auto& view = AddPanel(root, "handView", {0, -322}, {720, 132}, Color{0, 0, 0, 0.45f});
+    auto& view = AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
     view.GetComponent<platform::Image>()->raycastTarget = false;
-    auto& area = view.AddChild("handArea", {0, 0}, {700, 120});
+    auto& area = view.AddChild("handArea", {0, 0}, {700, kHandHeight - 4});
     area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
     manager.handView = &view;
     manager.handArea = &area;
-    manager.playerStatus = &PlayerStatus::Build(root, {0, -515});
+    // One opaque strip the width of the screen behind the scaled-down bar, whose own backing
+    // is then left clear.
+    AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 1})
+        .GetComponent<platform::Image>()
+        ->raycastTarget = false;
+    manager.playerStatus = &PlayerStatus::Build(root, {0, kStatusY});
+    manager.playerStatus->node().GetComponent<platform::Image>()->color.a = 0;
+    manager.playerStatus->node().scale = kStatusScale;
     manager.playerStatus->handArea = &area;
 }
 
@@ -150,6 +165,7 @@ FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
     panel.fukidashiText = &AddText(frame, "fukidashiText", "", {0, -20}, {570, 210}, 25, TextAlign::Left);
     panel.messageText = &AddText(frame, "messageText", "", {0, -205}, {600, 110}, 30, TextAlign::Center, kLight);
     AddButton(frame, "ShowInventory", "閉じる", {0, -335}, {300, 80}, [&panel] { panel.ShowInventory(); });
+    platform::MarkReadingTexts(frame);
     panel.moveManager = &manager;
     panel.playerStatusView = manager.playerStatus;
     manager.fieldInfoPanel = &panel;
@@ -295,11 +311,10 @@ MoveManager& BuildFieldScreen(Node& root) {
     manager.mapManager = &map;
     manager.dialogue = &runner;
 
-    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color::White());
+    // The floor picture is dimmed by its tint, not by a veil over it: one full-screen blend less.
+    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color{0.65f, 0.65f, 0.65f, 1});
     map.backGroundImage = background.GetComponent<platform::Image>();
     map.backGroundImage->raycastTarget = false;
-    AddPanel(root, "backGroundVeil", {0, 0}, root.size, Color{0, 0, 0, 0.35f}).GetComponent<platform::Image>()->raycastTarget =
-        false;
 
     BuildRows(manager, root);
     BuildHand(manager, root);

@@ -370,7 +370,10 @@ void MoveManager::MoveSEPlay() {
 
 void MoveManager::CreateHandCard() {
     handArea->DestroyChildren();
-    for (auto& card : playerData->battleDeck) FieldBattleCardObj::Build(*handArea, *card, *mapManager);
+    // Named by their place in the deck, so that scripts can tap one.
+    int index = 0;
+    for (auto& card : playerData->battleDeck)
+        FieldBattleCardObj::Build(*handArea, *card, *mapManager).node().name = "fieldBattleCardObj" + std::to_string(index++);
     Invoke([this] { HandSort(); }, 0.1f);
 }
 

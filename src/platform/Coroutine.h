@@ -10,6 +10,8 @@ using std::suspend_always;
 }  // namespace platform::coro
 #else
 #include <experimental/coroutine>
+// Its clang warns at every co_await that these names are going away; this library has no others.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace platform::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

@@ -64,6 +64,8 @@ public:
     Resources& resources() { return resourceStore; }
     Random& random() { return rng; }
     Preferences& preferences() { return prefs; }
+    // The player's text size: texts marked as reading texts are drawn this much larger.
+    float readingTextScale = 1;
     Scheduler& scheduler() { return sequenceScheduler; }
     Input& input() { return pointerInput; }
     Backend& backend() { return *platformBackend; }

@@ -8,6 +8,10 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -28,6 +32,14 @@ public:
         std::filesystem::remove(path, ec);
     }
 };
+
+// In a browser the files live in memory and reach the browser's storage only when the page
+// syncs them; each completed write is synced at once (the page queues overlapping syncs).
+void PersistCompletedWrite() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
+#endif
+}
 
 }  // namespace
 
@@ -73,6 +85,7 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, const std::string
     if (!closed) return fail("close");
     errno = 0;
     if (!ops.Rename(temp, path)) return fail("rename");
+    PersistCompletedWrite();
     return {};
 }
 

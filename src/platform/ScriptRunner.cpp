@@ -51,10 +51,6 @@ bool ParseNumber(const std::string& text, double& value) {
     return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
 }
 
-// A day of game time, far past any scene: a wait or press beyond it is a typing error that
-// would hang the run.
-constexpr double kMaxStepSeconds = 24 * 60 * 60;
-
 // Reports show what the game holds even where a text is not UTF-8, instead of throwing.
 std::string ReportText(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -222,14 +218,14 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) 
     };
     double number = 0;
     auto numberArg = [&](const std::string& text) {
-        if (ParseNumber(text, number) && number <= kMaxStepSeconds) return true;
-        reason = "expected seconds from 0 to " + std::to_string(static_cast<int>(kMaxStepSeconds)) + ": " + text;
+        if (ParseNumber(text, number) && number <= maxStepSeconds) return true;
+        reason = "expected seconds from 0 to " + std::to_string(static_cast<long long>(maxStepSeconds)) + ": " + text;
         return false;
     };
     auto countArg = [&](const std::string& text) {
-        if (ParseNumber(text, number) && number <= kMaxStepSeconds * 60 && number == std::floor(number)) return true;
+        if (ParseNumber(text, number) && number <= maxStepSeconds * 60 && number == std::floor(number)) return true;
         reason = "expected a whole count of frames from 0 to " +
-                 std::to_string(static_cast<int>(kMaxStepSeconds * 60)) + ": " + text;
+                 std::to_string(static_cast<long long>(maxStepSeconds * 60)) + ": " + text;
         return false;
     };
 

@@ -36,6 +36,10 @@ public:
     // not interactable. Empty when it would.
     std::string WhyUntappable(Node& node, const std::string& name) const;
 
+    // The longest wait or press a step may ask for, in seconds of game time (a day: past it
+    // a step is a typing error that would hang the run). A fuzzer lowers it to stay fast.
+    double maxStepSeconds = 24 * 60 * 60;
+
     // Finger gestures as a script plays them.
     void Tap(Node& node);
     void Press(Node& node, double seconds);

@@ -1,5 +1,7 @@
 #include "state/PlayData.h"
 
+#include <climits>
+
 #include "state/SavedRecord.h"
 
 namespace state {
@@ -20,14 +22,15 @@ void ForEachMember(Json& data, Visit&& visit) {
     visit("earth", data.earth, 0, kMaxCounter);
     visit("offerPoint", data.offerPoint, 0, kMaxCounter);
     visit("removeStone", data.removeStone, 0, kMaxCounter);
-    visit("monsterCount", data.monsterCount);
+    // Below 0 a monster kind was never captured; then it counts the offerings.
+    visit("monsterCount", data.monsterCount, INT_MIN, kMaxCounter);
     visit("cardStack", data.cardStack);
-    visit("cardLevel", data.cardLevel);
-    visit("offerItemList", data.offerItemList);
+    visit("cardLevel", data.cardLevel, 0, kMaxLevel);
+    visit("offerItemList", data.offerItemList, -1, 1);
     visit("eventFlagList", data.eventFlagList);
-    visit("battleItemGetFlag", data.battleItemGetFlag);
-    visit("fieldItemGetFlag", data.fieldItemGetFlag);
-    visit("optionCount", data.optionCount);
+    visit("battleItemGetFlag", data.battleItemGetFlag, 0, kMaxCounter);
+    visit("fieldItemGetFlag", data.fieldItemGetFlag, 0, kMaxCounter);
+    visit("optionCount", data.optionCount, 0, kMaxCounter);
     visit("clearFlag", data.clearFlag, 0, 1);
     visit("saveDate", data.saveDate);
 }

@@ -22,7 +22,7 @@ void SavedRecord::Read(const char* member, int& field, int min, int max) const {
     field = std::clamp(*number, min, max);
 }
 
-void SavedRecord::Read(const char* member, std::vector<int>& field) const {
+void SavedRecord::Read(const char* member, std::vector<int>& field, int min, int max) const {
     const auto found = json.find(member);
     if (found == json.end()) return;
     if (!found->is_array()) Fail(member, "expected a list");
@@ -31,7 +31,7 @@ void SavedRecord::Read(const char* member, std::vector<int>& field) const {
     for (const auto& entry : *found) {
         const auto number = platform::Int32Of(entry);
         if (!number) Fail(member, "expected a list of integers in the 32-bit range");
-        entries.push_back(*number);
+        entries.push_back(std::clamp(*number, min, max));
     }
     field = std::move(entries);
 }

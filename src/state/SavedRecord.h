@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     SavedRecord(const nlohmann::ordered_json& json, std::string what);
 
     void Read(const char* member, int& field, int min, int max) const;
-    void Read(const char* member, std::vector<int>& field) const;
+    // Each entry is clamped like a single number.
+    void Read(const char* member, std::vector<int>& field, int min = INT_MIN, int max = INT_MAX) const;
     void Read(const char* member, std::string& field) const;
 
 private:

@@ -47,6 +47,9 @@ void SenarioLoader::TextCreate(const std::string& text) {
 void SenarioLoader::ShowTitle() {
     if (titleShown) return;
     titleShown = true;
+    // A skip comes in the middle of a line, which must not stay under the title.
+    if (auto* line = nowText.get()) line->Destroy();
+    nowText = {};
     skipButton->node().SetActive(false);
     if (advanceArea) advanceArea->SetActive(false);
     StopAllSequences();  // a fade-in still running gives way to the fade-out

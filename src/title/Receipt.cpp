@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace title {
 
 namespace {
@@ -18,7 +20,11 @@ std::optional<Json> ParseObject(const std::string& text, const char* layer, std:
         error = std::string(layer) + " is too long";
         return std::nullopt;
     }
-    auto parsed = Json::parse(text, nullptr, false);
+    Json parsed;
+    try {
+        parsed = platform::ParseJsonText(text);
+    } catch (const platform::JsonTextError&) {
+    }
     if (!parsed.is_object()) {
         error = std::string(layer) + " is not a JSON object";
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include "title/PlayDataNode.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
+#include "settings/SettingsPanel.h"
 #include "title/TitleManager.h"
 #include "title/UiParts.h"
 
@@ -152,6 +153,7 @@ void BuildTitle(Node& root) {
     BuildCredits(root, title);
     BuildSupportPanel(root, title);
     BuildMessageWindow(root, title);
+    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {275, -470}, {130, 64});
     antenHolder.SetAsLastSibling();
 }
 

@@ -183,7 +183,9 @@ TEST_F(AudioCueTest, ARunningFadeGoesOnOverANewPiece) {
 
 TEST_F(AudioCueTest, FadingSilenceDoesNothingAndCutOutStops) {
     music().BattleMusic();
-    musicChannel().SetVolume(0);
+    music().FadeOutMusicF();
+    test.Seconds(10);
+    ASSERT_EQ(musicChannel().volume, 0.0f);
     music().FadeOutMusic();
     EXPECT_FALSE(music().HasRunningSequences());
     music().CutOut();

@@ -4,6 +4,7 @@
 #include "content/BattleItemCardDatabase.h"
 #include "field/CardInfoPanel.h"
 #include "platform/LayoutGroup.h"
+#include "settings/PlayerSettings.h"
 
 namespace battle::test {
 namespace {
@@ -65,6 +66,64 @@ TEST_F(TurnCycleTest, EveryStepOfATurnWaitsItsTime) {
     EXPECT_NEAR(SecondsUntil([&] { return battle.HandCards().size() == 2; }), 0.2, kFrameTolerance);
     EXPECT_NEAR(SecondsUntil([&] { return battle.selectPhase; }), 1.0, kFrameTolerance);
     EXPECT_TRUE(battle.buttonArea->activeSelf());
+}
+
+// What the player sees and hears change frame by frame, with the game time it changed at.
+struct BattleEvent {
+    double time;
+    std::string what;
+};
+
+// The same seeded battle at every speed: the same events in the same order, ending the same
+// way, each coming at 1, 1/2 or 1/4 of its time, within a frame per wait before it.
+TEST_F(TurnCycleTest, BattleSpeedRunsTheSameBattleFaster) {
+    auto playBattle = [&](int speed) {
+        settings::PlayerSettings::instance->SetBattleSpeed(speed);
+        run().NewGameData();
+        SetMonster(kTestMonster, "火", 30, {{{6, 0, 0}, {0, 4, 0}, {0, 0, 3}, {5, 2, 0}}});
+        std::vector<std::unique_ptr<content::BattleCard>> deck;
+        deck.push_back(Card("拳", 7));
+        deck.push_back(Card("盾", 0, 3, 2, "無", 1));
+        Deck(std::move(deck));
+        test.engine->LoadScreen("Battle");
+        test.Frames(1);
+        manager = test.engine->ScreenRoot().GetComponentInChildren<BattleManager>();
+        const double start = Now();
+        const int effectsBefore = test.backend().effect.playCount;
+        std::vector<BattleEvent> events;
+        std::string last;
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            BattleManager& b = *manager;
+            const std::string now =
+                "turn " + std::to_string(b.battleTurn) + " hp " + std::to_string(b.hp) + " monster " +
+                std::to_string(b.battleMonster->hp) + " effect " + test.backend().effect.clip.path + "#" +
+                std::to_string(test.backend().effect.playCount - effectsBefore) + (Active(b.playerActionPanel) ? " player" : "") +
+                (Active(b.enemyActionPanel) ? " enemy" : "") + (b.selectPhase && b.buttonArea->activeSelf() ? " select" : "") +
+                (b.battleEnd ? " end" : "") + (Active(&b.battleResultPanel->node()) ? " result" : "");
+            if (now != last) events.push_back({Now() - start, last = now});
+            if (b.selectPhase && b.buttonArea->activeSelf()) {
+                b.AllSelect();
+                b.AttackStart();
+            }
+            if (b.deckWrittenBack && !b.battleResultPanel->HasRunningSequences()) break;
+            test.engine->Frame(kFrame);
+        }
+        return events;
+    };
+    const auto normal = playBattle(1);
+    ASSERT_GT(normal.size(), 10u);
+    EXPECT_NE(normal.back().what.find("result"), std::string::npos) << "the battle was won";
+    for (int speed : {2, 4}) {
+        SCOPED_TRACE(speed);
+        const auto fast = playBattle(speed);
+        ASSERT_EQ(fast.size(), normal.size());
+        for (std::size_t i = 0; i < fast.size(); ++i) {
+            EXPECT_EQ(fast[i].what, normal[i].what) << i;
+            EXPECT_NEAR(fast[i].time, normal[i].time / speed, (static_cast<double>(i) + 1) * kFrame) << fast[i].what;
+        }
+        EXPECT_NEAR(fast.back().time, normal.back().time / speed, normal.size() * kFrame);
+    }
+    settings::PlayerSettings::instance->SetBattleSpeed(1);
 }
 
 TEST_F(TurnCycleTest, KillingTurnLeadsToVictoryThenTheResultPanel) {

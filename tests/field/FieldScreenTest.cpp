@@ -6,16 +6,20 @@
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "content/ObjectExtension.h"
+#include "content/AxeCardDatabase.h"
+#include "field/CardInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/MoveManager.h"
 #include "field/TreasureInfoPanel.h"
+#include "field/UseItemPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "platform/dialogue/DialogueRunner.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "support/StartGame.h"
@@ -38,10 +42,10 @@ protected:
     state::GameData& profile() { return *state::GameData::instanceGD; }
 
     // Enters the field; with `advance` the banner ends and the front row waits for a choice.
-    MoveManager& Enter(int column, int row, bool advance = true) {
+    MoveManager& Enter(int column, int row, bool advance = true, int floor = 1) {
         run().battleDeck.clear();
         run().dungeonName = "Sougen";
-        run().dungeonFloor = 1;
+        run().dungeonFloor = floor;
         run().PlayerPosX(column);
         run().playerPosY = row;
         test.engine->LoadScreen("Field");
@@ -310,6 +314,164 @@ TEST_F(FieldScreenTest, TheTreasurePanelKeepsToTheDeckCost) {
     treasure.Trash();
     EXPECT_EQ(profile().fieldItemGetFlag.at(0), foundBefore + 1);
     EXPECT_EQ(run().battleDeck.size(), 8u);
+}
+
+TEST_F(FieldScreenTest, FieldItemsActAtOnceFromTheHandsCardPanel) {
+    const struct {
+        const char* item;
+        int hpBefore;
+        bool bleeding;
+        int hpAfter;
+        const char* title;
+        const char* info;
+    } cases[] = {
+        {"おにぎり", 100, false, 151, "HPが回復した！！", "HPが51回復した。"},
+        {"おにぎり", 100, true, 100, "HPが回復した！！", "HPが0回復した。"},
+        {"叫ぶ大根", 100, false, 116, "状態が元に戻った！", "HPが16回復した。\n状態異常が全てなくなった。"},
+        {"向上のお守り", 198, false, 200, "向上状態になった！", "向上状態になった！\nHPが6回復した。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + (c.bleeding ? " bleeding" : ""));
+        auto& field = Enter(2, 0);
+        auto& card = AddFieldItem(c.item);
+        field.CreateHandCard();
+        run().hp = c.hpBefore;
+        run().conditionList.fill(0);
+        run().conditionList[4] = c.bleeding ? 3 : 0;
+        run().conditionList[1] = 3;
+        field.cardInfoPanel->LoadCardData(card);
+        ASSERT_TRUE(field.cardInfoPanel->useButton->interactable);
+        field.cardInfoPanel->CardUse();
+        EXPECT_EQ(run().hp, c.hpAfter);
+        EXPECT_TRUE(field.useItemPanel->node().activeSelf());
+        EXPECT_EQ(field.useItemPanel->effectTitle->text, c.title);
+        EXPECT_EQ(field.useItemPanel->effectInfo->text, c.info);
+        EXPECT_TRUE(run().battleDeck.empty());  // one use each: used up
+        test.Frames(10);
+        EXPECT_EQ(field.handArea->children().size(), 0u);
+        const std::string item = c.item;
+        EXPECT_EQ(run().conditionList[1], item == "叫ぶ大根" ? 0 : 3);
+        EXPECT_EQ(run().conditionList[5], item == "向上のお守り" ? 5 : 0);
+    }
+}
+
+TEST_F(FieldScreenTest, TheWhetstoneResetsAxesOnlyAndStaysForItsSecondUse) {
+    auto& field = Enter(2, 0);
+    run().battleDeck.push_back(content::ObjectExtension::DeepClone(content::AxeCardDatabase::instance->cards.at(0)));
+    run().battleDeck.push_back(content::ObjectExtension::DeepClone(content::ActionCardDatabase::instance->cards.at(0)));
+    run().battleDeck[0]->useCount = 4;
+    run().battleDeck[1]->useCount = 4;
+    run().battleDeck[1]->turn = 2;
+    auto& stone = AddFieldItem("砥石");
+    field.cardInfoPanel->LoadCardData(stone);
+    field.cardInfoPanel->CardUse();
+    EXPECT_EQ(run().battleDeck[0]->useCount, 0);
+    EXPECT_EQ(run().battleDeck[1]->useCount, 4);
+    EXPECT_EQ(run().battleDeck[1]->turn, 2);
+    ASSERT_EQ(run().battleDeck.size(), 3u);  // a second use is left
+    EXPECT_EQ(run().battleDeck[2]->useCount, 1);
+}
+
+// 草原 2F row 11, column 2 holds トリーン (monster 6, a boss): the first time its story plays and
+// calls the named battle; once flagged, the battle starts at once. After the battle the story
+// key plays its scene, which shows the banner, and the rows advance.
+TEST_F(FieldScreenTest, ABossCardPlaysItsStoryOnceThenFightsAtOnce) {
+    profile().eventFlagList.clear();
+    auto& field = Enter(2, 10, true, 2);
+    ASSERT_EQ(Card(0, 2)->fieldTypeNum, 1);
+    ASSERT_EQ(Card(0, 2)->eventEffect, 2);
+    Step(2);
+    EXPECT_EQ(run().id, 6);
+    ASSERT_TRUE(field.dialogue->IsDialogueRunning());
+    field.dialogue->Skip();
+    EXPECT_EQ(run().eventKey, "薪割り");
+    test.Seconds(1.1);
+    test.Frames(1);
+    EXPECT_EQ(test.engine->CurrentScreen(), "Battle");
+
+    run().eventKey.clear();
+    auto& again = Enter(2, 10, true, 2);
+    Step(2);
+    EXPECT_FALSE(again.dialogue->IsDialogueRunning());
+    test.Seconds(1.1);
+    test.Frames(1);
+    EXPECT_EQ(test.engine->CurrentScreen(), "Battle");
+
+    run().eventKey = "薪割り";
+    auto& after = Enter(2, 11, false, 2);
+    test.Frames(1);
+    ASSERT_TRUE(after.dialogue->IsDialogueRunning());
+    after.dialogue->Skip();
+    EXPECT_EQ(run().eventKey, "");
+    test.Seconds(3);
+    EXPECT_TRUE(after.WaitingForChoice());
+    EXPECT_EQ(after.playerPosY, 11);
+}
+
+TEST_F(FieldScreenTest, NamedBattlesSetTheirStoryKey) {
+    EXPECT_EQ(MoveManager::NamedBattles().size(), 17u);
+    auto& field = Enter(2, 0);
+    run().id = 33;
+    field.EventBattle();
+    EXPECT_EQ(run().eventKey, "暴力反対");
+    EXPECT_EQ(run().id, 0);
+    test.Seconds(1.1);
+    test.Frames(1);
+    EXPECT_EQ(test.engine->CurrentScreen(), "Battle");
+}
+
+TEST_F(FieldScreenTest, WarpsAndStairsKeepTheRowAndColumn) {
+    const struct {
+        int type;
+        int id;
+        int effect;
+        const char* dungeon;
+        int floor;
+    } cases[] = {{10, 3, 2, "Sougen", 2}, {10, 11, 1, "Yukiyama", 1}, {7, 0, 0, "Sougen", 2}, {8, 0, 0, "Sougen", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        auto& field = Enter(3, 7, true, c.type == 8 ? 2 : 1);
+        field.FieldEventOn(c.type, c.id, c.effect);
+        test.Seconds(1.1);
+        test.Frames(2);
+        ASSERT_EQ(test.engine->CurrentScreen(), "Field");
+        EXPECT_EQ(run().dungeonName, c.dungeon);
+        EXPECT_EQ(run().dungeonFloor, c.floor);
+        auto* arrived = test.engine->ScreenRoot().GetComponent<MoveManager>();
+        EXPECT_EQ(arrived->playerPosX, 3);
+        EXPECT_EQ(arrived->playerPosY, 7);
+    }
+}
+
+// Cards of a floor where half of them may be hidden (砂漠 2F): a boss never is, a flagged event
+// shows as open ground and may be hidden like it, a wall never is.
+TEST_F(FieldScreenTest, WhichCardsMayBeHidden) {
+    auto& field = Enter(2, 0);
+    run().dungeonName = "Sabaku";
+    run().dungeonFloor = 2;
+    profile().eventFlagList = {83};
+    auto& row = field.fieldCards[5]->AddChild("testRow");
+    const auto hiddenShare = [&](FieldData cell) {
+        int hidden = 0;
+        for (int i = 0; i < 200; ++i) {
+            FieldCard& card = FieldCard::Build(row, 0);
+            card.Setup(field, cell, 0);
+            hidden += card.randomFlag ? 1 : 0;
+            if (card.randomFlag) {
+                EXPECT_EQ(card.fieldTypeText->text, "？？？");
+            }
+            if (cell.fieldType == 6) {
+                EXPECT_EQ(card.fieldTypeNum, 0);
+            }
+            card.node().Destroy();
+        }
+        return hidden;
+    };
+    EXPECT_EQ(hiddenShare({1, 6, 2}), 0);
+    EXPECT_EQ(hiddenShare({5, 0, 0}), 0);
+    EXPECT_GT(hiddenShare({1, 6, 0}), 60);
+    EXPECT_GT(hiddenShare({6, 83, 0}), 60);
+    EXPECT_GT(hiddenShare({0, 0, 0}), 60);
 }
 
 }  // namespace

@@ -66,9 +66,12 @@ TEST(SavedRecordTest, NumbersAreClampedToWhatTheGameUses) {
         << "ids are kept: the rebuild leaves out what has no row";
 }
 
-TEST(SavedRecordTest, ListsKeepEveryEntryAndAbsentMembersTheirDefaults) {
-    const auto data = PlayDataFromJson(Json::parse(R"({"monsterCount":[-1,0,2147483647,-2147483648]})"));
-    EXPECT_EQ(data.monsterCount, (std::vector<int>{-1, 0, 2147483647, -2147483648}));
+TEST(SavedRecordTest, ListsKeepEveryEntryInItsRangeAndAbsentMembersTheirDefaults) {
+    const auto data = PlayDataFromJson(Json::parse(
+        R"({"monsterCount":[-1,0,2147483647,-2147483648],"optionCount":[3,-5],"offerItemList":[-9,0,4]})"));
+    EXPECT_EQ(data.monsterCount, (std::vector<int>{-1, 0, kMaxCounter, -2147483648}));
+    EXPECT_EQ(data.optionCount, (std::vector<int>{3, 0}));
+    EXPECT_EQ(data.offerItemList, (std::vector<int>{-1, 0, 1}));
     EXPECT_EQ(data.level, 0);
     EXPECT_TRUE(data.IsEmpty());
 }

@@ -134,7 +134,10 @@ TEST_F(StoryScreensTest, SkippingTheOpeningArrivesInTheSameState) {
     auto play = [this](bool skip) {
         Tap("NewGame");
         if (skip) {
+            Tap("narationPanel");
             Tap("skipButton");
+            EXPECT_EQ(OpeningLine(), "");
+            EXPECT_EQ(Node("panel").ChildCount(), 0u);  // the line read when skipping has gone
         } else {
             for (std::size_t i = 0; i <= NarationDatabase::instanceNDB->naration[0].chapter.size(); ++i)
                 Tap("narationPanel");
@@ -165,6 +168,16 @@ TEST_F(StoryScreensTest, TheFirstSceneSendsTheNewPartyToTheFirstFloor) {
     EXPECT_EQ(playerData().dungeonFloor, 1);
     EXPECT_EQ(playerData().playerPosX, 2);
     EXPECT_EQ(playerData().playerPosY, 0);
+}
+
+// A key the story screen has no scene for must not leave the player before a still picture.
+TEST_F(StoryScreensTest, AKeyWithoutASceneGoesBackToTheBaseCamp) {
+    playerData().NewGameData();
+    playerData().eventKey = "存在しない場面";
+    Load("Event");
+    test.Frames(1);
+    EXPECT_EQ(Screen(), "Menu");
+    EXPECT_EQ(playerData().eventKey, "");
 }
 
 TEST_F(StoryScreensTest, StoryScreenOperationsOnPicturesBackgroundsAndCredits) {
@@ -237,9 +250,9 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
     EXPECT_EQ(lineText(), "");
     for (int i = 0; i < 10; ++i) {
         until(3 + 5 * i - kFrame);
-        EXPECT_NE(lineText(), e.serifText[i]) << "line " << i << " early";
+        EXPECT_NE(lineText(), e.serifText.at(i)) << "line " << i << " early";
         until(3 + 5 * i);
-        EXPECT_EQ(lineText(), e.serifText[i]) << "line " << i;
+        EXPECT_EQ(lineText(), e.serifText.at(i)) << "line " << i;
         EXPECT_EQ(e.createCount, i);
     }
     until(53);
@@ -248,10 +261,10 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
 
     for (int i = 0; i < 17; ++i) {
         until(61 + 12 * i - kFrame);
-        EXPECT_EQ(e.subText, i == 0 ? "" : e.credits[i - 1].heading);
+        EXPECT_EQ(e.subText, i == 0 ? "" : e.credits.at(i - 1).heading);
         until(61 + 12 * i);
-        EXPECT_EQ(e.subText, e.credits[i].heading) << "entry " << i;
-        EXPECT_EQ(Entries().back()->GetComponent<platform::Text>()->text, e.credits[i].heading);
+        EXPECT_EQ(e.subText, e.credits.at(i).heading) << "entry " << i;
+        EXPECT_EQ(Entries().back()->GetComponent<platform::Text>()->text, e.credits.at(i).heading);
     }
 
     until(285 - kFrame);
@@ -290,7 +303,7 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     const double start = OpenTheEnding();
     auto& e = event();
     test.Seconds(start + 61 - test.engine->Time());
-    ASSERT_EQ(e.subText, e.credits[0].heading);
+    ASSERT_EQ(e.subText, e.credits.at(0).heading);
     auto rolling = [this] { return test.engine->automation().State()["Event"]["rolling"].get<bool>(); };
 
     // The held speed is read once a frame, so each step may come one frame after it is due.
@@ -298,10 +311,10 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     const double held = test.engine->Time();
     for (int i = 1; i < 17; ++i) {
         test.Seconds(held + 6 * i - kFrame - test.engine->Time());
-        EXPECT_EQ(e.nameText, e.credits[i - 1].names) << "entry " << i << " early";
+        EXPECT_EQ(e.nameText, e.credits.at(i - 1).names) << "entry " << i << " early";
         test.Frames(2);
-        EXPECT_EQ(e.subText, e.credits[i].heading) << "entry " << i;
-        EXPECT_EQ(e.nameText, e.credits[i].names) << "entry " << i;
+        EXPECT_EQ(e.subText, e.credits.at(i).heading) << "entry " << i;
+        EXPECT_EQ(e.nameText, e.credits.at(i).names) << "entry " << i;
     }
     test.Seconds(held + (17 * 12 + 20) / 2.0 - kFrame - test.engine->Time());
     EXPECT_TRUE(rolling());

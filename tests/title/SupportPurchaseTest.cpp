@@ -137,6 +137,22 @@ TEST_F(SupportPurchaseTest, ValidationChecksSignatureProductPriceAndToken) {
     for (const Case& c : cases) EXPECT_EQ(backend().Validate(c.request), c.error) << c.name;
 }
 
+// A ledger that does not read refuses every receipt and is never written over.
+TEST_F(SupportPurchaseTest, AnUnreadableLedgerRefusesReceiptsAndIsKept) {
+    const auto ledger = test.data.path() / "backend/receipts.json";
+    const local::StoreSigningKey key(test.data.path() / "store");
+    JsonData data{"GPA.9", build().store.packageName, "support_small", 1, 0, "token-9"};
+    const std::string json = data.ToJson();
+    std::string error;
+    const GooglePlayValidation request{"JPY", 12000, json, key.Sign(json, error).value_or("")};
+    for (const std::string& broken : {std::string("{\"entries\": [1]}"), std::string("not json"),
+                                     std::string(500, '[') + std::string(500, ']')}) {
+        ASSERT_TRUE(platform::WriteFileAtomic(ledger, broken).ok);
+        EXPECT_EQ(backend().Validate(request), "The receipt ledger is unreadable");
+        EXPECT_EQ(platform::ReadWholeFile(ledger), broken);
+    }
+}
+
 // What the service reports for purchases it cannot validate.
 TEST_F(SupportPurchaseTest, UnreadableReceiptsAndUnknownProductsAreReported) {
     auto& iap = *IAPExample::instanceIPA;
@@ -144,8 +160,11 @@ TEST_F(SupportPurchaseTest, UnreadableReceiptsAndUnknownProductsAreReported) {
         const char* receipt;
         const char* report;
     };
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
     const Case cases[] = {
         {"", IAPExample::kNoReceiptText},
+        {deep.c_str(), "Validation failed: the receipt does not read: receipt is not a JSON object"},
+        {"{\"Store\":\"\xff\"}", "Validation failed: the receipt does not read: receipt is not a JSON object"},
         {R"({"Store":"GooglePlay","TransactionID":"t","Payload":"{\"json\":)",
          "Validation failed: the receipt does not read: receipt is not a JSON object"},
         {R"({"Store":"GooglePlay","TransactionID":"t","Payload":"not json"})",
@@ -225,6 +244,18 @@ TEST(SupportPurchaseStartUp, AFailedLoginStaysOnTheFirstScreenUntilARetrySucceed
     runner.Tap(*test.engine->ScreenRoot().Find("ConnectionPanel/LoginRetry", true));
     test.Seconds(2.5);
     EXPECT_EQ(test.engine->CurrentScreen(), "Title");
+}
+
+// An account store that does not read is kept aside, so the game still reaches the title.
+TEST(SupportPurchaseStartUp, AnUnreadableAccountStoreIsKeptAsideAndLoginGoesOn) {
+    testing_support::TestEngine test;
+    const auto accounts = test.data.path() / "backend/accounts.json";
+    std::filesystem::create_directories(accounts.parent_path());
+    ASSERT_TRUE(platform::WriteFileAtomic(accounts, "{\"entries\": 5}").ok);
+    testing_support::StartGameToTitle(test);
+    EXPECT_EQ(platform::ReadWholeFile(test.data.path() / "backend/accounts.json.unreadable"), "{\"entries\": 5}");
+    const auto fresh = Json::parse(platform::ReadWholeFile(accounts).value_or("{}"));
+    EXPECT_EQ(fresh["entries"].size(), 1u);
 }
 
 // The store's answer fails after the title is already on its way: buying then starts nothing.

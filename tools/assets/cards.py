@@ -512,6 +512,63 @@ def boulder_shot(m, cx, cy, p):
         m.polygon([(cx + dx, cy + dy), (cx + dx + 8, cy + dy - 6), (cx + dx + 12, cy + dy + 4)], "#8a7a62", "#3d3020", 2)
 
 
+def parry(m, cx, cy, p):
+    """A shield turned aside, an arrow glancing off it."""
+    shield(m, cx - 8, cy + 8, p, 0)
+    m.arc(cx - 8, cy + 8, 64, 200, 320, "#ffffff", 5, opacity=0.8)
+    m.line(cx + 10, cy - 40, cx + 62, cy - 76, WOOD_DARK, 5)
+    m.polygon([(cx + 4, cy - 36), (cx + 20, cy - 40), (cx + 12, cy - 52)], STEEL, STEEL_DARK, 2)
+    m.polygon([(cx + 58, cy - 80), (cx + 70, cy - 70), (cx + 70, cy - 86)], "#e25563", "#7a1f2a", 2)
+
+
+def stance(m, cx, cy, p):
+    """Two feet planted on a rock that will not move."""
+    m.polygon([(cx - 60, cy + 60), (cx - 40, cy + 10), (cx, cy - 4), (cx + 44, cy + 12), (cx + 62, cy + 60)],
+              "#8a8f9c", "#33363d", 4)
+    for side in (-1, 1):
+        x = cx + side * 24
+        m.rect(x - 12, cy - 60, x + 12, cy + 4, "#2a3550", "#141a2a", 3, radius=5)
+        m.rect(x - 16, cy - 4, x + 18 * side + (0 if side > 0 else 2), cy + 12, "#6a4a2a", "#3a2410", 3, radius=4)
+    for k in range(3):
+        m.line(cx - 56 + k * 8, cy + 30 + k * 8, cx - 70 + k * 6, cy + 30 + k * 8, "#ffffff", 3, opacity=0.7)
+        m.line(cx + 56 - k * 8, cy + 30 + k * 8, cx + 70 - k * 6, cy + 30 + k * 8, "#ffffff", 3, opacity=0.7)
+
+
+def diamond_guard(m, cx, cy, p):
+    """A golden shield set with diamonds, shining."""
+    gold = PALETTES["holy"]
+    shield(m, cx, cy, gold, 0)
+    for dx, dy, size in ((0, -2, 1.0), (-20, -26, 0.5), (20, -26, 0.5), (0, 30, 0.5)):
+        gem(m, cx + dx, cy + dy, PALETTES["water"], 0.32 * size / 0.5 if size != 1.0 else 0.45)
+    for x, y in ((cx - 50, cy - 50), (cx + 52, cy - 40), (cx + 46, cy + 50)):
+        star(m, x, y, 12, 4, 4, "#ffffff", gold.dark)
+
+
+def iron_shield(m, cx, cy, p):
+    """A round iron shield with rivets and a boss."""
+    m.circle(cx, cy, 52, "#9aa0aa", "#3a3e46", 4)
+    m.circle(cx, cy, 40, "none", "#5a5e68", 3)
+    for k in range(8):
+        a = math.tau * k / 8
+        m.circle(cx + math.cos(a) * 46, cy + math.sin(a) * 46, 4, "#c9ced6", "#3a3e46", 1.5)
+    m.circle(cx, cy, 14, "#c9ced6", "#3a3e46", 3)
+    m.ellipse(cx - 18, cy - 22, 10, 6, "#ffffff", opacity=0.5)
+
+
+def rampart(m, cx, cy, p):
+    """A tall tower shield of stone blocks, battlements on top."""
+    m.rect(cx - 42, cy - 50, cx + 42, cy + 62, "#b0a88e", "#4a4434", 4)
+    for k in range(3):
+        m.rect(cx - 42 + k * 32, cy - 68, cx - 22 + k * 32, cy - 50, "#b0a88e", "#4a4434", 3)
+    for row in range(5):
+        y = cy - 50 + row * 22
+        m.line(cx - 42, y, cx + 42, y, "#4a4434", 2)
+        for k in range(3):
+            x = cx - 42 + (k * 28 + (14 if row % 2 else 0))
+            m.line(x, y, x, y + 22, "#4a4434", 2)
+    m.rect(cx - 6, cy + 6, cx + 6, cy + 30, "#3a3426", radius=3)
+
+
 LIQUIDS = {"fire": "#f26b3a", "water": "#4aa8f0", "wind": "#7ad88a", "earth": "#b08a4a", "holy": "#fff2a8", "none": "#e25563"}
 
 # Motifs picked from words in the card's name, so a bottle looks like a
@@ -525,7 +582,11 @@ ACTION_MOTIFS = [
     (("天地",), lambda m, r, p, e, cx, cy: (bolt(m, cx + 24, cy - 20, p.accent, p.dark, 0.7), sword(m, cx - 6, cy + 6, p, -60, 140))),
     (("斬",), lambda m, r, p, e, cx, cy: (element_mark(m, cx - 20, cy + 30, e, p, 0.5) if e != "none" else None,
                                           sword(m, cx, cy, p, -50))),
-    (("ガード", "守", "壁", "構え", "受け流し"), lambda m, r, p, e, cx, cy: shield(m, cx, cy, p, r.integer(0, 3))),
+    (("受け流し",), lambda m, r, p, e, cx, cy: parry(m, cx, cy, p)),
+    (("構え",), lambda m, r, p, e, cx, cy: stance(m, cx, cy, p)),
+    (("金剛",), lambda m, r, p, e, cx, cy: diamond_guard(m, cx, cy, p)),
+    (("鉄壁",), lambda m, r, p, e, cx, cy: shield(m, cx, cy, p, 1)),
+    (("ガード", "守", "壁"), lambda m, r, p, e, cx, cy: shield(m, cx, cy, p, 0)),
     (("手当",), lambda m, r, p, e, cx, cy: first_aid(m, cx, cy, p)),
     (("呼吸",), lambda m, r, p, e, cx, cy: breath(m, cx, cy, p)),
     (("回復", "癒"), lambda m, r, p, e, cx, cy: heart(m, cx, cy + 4, p)),
@@ -561,6 +622,8 @@ BATTLE_ITEM_MOTIFS = [
     (("上薬草",), lambda m, r, p, e, cx, cy: (herb(m, cx, cy, p), star(m, cx + 40, cy - 50, 14, 5, 4, "#ffffff", "#2f5a27"),
                                              star(m, cx - 40, cy - 20, 10, 4, 4, "#ffffff", "#2f5a27"))),
     (("薬草", "草"), lambda m, r, p, e, cx, cy: herb(m, cx, cy, p)),
+    (("城壁",), lambda m, r, p, e, cx, cy: rampart(m, cx, cy, p)),
+    (("鉄の盾",), lambda m, r, p, e, cx, cy: iron_shield(m, cx, cy, p)),
     (("盾",), lambda m, r, p, e, cx, cy: shield(m, cx, cy, p, r.integer(0, 3))),
     (("大筒", "砲"), lambda m, r, p, e, cx, cy: cannon(m, cx, cy, p)),
     (("爆", "弾"), lambda m, r, p, e, cx, cy: bomb(m, cx, cy, p)),

@@ -128,6 +128,9 @@ def ui_jobs(tools, resources):
                         lambda: icons.cool_time_overlay(cards.FRAME_W, cards.FRAME_H)))
     for key in scenery.BACKGROUNDS:
         jobs.append(picture(tools, resources, key, scenery.W, scenery.H, lambda k=key: scenery.background_picture(k), 128, True))
+    # The title's test battle meets a meadow monster outside any dungeon: it fights on the meadow.
+    jobs.append(picture(tools, resources, "Background/Battle", scenery.W, scenery.H,
+                        lambda: scenery.battle_picture("Sougen"), 128, True))
     for index in range(len(scenery.ENDING_SKIES)):
         jobs.append(picture(tools, resources, "Ending/%d" % index, scenery.W, scenery.H,
                             lambda i=index: scenery.ending_picture(i), 128, True))

@@ -229,8 +229,9 @@ def render_cue(tools, resources, name, work):
         mixed = prefix + "-mixed.wav"
         tools.sox_cmd("-m", "-v", 1, full, "-v", 1, rain, "-b", 16, mixed)
         full = mixed
+    # The room is stereo: the dry mix sits in the middle, its reverb spreads to both sides.
     wet = prefix + "-wet.wav"
-    tools.sox_cmd(full, "-b", 16, wet, "reverb", 30, 50, 70)
+    tools.sox_cmd(full, "-c", 2, "-b", 16, wet, "reverb", 30, 50, 70, 100)
     # Fold the ring-out past the loop point back over the start.
     head, tail, loop = prefix + "-head.wav", prefix + "-tail.wav", prefix + "-loop.wav"
     tools.sox_cmd(wet, head, "trim", 0, "%ds" % samples)
@@ -245,7 +246,7 @@ def render_cue(tools, resources, name, work):
     tools.sox_cmd(loop, loop, "-b", 16, double, "gain", "%.2f" % gain)
     out_samples = round(samples * OUT_RATE / RATE)
     os.makedirs(os.path.dirname(target), exist_ok=True)
-    tools.sox_cmd(double, "-r", OUT_RATE, "-c", 1, "-C", 2, target, "rate", "-v",
+    tools.sox_cmd(double, "-r", OUT_RATE, "-c", 2, "-C", 2, target, "rate", "-v",
                   "trim", "%ds" % (out_samples // 2), "%ds" % out_samples)
     fix_ogg_serial(target)
 

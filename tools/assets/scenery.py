@@ -278,18 +278,12 @@ def bg_menu(m, r):
     m.polygon([(256, 490), (270, 446), (284, 490)], "#ffb030")
 
 
-def bg_battle(m, r):
-    glow(m, 180, 300, 170, "#ffffff")
-    m.rect(0, 520, W, H, "#000000", opacity=0.15)
-
-
 BACKGROUNDS = {
     "Background/Title": ("#2a2140", "#6a4a6a", bg_title),
     "Background/Opening0": ("#0c0c1e", "#2a2a48", bg_opening),
     "Background/Opening1": ("#2a2440", "#584a78", bg_monologue),
     "Background/Event": ("#cfe8f7", "#eef6e6", bg_event),
     "Background/Menu": ("#2a2e4a", "#7a5a4a", bg_menu),
-    "Background/Battle": ("#585868", "#2e2e3a", bg_battle),
 }
 
 ENDING_SKIES = [

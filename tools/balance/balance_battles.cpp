@@ -10,6 +10,10 @@
 // The rules, the monster, the cool times and the damage are the game's own.
 //
 //     build/tools/balance/balance_battles [--resources DIR] [PLAN]
+//     build/tools/balance/balance_battles [--resources DIR] --cards
+//
+// --cards prints instead every battle card's numbers at every level, as the game computes
+// them (crystals, the level rule, the axe rule), so the report never keeps its own copy.
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +32,11 @@
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
 #include "battle/BattleRules.h"
+#include "content/ActionCardDatabase.h"
+#include "content/AxeCardDatabase.h"
 #include "content/BattleCard.h"
+#include "content/BattleItemCardDatabase.h"
+#include "content/MonsterCardDatabase.h"
 #include "content/MonsterDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -193,6 +201,32 @@ Outcome Play(platform::Engine& engine, const Fight& fight) {
     return outcome;
 }
 
+// Every battle card of the tables at every level, one JSON object a line.
+void PrintCards() {
+    const std::pair<const char*, std::size_t> kinds[] = {
+        {"ActionCard", content::ActionCardDatabase::instance->cards.size()},
+        {"AxeCard", content::AxeCardDatabase::instance->cards.size()},
+        {"MonsterCard", content::MonsterCardDatabase::instance->cards.size()},
+        {"BattleItemCard", content::BattleItemCardDatabase::instance->cards.size()}};
+    for (int level = 1; level <= state::PlayerData::kMaxLevel; ++level) {
+        Fight all;
+        all.level = level;
+        for (const auto& [kind, count] : kinds)
+            for (std::size_t id = 0; id < count; ++id)
+                all.deck.emplace_back(static_cast<int>(id), kind, level, 0, 1, std::vector<int>{});
+        SetUpParty(all);
+        for (const auto& card : state::PlayerData::instancePD->battleDeck)
+            std::cout << nlohmann::json{{"level", level},          {"kind", card->cardType},
+                                        {"id", card->id},          {"name", card->cardName},
+                                        {"typeName", card->typeName}, {"rank", card->cardRank},
+                                        {"element", card->elementType}, {"attack", card->attack},
+                                        {"guard", card->guard},    {"heal", card->heal},
+                                        {"coolTime", card->coolTime}, {"maxUseCount", card->maxUseCount}}
+                             .dump()
+                      << "\n";
+    }
+}
+
 std::unique_ptr<platform::Engine> StartedEngine(const std::filesystem::path& resources) {
     platform::EngineConfig config;
     config.resourcesDir = resources;
@@ -216,14 +250,21 @@ std::unique_ptr<platform::Engine> StartedEngine(const std::filesystem::path& res
 int main(int argc, char** argv) {
     std::filesystem::path resources = std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
     std::string planPath;
+    bool cards = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--resources" && i + 1 < argc) resources = argv[++i];
+        else if (arg == "--cards") cards = true;
         else if (planPath.empty() && arg.rfind("--", 0) != 0) planPath = arg;
         else {
-            std::cerr << "usage: balance_battles [--resources DIR] [PLAN]\n";
+            std::cerr << "usage: balance_battles [--resources DIR] [PLAN | --cards]\n";
             return 2;
         }
+    }
+    if (cards) {
+        auto engine = StartedEngine(resources);
+        PrintCards();
+        return 0;
     }
     std::ifstream file;
     if (!planPath.empty()) {

@@ -6,8 +6,6 @@ collects on the way."""
 import json
 import os
 
-from tables import Content
-
 WEAK = {"火": "水", "水": "風", "風": "土", "土": "火"}
 RESISTS = {"火": "土", "水": "火", "風": "水", "土": "風"}
 
@@ -105,10 +103,10 @@ def pool(content, stage_index):
 def value(card, level, against=None, guard_weight=0.6):
     """What a card adds per turn, for picking a deck: attack counts fully
     (doubled against a weak element), guard and heal at a discount."""
-    rest = card.cool_time() + 1
+    rest = card.rest_at(level)
     attack = hit(card.attack_at(level), card.element, against) if against else card.attack_at(level)
     support = {"攻撃サポート": 40 + level * 2, "防御サポート": 30 + level * 2}.get(card.name, 0)
-    return (attack + guard_weight * card.guard + 0.5 * card.heal + support) / rest
+    return (attack + guard_weight * card.guard_at(level) + 0.5 * card.heal_at(level) + support) / rest
 
 
 def build_deck(cards, limit, level, against=None, keep=("キャプチャー",), guard_weight=0.6):

@@ -19,10 +19,7 @@ import sys
 sys.dont_write_bytecode = True
 
 from campaign import STAGES, build_deck, levels_along, monsters_of, pool, settings  # noqa: E402
-from tables import RESOURCES, Content  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_BATTLES = os.path.normpath(os.path.join(HERE, "..", "..", "build", "tools", "balance", "balance_battles"))
+from tables import DEFAULT_BATTLES, RESOURCES, Content  # noqa: E402
 LATE_BOSSES = (77, 78, 79, 80, 81)
 
 
@@ -118,7 +115,7 @@ def describe(o):
 
 
 def axes(content, level=56):
-    print("## Damage per turn per deck cost at level %d (table numbers, fresh axe)\n" % level)
+    print("## Damage per turn per deck cost at level %d (the game's card numbers, fresh axe)\n" % level)
     print("| card | hit | rest | per turn | per turn and rank |")
     print("|---|---|---|---|---|")
     picks = [("AxeCard", i) for i in range(3)] + [("ActionCard", 20), ("ActionCard", 18)]
@@ -126,7 +123,7 @@ def axes(content, level=56):
     for kind, i in picks:
         card = content.card(kind, i)
         hit_ = card.attack_at(level)
-        rest = card.cool_time() + 1
+        rest = card.rest_at(level)
         print("| %s | %d | %d | %.0f | %.1f |" % (card.name, hit_, rest, hit_ / rest, hit_ / rest / card.rank))
     print()
 
@@ -138,7 +135,7 @@ def main():
     args = parser.parse_args()
     if not os.path.exists(args.battles):
         raise SystemExit("report: %s is missing; build it with cmake --build build --target balance_battles" % args.battles)
-    content = Content(args.resources)
+    content = Content(args.resources, args.battles)
     # The victory multiplier each monster is beaten with, from the fights; the level curve uses it.
     bonus = {}
     ordinary_fights(content, args.battles, args.resources, bonus)

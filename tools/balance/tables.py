@@ -1,9 +1,15 @@
-"""The content tables and floor maps, read the way the game reads them, turned
-into the numbers a battle uses."""
+"""The content the report plans with: the monsters and floor maps as the tables hold them,
+and every battle card's numbers at every level as the game itself computes them
+(`balance_battles --cards`), so no rule of the game is copied here."""
 
+import copy
+import json
 import os
+import subprocess
 
-RESOURCES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+RESOURCES = os.path.normpath(os.path.join(HERE, "..", "..", "resources"))
+DEFAULT_BATTLES = os.path.normpath(os.path.join(HERE, "..", "..", "build", "tools", "balance", "balance_battles"))
 
 
 def rows(name, resources=RESOURCES):
@@ -12,35 +18,26 @@ def rows(name, resources=RESOURCES):
 
 
 class Card:
-    """A battle card's numbers: crystal sums for every kind but the axe,
-    whose attack follows the level and whose rest grows with its uses."""
+    """A battle card of the tables; its numbers by level come from the game."""
 
-    def __init__(self, row, crystals):
-        self.kind, self.type_name, self.name = row[1], row[2], row[3]
-        self.id, self.rank = int(row[0]), int(row[5])
-        self.element = row[6]
-        self.base_attack = int(row[8])
-        self.base_cool = int(row[11])
-        self.max_uses = int(row[12])
-        ids = [int(x) for x in row[14].split(":")]
-        if self.kind == "BattleItemCard":
-            # Level 1 items: the level rule gives the base columns.
-            self.attack, self.guard, self.heal = int(row[8]), int(row[9]), int(row[10])
-        else:
-            self.attack = sum(crystals[i][0] for i in ids)
-            self.guard = sum(crystals[i][1] for i in ids)
-            self.heal = sum(crystals[i][2] for i in ids)
-        self.uses = 0
-
-    @property
-    def is_axe(self):
-        return self.kind == "AxeCard"
+    def __init__(self, by_level):
+        first = by_level[1]
+        self.kind, self.id, self.name = first["kind"], first["id"], first["name"]
+        self.type_name, self.rank, self.element = first["typeName"], first["rank"], first["element"]
+        self.by_level = by_level
 
     def attack_at(self, level):
-        return level * self.base_attack if self.is_axe else self.attack
+        return self.by_level[level]["attack"]
 
-    def cool_time(self):
-        return self.id + self.uses // 3 if self.is_axe else self.base_cool
+    def guard_at(self, level):
+        return self.by_level[level]["guard"]
+
+    def heal_at(self, level):
+        return self.by_level[level]["heal"]
+
+    def rest_at(self, level):
+        """Turns between uses of a fresh card (an axe rests longer as it is used)."""
+        return self.by_level[level]["coolTime"] + 1
 
     def __repr__(self):
         return self.name
@@ -50,22 +47,27 @@ class Monster:
     def __init__(self, row):
         self.id, self.name, self.element = int(row[0]), row[1], row[2]
         self.rank, self.exp, self.hp = int(row[3]), int(row[4]), int(row[5])
-        self.actions = [tuple(int(x) for x in text.split("-")[:3]) for text in row[6:10]]
 
     def __repr__(self):
         return self.name
 
 
 class Content:
-    def __init__(self, resources=RESOURCES):
+    def __init__(self, resources=RESOURCES, battles=DEFAULT_BATTLES):
         self.resources = resources
-        self.crystals = [(int(r[2]), int(r[3]), int(r[4])) for r in rows("Option - data", resources)]
         self.monsters = [Monster(r) for r in rows("MonsterData - data", resources)]
-        self.card_rows = {kind: rows(kind + " - data", resources)
-                          for kind in ("ActionCard", "AxeCard", "MonsterCard", "BattleItemCard", "FieldItemCard")}
+        result = subprocess.run([battles, "--resources", resources, "--cards"], capture_output=True, text=True, check=False)
+        if result.returncode != 0:
+            raise SystemExit("tables: balance_battles --cards failed: " + result.stderr.strip())
+        numbers = {}
+        for line in result.stdout.splitlines():
+            card = json.loads(line)
+            numbers.setdefault((card["kind"], card["id"]), {})[card["level"]] = card
+        self.cards = {key: Card(by_level) for key, by_level in numbers.items()}
 
     def card(self, kind, card_id):
-        return Card(self.card_rows[kind][card_id], self.crystals)
+        """A card of its own: the party may hold two of one kind."""
+        return copy.copy(self.cards[(kind, card_id)])
 
     def floor(self, dungeon, floor):
         """The cells of a floor as rows of (type, id, effect)."""

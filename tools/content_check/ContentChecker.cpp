@@ -1,6 +1,7 @@
 #include "ContentChecker.h"
 
 #include "DialogueCheck.h"
+#include "FontCheck.h"
 #include "MapCheck.h"
 #include "SettingsCheck.h"
 #include "TableCheck.h"
@@ -18,6 +19,7 @@ ProblemList ContentChecker::Run() const {
     maps.Run();
     SettingsCheck(resources, tables, problems).Run();
     DialogueCheck(resources, tables, {maps.BossStories(), maps.EventStories()}, problems).Run();
+    FontCheck(root, problems).Run();
     return problems;
 }
 

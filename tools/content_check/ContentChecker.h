@@ -8,7 +8,8 @@ namespace content_check {
 
 // All checks over one resources folder: tables first (the maps and settings are judged
 // against their sizes and names), then every floor map, then the content settings, then the
-// dialogue scripts against the messages the maps and settings send them.
+// dialogue scripts against the messages the maps and settings send them, then every
+// character against the web version's font.
 class ContentChecker {
 public:
     explicit ContentChecker(std::filesystem::path resourcesRoot);

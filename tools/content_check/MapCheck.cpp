@@ -15,6 +15,9 @@ namespace content_check {
 namespace {
 
 constexpr int kWall = 5;
+constexpr int kEscape = 9;
+// An expedition can always be ended within this many rows, counting round the ring.
+constexpr int kMaxRowsBetweenEscapes = 15;
 constexpr int kMaxFieldType = 10;
 // Flags the offering altar records itself; an event card using them would fake its dialogues.
 constexpr int kReservedFlags[] = {12, 29};
@@ -103,6 +106,31 @@ void MapCheck::CheckFloor(const FloorKey& key, const Floor& floor) {
         for (int column = 0; column < field::MapDataLoader::kColumns; ++column)
             CheckCell(key, row, column, floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     CheckDeadEnds(key, floor);
+    CheckEscapeSpacing(key, floor);
+}
+
+// Rows form a ring, so the gap after the last escape runs on to the first one.
+void MapCheck::CheckEscapeSpacing(const FloorKey& key, const Floor& floor) {
+    const int rows = static_cast<int>(floor.size());
+    std::vector<std::pair<int, int>> escapes;  // row, column of the first escape card of the row
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < field::MapDataLoader::kColumns; ++column)
+            if (floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].fieldType == kEscape) {
+                escapes.emplace_back(row, column);
+                break;
+            }
+    if (escapes.empty()) {
+        problems.Add(FileOf(key), 1, "the floor has no escape card");
+        return;
+    }
+    for (std::size_t i = 0; i < escapes.size(); ++i) {
+        const auto [row, column] = escapes[i];
+        const int next = escapes[(i + 1) % escapes.size()].first;
+        const int gap = next > row ? next - row : next + rows - row;
+        if (gap > kMaxRowsBetweenEscapes)
+            Add(key, row, column, "the next escape card is " + std::to_string(gap) + " rows on (at most " +
+                                      std::to_string(kMaxRowsBetweenEscapes) + ")");
+    }
 }
 
 void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::FieldData& cell) {

@@ -42,6 +42,7 @@ private:
     void CheckFloor(const FloorKey& key, const Floor& floor);
     void CheckCell(const FloorKey& key, int row, int column, const field::FieldData& cell);
     void CheckDeadEnds(const FloorKey& key, const Floor& floor);
+    void CheckEscapeSpacing(const FloorKey& key, const Floor& floor);
     void CheckEntries();
     void CheckLanding(const FloorKey& target, int row, int column, const std::string& file, int line,
                       const std::string& what);

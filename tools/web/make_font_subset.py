@@ -6,6 +6,7 @@ kana, CJK punctuation and the full-width forms), with the font's licence beside 
 usage: make_font_subset.py SOURCE.ttc OUTPUT.otf LICENCE-SOURCE ROOT
 ROOT is the project folder: its resources/ and src/ are read.
 """
+import io
 import pathlib
 import shutil
 import sys
@@ -68,8 +69,14 @@ def main():
     subsetter.populate(unicodes=present)
     subsetter.subset(font)
     output.parent.mkdir(parents=True, exist_ok=True)
-    font.save(output)
-    shutil.copyfile(licence, output.with_name(output.stem + "-LICENSE.txt"))
+    # Rewritten only when it changes, so an unchanged font does not repack the web data.
+    fresh = io.BytesIO()
+    font.save(fresh)
+    if not output.exists() or output.read_bytes() != fresh.getvalue():
+        output.write_bytes(fresh.getvalue())
+    licence_copy = output.with_name(output.stem + "-LICENSE.txt")
+    if not licence_copy.exists() or licence_copy.read_bytes() != pathlib.Path(licence).read_bytes():
+        shutil.copyfile(licence, licence_copy)
     print(f"{output}: {len(present)} characters, {output.stat().st_size // 1024} KB")
 
 

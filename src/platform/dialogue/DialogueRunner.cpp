@@ -110,14 +110,17 @@ void DialogueRunner::Start() {
 void DialogueRunner::OnDestroy() {
     engine().automation().UnregisterState("Dialogue");
     LeaveScene();
-    if (impl->box) {
-        impl->box->onAdvance = nullptr;
-        impl->box->onChoose = nullptr;
-        impl->box->onSkip = nullptr;
+    if (DialogueBox* box = LiveBox()) {
+        box->onAdvance = nullptr;
+        box->onChoose = nullptr;
+        box->onSkip = nullptr;
+        box->node().Destroy();
     }
-    if (Node* layer = impl->boxLayer.get()) layer->Destroy();
     impl->box = nullptr;
 }
+
+// The box, unless the screen going away has taken it first.
+DialogueBox* DialogueRunner::LiveBox() const { return impl->boxLayer ? impl->box : nullptr; }
 
 DialogueBox& DialogueRunner::Box() {
     if (!impl->boxLayer) {
@@ -157,7 +160,7 @@ void DialogueRunner::EndScene() {
     impl->waiting = Waiting::None;
     impl->node.clear();
     StopAllSequences();
-    if (impl->box) impl->box->Close();
+    if (DialogueBox* box = LiveBox()) box->Close();
     StartNext();
 }
 
@@ -168,7 +171,7 @@ void DialogueRunner::LeaveScene() {
     impl->current = impl->lastLine = nullptr;
     impl->waiting = Waiting::None;
     StopAllSequences();
-    if (impl->box) impl->box->Close();
+    if (DialogueBox* box = LiveBox()) box->Close();
 }
 
 void DialogueRunner::Choose(int index) {

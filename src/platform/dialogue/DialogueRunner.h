@@ -71,6 +71,7 @@ private:
 
     void Add(const std::string& name, Operation op, DialogueArg takes);
     DialogueBox& Box();
+    DialogueBox* LiveBox() const;
     void StartNext();
     void Continue();
     void Choose(int index);

@@ -86,6 +86,7 @@ void CanvasPainter::Fill(const SDL_FRect& box, Color color, const Inherited& at)
     if (box.w <= 0 || box.h <= 0) return;
     const SDL_Color c{Channel(color.r * at.shade), Channel(color.g * at.shade), Channel(color.b * at.shade),
                       Channel(color.a * at.alpha)};
+    if (c.a == 0) return;  // a clear overlay (a shade not in use) changes no pixel
     if (sprites.FillSoftware(box, c)) return;
     // Opaque fills skip blending: in software rendering that is most of a frame's time.
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -138,7 +139,8 @@ void CanvasPainter::PaintSlider(const Slider& slider, const SDL_FRect& box, cons
 }
 
 void CanvasPainter::PaintText(const Text& text, const SDL_FRect& box, const Inherited& at) {
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * at.scale * view.scale));
+    const float reading = text.readingText ? text.node().engine().readingTextScale : 1;
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * reading * at.scale * view.scale));
     if (pixelSize < 1) return;
     const Color c = text.color;
     texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha,

@@ -66,7 +66,8 @@ struct TextureDeleter {
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlBackendOptions opts) : options(std::move(opts)) {
+SdlBackend::SdlBackend(SdlBackendOptions opts)
+    : options(std::move(opts)), awaitingTouchForAudio(options.audio && options.audioOnFirstTouch) {
     // The game handles mouse and touch itself; SDL must not turn one into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -179,7 +180,13 @@ void SdlBackend::FirstFrameShown() {
         std::fputs("first frame shown\n", stdout);
         std::fflush(stdout);
     }
-    if (options.audio) OpenAudio();
+    if (options.audio && !options.audioOnFirstTouch) OpenAudio();
+}
+
+void SdlBackend::OpenAudioOnFirstTouch() {
+    if (!awaitingTouchForAudio) return;
+    awaitingTouchForAudio = false;
+    OpenAudio();
 }
 
 AudioChannel& SdlBackend::MusicChannel() { return *music; }
@@ -199,6 +206,7 @@ void SdlBackend::Render(Node& screenRoot, Node& persistentRoot) {
     lastScreen = screenRoot.Ref();
     lastPersistent = persistentRoot.Ref();
     if (options.drainEventsOnRender) DrainEvents(screenRoot.engine());
+    if (renderingSkipped) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     painter->Paint(screenRoot, persistentRoot, CanvasView::Fit(static_cast<float>(w), static_cast<float>(h)), w, h);
@@ -250,6 +258,7 @@ std::pair<float, float> SdlBackend::PointerExtent() const {
 bool SdlBackend::Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX,
                          float windowY, Engine& engine) {
     if (!pointers.Accept(source, id, action)) return false;
+    if (action == PointerFilter::Action::Down) OpenAudioOnFirstTouch();
     const auto [width, height] = PointerExtent();
     const Vec2 at = CanvasView::Fit(width, height).ToCanvas(windowX, windowY);
     switch (action) {

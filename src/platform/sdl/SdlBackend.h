@@ -33,6 +33,9 @@ struct SdlBackendOptions {
     int width = 0;
     int height = 0;
     bool audio = true;
+    // Browsers let a page make sound only after the player has touched it: the sound device
+    // then opens at the first touch instead of after the first frame.
+    bool audioOnFirstTouch = false;
     // While a script plays the window, events are taken off the queue at each frame, so the
     // window stays responsive and the player's own input does not mix into the script.
     bool drainEventsOnRender = false;
@@ -62,6 +65,10 @@ public:
     // window asks the game to quit. True when the event may change what is shown.
     bool HandleEvent(const SDL_Event& event, Engine& engine);
 
+    // While skipped, Render only notes what it would draw (screenshots still paint it). A
+    // page plays a script's frames inside one call, and the browser shows none of them.
+    void SkipRendering(bool skip) { renderingSkipped = skip; }
+
     // The sound device is opened once the first frame is on screen, so the window shows
     // without waiting for it.
     bool HasAudioDevice() const { return audioOpen; }
@@ -79,6 +86,7 @@ private:
     void FirstFrameShown();
     void OpenOffscreen(int width, int height);
     void OpenAudio();
+    void OpenAudioOnFirstTouch();
     void Shutdown();
     void DrainEvents(Engine& engine);
     bool Pointer(PointerFilter::Source source, int64_t id, PointerFilter::Action action, float windowX, float windowY,
@@ -96,6 +104,8 @@ private:
     std::unique_ptr<MixerMusicChannel> music;
     std::unique_ptr<MixerEffectChannel> effect;
     bool audioOpen = false;
+    bool awaitingTouchForAudio = false;
+    bool renderingSkipped = false;
     bool firstFrameShown = false;
     PointerFilter pointers;
     NodeRef lastScreen;

@@ -1,6 +1,7 @@
 #include "title/local/LocalGameBackend.h"
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <set>
 
@@ -9,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
+#include "platform/JsonText.h"
 #include "title/Price.h"
 #include "title/Receipt.h"
 
@@ -21,7 +23,12 @@ namespace {
 std::optional<std::set<std::string>> LoadSet(const std::filesystem::path& file) {
     const auto text = platform::ReadWholeFile(file);
     if (!text) return std::filesystem::exists(file) ? std::nullopt : std::optional(std::set<std::string>{});
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::ordered_json json;
+    try {
+        json = platform::ParseJsonText(*text);
+    } catch (const platform::JsonTextError&) {
+        return std::nullopt;
+    }
     if (!json.is_object() || !json.contains("entries") || !json["entries"].is_array()) return std::nullopt;
     std::set<std::string> entries;
     for (const auto& entry : json["entries"]) {
@@ -33,6 +40,24 @@ std::optional<std::set<std::string>> LoadSet(const std::filesystem::path& file) 
 
 bool SaveSet(const std::filesystem::path& file, const std::set<std::string>& entries) {
     return platform::WriteFileAtomic(file, nlohmann::json{{"entries", entries}}.dump()).ok;
+}
+
+// An account store that does not read would keep every login out, and the accounts hold
+// nothing but hashes that the next login makes again, so it is kept aside (never deleted) and
+// a new one begins. The receipt ledger is never set aside: it is what refuses a replay.
+bool MoveAside(const std::filesystem::path& file) {
+    for (int n = 1; n < 100; ++n) {
+        auto aside = file;
+        aside += n == 1 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(file, aside, ec);
+        if (ec) return false;
+        std::cerr << "game backend: " << file.filename().string() << " did not read; kept as "
+                  << aside.filename().string() << ", starting a new one\n";
+        return true;
+    }
+    return false;
 }
 
 // Accounts and used purchase tokens are kept by a hash, never in the clear: the device id is
@@ -79,6 +104,7 @@ void LocalGameBackend::LoginWithAndroidDeviceID(const std::string& deviceId, boo
             if (deviceId.empty()) return "Device id is missing";
             const auto file = folder / "accounts.json";
             auto accounts = LoadSet(file);
+            if (!accounts && MoveAside(file)) accounts.emplace();
             if (!accounts) return "The account store is unreadable";
             const auto key = Digest(titleId + '\n' + deviceId);
             if (!accounts->count(key)) {

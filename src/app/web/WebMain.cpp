@@ -1,0 +1,108 @@
+// The game in a browser page. The page (scripts/web/) has already mounted the browser's
+// storage at /data and loaded the resources and the font into the in-memory file system;
+// main builds the game and hands the loop to the browser.
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameApp.h"
+#include "platform/ContentError.h"
+#include "platform/FileStore.h"
+#include "platform/ScriptRunner.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/web/WebLoop.h"
+
+namespace {
+
+constexpr const char* kResourcesDir = "/resources";
+constexpr const char* kDataDir = "/data";
+constexpr const char* kFontFile = "/fonts/NotoSansCJKjp-Regular-Subset.otf";
+
+// What the page keeps alive after main returns.
+struct WebGame {
+    platform::sdl::SdlBackend* window = nullptr;  // owned by the engine
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::sdl::WebLoop> loop;
+};
+WebGame game;
+
+int Fail(const std::string& message) {
+    platform::sdl::ShowPageError(message);
+    return 2;
+}
+
+// Plays script steps against the running game, as --script does on the desktop, and answers
+// {"ok": bool, "output": text, "error": text} as JSON; errors name the script by `name`.
+// Nothing is drawn meanwhile: the browser shows none of the frames one call plays.
+std::string PlayScript(const std::string& text, const std::string& name) {
+    if (!game.engine) return R"({"ok":false,"output":"","error":"the game is not running"})";
+    std::ostringstream out;
+    std::string error;
+    platform::ScriptRunner runner(*game.engine, out);
+    game.window->SkipRendering(true);
+    bool ok = false;
+    try {
+        ok = runner.Run(text, name, error);
+    } catch (const platform::ContentError& e) {
+        error = std::string("the game's content is broken: ") + e.what();
+        platform::sdl::ShowPageError(error);
+    }
+    game.window->SkipRendering(false);
+    game.loop->Redraw();
+    const nlohmann::json answer = {{"ok", ok}, {"output", out.str()}, {"error", error}};
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A script handed to the page before it loaded (pre.js writes it to the file system) plays
+// from the very start, as --script does on the desktop; Module.startScriptResult gets the answer.
+void PlayStartScript(const std::filesystem::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    game.engine->Frame(1.0f / 60);  // builds the first screen
+    const std::string answer = text ? PlayScript(*text, file.filename().string())
+                                    : R"({"ok":false,"output":"","error":"cannot read the start script"})";
+    EM_ASM({ Module.startScriptResult = JSON.parse(UTF8ToString($0)); }, answer.c_str());
+}
+
+}  // namespace
+
+// Module.runScript(text, name) in the page; the page frees the answer.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rerad_run_script(const char* text, const char* name) {
+    return strdup(PlayScript(text, name).c_str());
+}
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    std::string error;
+    if (!app::ParseOptions(argc, argv, options, error)) return Fail(error);
+    options.resourcesDir = kResourcesDir;
+    options.dataDir = kDataDir;
+
+    platform::sdl::SdlBackendOptions backendOptions;
+    backendOptions.font = {kFontFile, 0, "Noto Sans CJK JP (subset)"};
+    backendOptions.audioOnFirstTouch = true;
+    try {
+        auto backend = std::make_unique<platform::sdl::SdlBackend>(backendOptions);
+        game.window = backend.get();
+        game.engine = std::make_unique<platform::Engine>(app::MakeEngineConfig(options), std::move(backend));
+        app::RegisterGame(*game.engine);
+        game.loop = std::make_unique<platform::sdl::WebLoop>(*game.engine, *game.window);
+        if (!options.script.empty()) PlayStartScript(options.script);
+        game.loop->Start();
+    } catch (const platform::ContentError& e) {
+        game = {};
+        return Fail(std::string("the game's content is broken: ") + e.what());
+    } catch (const std::runtime_error& e) {
+        game = {};
+        return Fail(e.what());
+    }
+    return 0;
+}
