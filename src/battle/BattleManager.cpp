@@ -520,6 +520,7 @@ void BattleManager::BattleResultShow() {
 
     playerData->hp = hp;
     playerData->battleDeck = std::move(battleDeck);
+    playerData->DeckCostCheck();  // used-up items left the deck
     battleDeck.clear();
     deckWrittenBack = true;
     for (int k = 0; k < kConditionSlots; ++k)

@@ -46,4 +46,9 @@ nlohmann::ordered_json Automation::State() const {
     return out;
 }
 
+nlohmann::ordered_json Automation::State(const std::string& key) const {
+    const auto it = states.find(key);
+    return it == states.end() ? nlohmann::ordered_json() : it->second();
+}
+
 }  // namespace platform

@@ -25,6 +25,8 @@ public:
     }
     void UnregisterState(const std::string& key) { states.erase(key); }
     nlohmann::ordered_json State() const;
+    // One service's state; null when no service reports under that key.
+    nlohmann::ordered_json State(const std::string& key) const;
 
 private:
     std::map<std::string, std::function<void()>> operations;

@@ -219,7 +219,10 @@ void PlayerData::Cure() {
     hp = maxHP;
     for (auto& card : battleDeck) {
         card->turn = 0;
-        if (card->cardType == "AxeCard") card->useCount = 0;
+        if (card->cardType == "AxeCard") {
+            card->useCount = 0;
+            card->LoadCardLevel();  // its rest time grows with the uses, so it shrinks back with them
+        }
     }
     conditionList.fill(0);
 }

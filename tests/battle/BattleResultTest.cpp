@@ -128,6 +128,9 @@ TEST_F(BattleResultTest, VictoryWritesBackHpDeckAndCounters) {
     EXPECT_EQ(run().battleDeck[1]->cardName, "大剣");
     EXPECT_EQ(run().battleDeck[1]->turn, 2);  // 4 at the attack, less two turn ends
     EXPECT_EQ(run().battleDeck[2]->cardName, fieldItem);
+    int cost = 0;
+    for (const auto& card : run().battleDeck) cost += card->cardRank;
+    EXPECT_EQ(run().deckCost, cost) << "the used-up bomb no longer counts against the deck limit";
     EXPECT_EQ(run().conditionList[BattleManager::kPoison], 4);
 }
 

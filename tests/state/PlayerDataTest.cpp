@@ -116,6 +116,7 @@ TEST_F(PlayerDataTest, CureRestoresTheAxesButNotTheItems) {
     EXPECT_EQ(pd.HP(), pd.maxHP);
     EXPECT_EQ(pd.conditionList, (std::array<int, 7>{}));
     EXPECT_EQ(pd.battleDeck[0]->useCount, 0);
+    EXPECT_EQ(pd.battleDeck[0]->coolTime, 0) << "an axe's rest time follows its uses, as after a reload";
     EXPECT_EQ(pd.battleDeck[1]->useCount, 1);
     EXPECT_EQ(pd.battleDeck[2]->useCount, 1);
     for (auto& card : pd.battleDeck) EXPECT_EQ(card->turn, 0);

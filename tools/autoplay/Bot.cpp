@@ -1,0 +1,498 @@
+#include "Bot.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+#include "battle/BattleCardObj.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleMonster.h"
+#include "battle/BattleResultPanel.h"
+#include "content/BattleCard.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Text.h"
+#include "state/GameData.h"
+#include "state/PlayerData.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr double kStep = 0.1;           // seconds of game time between decisions
+constexpr double kStuckAfter = 240;     // seconds of game time with nothing changing
+constexpr int kSaveSlot = 1;
+constexpr const char* kCaptureName = "キャプチャー";
+
+// Field types as the cards show them.
+enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
+                 kStairsDown = 7, kStairsUp = 8, kEscape = 9, kWarp = 10 };
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int Int(const nlohmann::ordered_json& object, const char* key, int fallback = 0) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number() ? it->get<int>() : fallback;
+}
+
+// How much the bot wants to step on a card it can see; hidden cards are a gamble, worth taking
+// once the floor's open cards have not led to the stairs.
+int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching) {
+    if (card.value("hidden", false)) return hurt ? -6 : (searching ? 12 : -1);
+    switch (Int(card, "fieldType")) {
+        case kMonster: return hurt ? -12 : (Int(card, "eventEffect") > 0 ? 2 : 5);
+        case kTreasure: return 9;
+        case kBuff: return hurt ? 14 : 4;
+        case kTrap: return hurt ? -40 : (searching ? -4 : -14);
+        case kBlocked: return -1000;
+        case kStory: return 8;
+        case kStairsDown: return goingHome ? -20 : 60;
+        case kStairsUp: return -30;
+        case kEscape: return goingHome ? 200 : -60;
+        case kWarp: return -25;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Bot::Bot(platform::Engine& engine, BotOptions options)
+    : engine(engine), options(options), fingers(std::make_unique<platform::ScriptRunner>(engine, std::cout)) {}
+
+Bot::~Bot() = default;
+
+nlohmann::ordered_json Bot::Play() {
+    std::string lastKey;
+    double lastChange = engine.Time();
+    while (true) {
+        if (options.untilClear ? cleared || expeditions >= options.expeditionCap : expeditions >= options.expeditions)
+            break;
+        if (cleared && !options.untilClear) break;
+        const std::string key = ProgressKey();
+        if (key != lastKey) {
+            lastKey = key;
+            lastChange = engine.Time();
+        } else if (engine.Time() - lastChange > kStuckAfter) {
+            std::ostringstream where;
+            where << "stuck on " << engine.CurrentScreen() << " for " << kStuckAfter << " s; state " << key
+                  << "; a finger could tap:";
+            for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
+                if (node.contains("interactable") && node["interactable"] == true && fingers->FindNode(node.value("path", "")) &&
+                    fingers->WhyUntappable(*fingers->FindNode(node.value("path", "")), "").empty())
+                    where << " " << node.value("path", "");
+            Violation(where.str());
+            break;
+        }
+        if (Act()) CheckInvariants(engine.CurrentScreen().c_str());
+        Wait(kStep);
+    }
+    if (options.untilClear && !cleared) Violation("not cleared after " + std::to_string(expeditions) + " expeditions");
+
+    Json report;
+    report["expeditions"] = expeditions;
+    report["cleared"] = cleared;
+    report["gameSecondsToClear"] = cleared ? Json(clearTime) : Json(nullptr);
+    Json battles = Json::object();
+    for (const auto& [monster, result] : battlesByMonster)
+        battles[std::to_string(monster)] = {{"won", result.first}, {"lost", result.second}};
+    report["battlesByMonster"] = battles;
+    Json bosses = Json::object();
+    for (const auto& [monster, level] : firstBossWinLevel) bosses[std::to_string(monster)] = level;
+    report["levelAtFirstBossWin"] = bosses;
+    report["invariantChecks"] = invariants.checks();
+    report["violations"] = violations;
+    if (options.reportMemory)
+        report["residentKilobytes"] = {{"atExpedition10", residentAt10}, {"atEnd", ResidentKilobytes()}};
+    return report;
+}
+
+bool Bot::Act() {
+    const std::string& screen = engine.CurrentScreen();
+    if (screen != lastScreen) {
+        if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
+        if (screen == "Menu") menuVisitStep = 10;  // the altar, the deck, then the save and the next dungeon
+        if (screen == "End" && !cleared) {
+            cleared = true;
+            clearTime = engine.Time();
+        }
+        if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
+        lastScreen = screen;
+    }
+    if (OnDialogue()) return true;
+    if (screen == "Title") return OnTitle();
+    if (screen == "Opening") return Tap("skipButton");
+    if (screen == "Field") return OnField();
+    if (screen == "Battle") return OnBattle();
+    if (screen == "Menu") return OnMenu();
+    if (screen == "End") return OnEnd();
+    return false;  // the first screen and the story screen go on by themselves
+}
+
+// A scene that waits for the player: take the first choice, or read on.
+bool Bot::OnDialogue() {
+    const Json dialogue = State("Dialogue");
+    if (!dialogue.is_object() || !dialogue.value("running", false)) return false;
+    const std::string waits = dialogue.value("waitsFor", "");
+    if (waits == "option") return Tap("option0");
+    if (waits == "tap") return Tap("dialogueBox");
+    return false;
+}
+
+bool Bot::OnTitle() {
+    if (cleared) return false;
+    if (expeditions == 0 && menuVisitStep == 0) return Tap("NewGame");
+    // Back on the title in the middle of a game (after a defeat that led here): go on from the slot.
+    if (Tap("SaveDataPanelOn")) return true;
+    return Tap("PlayDataNode" + std::to_string(kSaveSlot));
+}
+
+bool Bot::TapFirstOf(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (Tap(name)) return true;
+    return false;
+}
+
+bool Bot::OnField() {
+    const Json field = State("Field");
+    if (!field.is_object()) return false;
+    const Json run = State("PlayerData");
+    const int floor = Int(field, "floor");
+    if (floor != lastFloor) {
+        lastFloor = floor;
+        ++expeditionFloors;
+        stepsOnFloor = 0;
+    }
+    // Panels first: found cards go to the repository (a deck full of items draws hands that cannot
+    // fight), and what was read is closed.
+    if (TapFirstOf({"ShowInventory", "RepositoryIn", "Trash", "ClosePanel", "CloseReturnPanel", "Close"}))
+        return true;
+    if (!field.value("waitingForChoice", false)) return false;
+
+    const int hp = Int(run, "hp"), maxHP = std::max(1, Int(run, "maxHP"));
+    const bool hurt = hp * 100 < maxHP * 40;
+    const bool goingHome = hurt || expeditionBattles >= 30;
+    const bool searching = stepsOnFloor > 40;
+    // The best path through the rows in sight, one column to either side per row.
+    const Json& rows = field["rows"];
+    const int depth = static_cast<int>(rows.size());
+    std::array<int, 5> best{};
+    for (int holder = depth - 1; holder >= 0; --holder) {
+        std::array<int, 5> here{};
+        for (int c = 0; c < 5; ++c) here[static_cast<std::size_t>(c)] = -100000;
+        for (const auto& card : rows[static_cast<std::size_t>(holder)]) {
+            const int c = Int(card, "column");
+            if (c < 0 || c > 4) continue;
+            int ahead = holder + 1 < depth ? -100000 : 0;
+            for (int d = -1; d <= 1; ++d)
+                if (c + d >= 0 && c + d < 5) ahead = std::max(ahead, best[static_cast<std::size_t>(c + d)]);
+            // Nearer cards count more: the rows far ahead may change before the bot gets there.
+            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching) * (depth - holder) + ahead;
+        }
+        best = here;
+    }
+    int column = -1;
+    for (const auto& card : rows[0])
+        if (card.value("clickable", false) &&
+            (column < 0 || best[static_cast<std::size_t>(Int(card, "column"))] > best[static_cast<std::size_t>(column)]))
+            column = Int(card, "column");
+    if (column < 0) return false;
+    for (const auto& card : rows[0])
+        if (Int(card, "column") == column && Int(card, "fieldType") == kMonster) {
+            battleMonster = Int(card, "eventID");
+            battleMonsterEventEffect = Int(card, "eventEffect");
+        }
+    if (!Tap("fieldCards0/" + std::to_string(column))) return false;
+    ++stepsOnFloor;
+    return true;
+}
+
+bool Bot::OnBattle() {
+    auto* battle = engine.ScreenRoot().GetComponentInChildren<battle::BattleManager>();
+    if (!battle || !battle->battleMonster) return false;
+    if (battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy()) {
+        if (!inBattleResult) BattleEnded(false), inBattleResult = true;
+        return TapFirstOf({"ReturnBase", "BattleRetry", "TitleBack"});
+    }
+    if (battle->battleEnd) {
+        const bool won = !(battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy());
+        if (!inBattleResult && won) BattleEnded(true), inBattleResult = true;
+        // The spoils: into the deck while it fits, else the repository.
+        return TapFirstOf({"CloseLevelUpPanel", "DropCheck", "DeckIn", "RepositoryIn", "TrashCard", "Close"});
+    }
+    if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
+    if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
+    lastBattleTurn = battle->battleTurn;
+    battleMonster = battle->battleMonster->id;
+
+
+    // Every ready card, each turn: the hand overlaps like a fan, so a finger takes them all with
+    // the select-all button. A capture card in the killing turn brings the monster's card home.
+    Tap("AllSelect");
+    return Tap("AttackStart");
+}
+
+// Offers every monster card of the repository, one after the other, through the altar's panels.
+bool Bot::OfferSpareCards() {
+    if (TapFirstOf({"OfferSkip", "OfferImage", "Offer"})) return true;
+    if (offersThisVisit < 40)
+        for (const char* list : {"offerCardList"}) {
+            std::vector<platform::Node*> pending{&engine.ScreenRoot()};
+            while (!pending.empty()) {
+                platform::Node* node = pending.back();
+                pending.pop_back();
+                if (!node->ActiveInHierarchy()) continue;
+                if (node->name == list) {
+                    for (const auto& tile : node->children())
+                        if (tile->ActiveInHierarchy() && Tap(*tile)) return ++offersThisVisit, true;
+                    return false;
+                }
+                for (const auto& child : node->children()) pending.push_back(child.get());
+            }
+        }
+    return false;
+}
+
+// The first active node of that name below `root` (a bare name, searched in tree order).
+platform::Node* Bot::FindBelow(platform::Node& root, const std::string& name) const {
+    std::vector<platform::Node*> pending{&root};
+    while (!pending.empty()) {
+        platform::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->ActiveInHierarchy()) continue;
+        if (node->name == name) return node;
+        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
+    }
+    return nullptr;
+}
+
+// Greedy deck building: repository cards go into the deck in their order while the cost allows;
+// one capture card is enough.
+bool Bot::FillDeck() {
+    if (platform::Node* info = FindBelow(engine.ScreenRoot(), "CardInfoPanel")) {
+        const platform::Node* name = FindBelow(*info, "cardNameText");
+        const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
+        bool spare = false;
+        if (label && label->text == kCaptureName) {
+            const Json run = State("PlayerData");
+            for (const auto& card : run["battleDeck"]) spare = spare || card.value("cardName", "") == kCaptureName;
+        }
+        if (!spare)
+            if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckAdds, true;
+        if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) {
+            if (spare) ++deckSkipped;
+            else deckFull = true;
+        }
+        return true;
+    }
+    if (deckFull || deckAdds >= 40) return false;
+    platform::Node* area = FindBelow(engine.ScreenRoot(), "repositoryArea");
+    if (!area) return false;
+    int index = 0;
+    for (const auto& tile : area->children())
+        if (tile->ActiveInHierarchy() && index++ >= deckSkipped && Tap(*tile)) return true;
+    return false;
+}
+
+bool Bot::OnMenu() {
+    switch (menuVisitStep) {
+        case 20:
+            if (Tap("ShowRepository")) ++menuVisitStep, deckAdds = 0, deckFull = false, deckTab = 0;
+            return true;
+        case 21: {
+            // Actions and axes, then battle items. Monster cards join the deck when they are
+            // captured; the spare ones went to the altar. Field items stay out.
+            static constexpr std::array<int, 2> kTabs = {0, 2};
+            if (deckTab < 0) {
+                if (FillDeck()) return true;
+                deckTab = -deckTab;
+                return true;
+            }
+            if (deckTab < static_cast<int>(kTabs.size()) && !deckFull) {
+                if (Tap("LoadRepositoryButton" + std::to_string(kTabs[static_cast<std::size_t>(deckTab)])))
+                    deckTab = -(deckTab + 1), deckSkipped = 0;
+                return true;
+            }
+            if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
+            menuVisitStep = 0;
+            return true;
+        }
+        case 10:
+            if (Tap("ShowOfferListPanel")) ++menuVisitStep, offersThisVisit = 0;
+            return true;
+        case 11:
+            if (OfferSpareCards()) return true;
+            for (const char* busy : {"offerPanel", "offerEffectPanel"})
+                if (auto* panel = fingers->FindNode(busy); panel && panel->ActiveInHierarchy()) return false;
+            // Done, or a story of the altar closed the list: on to the deck.
+            Tap("ClosePanel");
+            menuVisitStep = 20;
+            return true;
+        case 0:
+            if (Tap("ShowSaveDataPanel")) ++menuVisitStep;
+            return menuVisitStep > 0;
+        case 1:
+            if (!Tap("saveDataPanel/frame/PlayDataSaveNode" + std::to_string(kSaveSlot))) return false;
+            SaveAndReload();
+            ++menuVisitStep;
+            return true;
+        case 2:
+            if (Tap("CloseSaveDataPanel")) ++menuVisitStep;
+            return true;
+        case 3:
+            if (Tap("ShowDungeonPanel")) ++menuVisitStep;
+            return true;
+        case 4: {
+            // The furthest dungeon that is open; after two defeats in a row there, three rounds of
+            // an easier one to grow stronger, one step easier for every training round lost.
+            std::vector<std::string> open;
+            for (int id = 0; id <= 20; ++id)
+                if (auto* node = fingers->FindNode("DungeonNode" + std::to_string(id));
+                    node && fingers->WhyUntappable(*node, node->name).empty())
+                    open.push_back(node->name);
+            if (open.empty()) return false;
+            if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3;
+            const bool training = trainingLeft > 0 && open.size() > 1;
+            if (trainingLeft > 0) --trainingLeft;
+            atFrontier = !training;
+            const int back = training ? std::min<int>(static_cast<int>(open.size()) - 1, 1 + trainingDefeats) : 0;
+            if (!Tap(open[open.size() - 1 - static_cast<std::size_t>(back)])) return false;
+            ++menuVisitStep;
+            return true;
+        }
+        default:
+            return Tap("goButton");
+    }
+}
+
+bool Bot::OnEnd() { return TapFirstOf({"CrearSave", "saveDataPanel/frame/PlayDataSaveNode1", "CloseSaveDataPanel", "TitleBack"}); }
+
+// A path names one node; a bare name may name several (a panel's button and the same button of
+// a hidden panel), and the finger goes to the first that it can reach.
+bool Bot::Tap(const std::string& name) {
+    if (name.find('/') != std::string::npos) {
+        platform::Node* node = fingers->FindNode(name);
+        return node && Tap(*node);
+    }
+    std::vector<platform::Node*> pending{&engine.ScreenRoot()};
+    while (!pending.empty()) {
+        platform::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->ActiveInHierarchy()) continue;
+        if (node->name == name && Tap(*node)) return true;
+        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
+    }
+    return false;
+}
+
+bool Bot::Tap(platform::Node& node) {
+    if (!fingers->WhyUntappable(node, node.name).empty()) return false;
+    fingers->Tap(node);
+    return true;
+}
+
+void Bot::Wait(double seconds) { engine.Advance(seconds); }
+
+nlohmann::ordered_json Bot::State() const { return engine.automation().State(); }
+
+nlohmann::ordered_json Bot::State(const char* key) const { return engine.automation().State(key); }
+
+// What a player would see change when the game moves on.
+std::string Bot::ProgressKey() const {
+    std::ostringstream key;
+    const std::string& screen = engine.CurrentScreen();
+    key << screen << " " << menuVisitStep;
+    if (screen == "Field") {
+        const Json field = State("Field");
+        key << " field " << field["position"].dump() << field["panels"].dump() << field["waitingForChoice"].dump();
+    }
+    if (screen == "Battle") {
+        const Json battle = State("Battle");
+        key << " turn " << Int(battle, "battleTurn") << " hp " << Int(battle, "hp");
+    }
+    const Json dialogue = State("Dialogue");
+    if (dialogue.is_object()) key << " dialogue " << dialogue.value("node", "") << ":" << Int(dialogue, "line");
+    if (screen == "Event") key << " event " << State("Event").dump().size();
+    return key.str();
+}
+
+void Bot::CheckInvariants(const char* where) { invariants.Check(State(), where, violations); }
+
+// A save and a reload of the same slot, the way the title's load list does it, must give back
+// the run field for field.
+void Bot::SaveAndReload() {
+    auto* profile = state::GameData::instanceGD;
+    auto* run = state::PlayerData::instancePD;
+    if (!profile || !run) return;
+    // The profile's own copies of the run's numbers are written at the save; the run's are compared.
+    // A rebuild gives action and monster cards no uses, and action cards and axes the run's level
+    // (their numbers do not follow the shown level), as every load does.
+    const auto kept = [this] {
+        Json state = State();
+        Json record = state["GameData"];
+        for (const char* key : {"playData", "playerLevel", "exp", "hpBonus", "fire", "water", "wind", "earth", "removeStone"})
+            record.erase(key);
+        for (const char* list : {"battleDeck", "repositoryList"})
+            for (auto& card : state["PlayerData"][list]) {
+                const std::string type = card.value("cardType", "");
+                if (type == "ActionCard" || type == "MonsterCard") card["useCount"] = 0;
+                if (type == "ActionCard" || type == "AxeCard") card["cardLevel"] = state["PlayerData"]["level"];
+            }
+        for (const char* key : {"level", "maxHP", "hpBonus", "exp", "fireElement", "waterElement", "earthElement",
+                                "windElement", "removeStone", "deckMaxNum", "deckCost", "battleDeck", "repositoryList"})
+            record["PlayerData." + std::string(key)] = state["PlayerData"][key];
+        return record;
+    };
+    const Json before = kept();
+    profile->DataLoad(kSaveSlot);
+    run->LoadSelectSaveData();
+    const Json after = kept();
+    for (const auto& [key, value] : before.items())
+        if (after[key] != value)
+            Violation("a save and a reload of slot " + std::to_string(kSaveSlot) + " differ in " + key + ": " +
+                      value.dump().substr(0, 200) + " became " + Json::diff(value, after[key]).dump());
+}
+
+void Bot::ExpeditionEnded(const Json& run) {
+    ++expeditions;
+    if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
+    else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
+    expeditionLost = false;
+    std::cerr << "expedition " << expeditions << ": " << (expeditionDungeon.empty() ? run.value("dungeonName", "?") : expeditionDungeon)
+              << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
+              << ", HP " << Int(run, "hp") << "/" << Int(run, "maxHP") << ", deck " << run["battleDeck"].size()
+              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << "\n";
+
+    if (expeditions == 10) residentAt10 = ResidentKilobytes();
+    expeditionBattles = 0;
+    expeditionFloors = 0;
+    lastFloor = 0;
+    expeditionDungeon.clear();
+    CheckInvariants("after an expedition");
+}
+
+void Bot::BattleEnded(bool won) {
+    ++expeditionBattles;
+    if (!won) expeditionLost = true;
+    auto& tally = battlesByMonster[battleMonster];
+    (won ? tally.first : tally.second) += 1;
+    if (won && battleMonsterEventEffect > 0 && !firstBossWinLevel.count(battleMonster))
+        firstBossWinLevel[battleMonster] = Int(State("PlayerData"), "level");
+    battleMonsterEventEffect = 0;
+    CheckInvariants("after a battle");
+}
+
+void Bot::Violation(const std::string& what) {
+    std::cerr << "violation: " << what << "\n";
+    violations.push_back(what);
+}
+
+}  // namespace autoplay

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Invariants.h"
+
+namespace platform {
+class Engine;
+class Node;
+class ScriptRunner;
+}  // namespace platform
+
+namespace autoplay {
+
+struct BotOptions {
+    int expeditions = 5;     // stop after this many returns to the base camp...
+    bool untilClear = false; // ...or play on until the game is cleared
+    int expeditionCap = 300; // a game that is not cleared by then has failed
+    bool reportMemory = false;
+};
+
+// Plays the real headless game as a player would: it reads what the screens show and report,
+// and acts only by tapping what a finger could reach, on the virtual clock. It keeps no copy of
+// the rules: every outcome is the game's own.
+class Bot {
+public:
+    Bot(platform::Engine& engine, BotOptions options);
+    ~Bot();
+
+    // Plays until the options say stop; returns the report.
+    nlohmann::ordered_json Play();
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    // One decision on the current screen; true when it tapped something.
+    bool Act();
+    bool OnDialogue();
+    bool OnTitle();
+    bool OnField();
+    bool OnBattle();
+    bool OnMenu();
+    bool OnEnd();
+    bool TapFirstOf(std::initializer_list<const char*> names);
+
+    // Taps the node when a finger would reach it.
+    bool Tap(const std::string& name);
+    bool Tap(platform::Node& node);
+    void Wait(double seconds);
+    Json State() const;
+    Json State(const char* key) const;
+    std::string ProgressKey() const;
+    bool OfferSpareCards();
+    bool FillDeck();
+    platform::Node* FindBelow(platform::Node& root, const std::string& name) const;
+    void CheckInvariants(const char* where);
+    void SaveAndReload();
+    void ExpeditionEnded(const Json& run);
+    void BattleEnded(bool won);
+    void Violation(const std::string& what);
+
+    platform::Engine& engine;
+    BotOptions options;
+    std::unique_ptr<platform::ScriptRunner> fingers;
+    Invariants invariants;
+
+    // What the report counts.
+    std::vector<std::string> violations;
+    std::map<int, std::pair<int, int>> battlesByMonster;  // won, lost
+    std::map<int, int> firstBossWinLevel;
+    int expeditions = 0;
+    int expeditionBattles = 0;
+    int expeditionFloors = 0;
+    std::string expeditionDungeon;
+    bool cleared = false;
+    double clearTime = 0;
+    long residentAt10 = 0;
+
+    // What the bot remembers between decisions.
+    std::string lastScreen;
+    int menuVisitStep = 0;
+    int offersThisVisit = 0;
+    int deckAdds = 0;
+    bool deckFull = false;
+    int deckSkipped = 0;
+    int deckTab = 0;  // the next tab to fill from; negative while filling from tab -deckTab - 1
+    int battleMonster = -1;
+    int battleMonsterEventEffect = 0;
+    int lastBattleTurn = -1;
+    int lastFloor = 0;
+    int stepsOnFloor = 0;
+    bool expeditionLost = false;
+    bool atFrontier = true;
+    int frontierDefeats = 0;
+    int trainingLeft = 0;
+    int trainingDefeats = 0;
+    bool inBattleResult = false;
+};
+
+}  // namespace autoplay

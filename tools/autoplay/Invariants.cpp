@@ -1,0 +1,49 @@
+#include "Invariants.h"
+
+namespace autoplay {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+long long Number(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number_integer() ? it->get<long long>() : 0;
+}
+
+}  // namespace
+
+void Invariants::Check(const Json& state, const std::string& where, std::vector<std::string>& violations) {
+    ++checked;
+    const auto fail = [&](const std::string& what) { violations.push_back(where + ": " + what); };
+
+    if (state.contains("PlayerData")) {
+        const Json& run = state["PlayerData"];
+        const long long hp = Number(run, "hp"), maxHP = Number(run, "maxHP");
+        if (hp < 0 || hp > maxHP) fail("HP " + std::to_string(hp) + " outside 0.." + std::to_string(maxHP));
+        for (const auto& turns : run.value("conditionList", Json::array()))
+            if (turns.is_number_integer() && turns.get<long long>() < 0) fail("a condition counter below 0");
+        if (Number(run, "deckCost") > Number(run, "deckMaxNum"))
+            fail("deck cost " + std::to_string(Number(run, "deckCost")) + " over the limit " +
+                 std::to_string(Number(run, "deckMaxNum")));
+        for (const char* key : {"fireElement", "waterElement", "earthElement", "windElement", "removeStone"})
+            if (Number(run, key) < 0) fail(std::string(key) + " below 0");
+    }
+    if (state.contains("GameData")) {
+        const Json& profile = state["GameData"];
+        for (const auto& card : profile.value("deckList", Json::array()))
+            if (Number(card, "deckInFlag") != 1) fail("a deck card without deckInFlag 1");
+        for (const auto& card : profile.value("repositoryList", Json::array()))
+            if (Number(card, "deckInFlag") != 0) fail("a repository card with deckInFlag " + std::to_string(Number(card, "deckInFlag")));
+        for (const char* key : {"fire", "water", "wind", "earth", "removeStone"})
+            if (Number(profile, key) < 0) fail(std::string(key) + " below 0");
+        for (const auto& count : profile.value("optionCount", Json::array()))
+            if (count.is_number_integer() && count.get<long long>() < 0) fail("a crystal count below 0");
+        const long long offered = Number(profile, "offerPoint");
+        if (offered < highestOfferPoint)
+            fail("offering points fell from " + std::to_string(highestOfferPoint) + " to " + std::to_string(offered));
+        highestOfferPoint = std::max(highestOfferPoint, offered);
+    }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,91 @@
+// Plays the whole game headless from a new game and reports what happened as JSON:
+//
+//     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]
+//
+// One progress line per expedition goes to stderr. Exit code 0 when no invariant broke (and,
+// with --until-clear, the game was cleared), 1 otherwise, 2 for bad arguments.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "Bot.h"
+#include "app/GameApp.h"
+#include "platform/ContentError.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+    std::cerr << "autoplay: " << problem << "\n"
+              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]\n";
+    return 2;
+}
+
+bool ParseCount(const char* text, int low, int high, int& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    autoplay::BotOptions options;
+    int seed = 1;
+    std::filesystem::path resources = std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--seed" && hasValue) {
+            if (!ParseCount(argv[++i], 0, 1 << 30, seed)) return Usage("--seed takes a number");
+        } else if (flag == "--expeditions" && hasValue) {
+            if (!ParseCount(argv[++i], 1, 1000000, options.expeditions)) return Usage("--expeditions takes a count");
+        } else if (flag == "--cap" && hasValue) {
+            if (!ParseCount(argv[++i], 1, 1000000, options.expeditionCap)) return Usage("--cap takes a count");
+        } else if (flag == "--until-clear") {
+            options.untilClear = true;
+        } else if (flag == "--report-memory") {
+            options.reportMemory = true;
+        } else if (flag == "--resources" && hasValue) {
+            resources = argv[++i];
+        } else {
+            return Usage("unknown argument " + flag);
+        }
+    }
+
+    // Every run starts from nothing: its own save folder, removed at the end.
+    const auto dataDir = std::filesystem::temp_directory_path() /
+                         ("rerad-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    app::AppOptions appOptions;
+    appOptions.seed = static_cast<uint32_t>(seed);
+    appOptions.dataDir = dataDir;
+    appOptions.resourcesDir = resources;
+
+    int code = 0;
+    try {
+        platform::Engine engine(app::MakeEngineConfig(appOptions), std::make_unique<platform::HeadlessBackend>());
+        app::RegisterGame(engine);
+        engine.Frame(1.0f / 60);
+        autoplay::Bot bot(engine, options);
+        const auto started = std::clock();
+        auto report = bot.Play();
+        report["seed"] = seed;
+        report["cpuSeconds"] = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        std::cout << report.dump(2) << "\n";
+        code = report["violations"].empty() ? 0 : 1;
+    } catch (const platform::ContentError& e) {
+        std::cerr << e.what() << "\n";
+        code = 2;
+    }
+    std::filesystem::remove_all(dataDir);
+    return code;
+}
