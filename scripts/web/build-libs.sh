@@ -29,7 +29,14 @@ for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
 done
 apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/parts"
              -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-apt-get "${apt_options[@]}" update -qq >&2
+if ! apt-get "${apt_options[@]}" update -qq --error-on=any >&2; then
+    # Offline: the libraries built last time still serve; without any there is nothing to build from.
+    last=$(ls -td "$cache_root"/*/.complete 2>/dev/null | head -1)
+    [ -n "$last" ] || { echo "cannot reach Debian's source archives to build the web libraries" >&2; exit 1; }
+    echo "cannot reach Debian's source archives; using the web libraries built before" >&2
+    dirname "$last"
+    exit 0
+fi
 
 # The key: the emscripten version, each source package's candidate version, this script.
 versions=$(dpkg-query -W -f='${Version}' emscripten)

@@ -4,10 +4,8 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
