@@ -8,7 +8,7 @@
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
-#include "base/PlayDataSaveNode.h"
+#include "base/SaveListWindow.h"
 #include "base/RepositoryPanel.h"
 #include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
@@ -30,34 +30,6 @@ using platform::Color;
 using platform::Node;
 using title::AddButton;
 using title::AddPanel;
-using title::AddText;
-using title::AddWindow;
-using title::FrameOf;
-
-void BuildSaveList(Node& root, MenuManager& menu) {
-    auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
-    auto& frame = FrameOf(window);
-    AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
-
-    auto& failure = AddWindow(root, "saveErrorWindow", {600, 420});
-    auto& failureFrame = FrameOf(failure);
-    auto& failureText = AddText(failureFrame, "saveErrorText", "", {0, 60}, {560, 220}, 30,
-                                platform::TextAlign::Center, Color::White());
-    AddButton(failureFrame, "CloseSaveError", "閉じる", {0, -140}, {300, 80}, [&failure] { failure.SetActive(false); });
-
-    for (int i = 0; i < 5; ++i) {
-        auto view = state::SlotEntryView::Build(frame, "PlayDataSaveNode" + std::to_string(i), {0, 360 - 175.0f * i});
-        auto& entry = view.button->node().AddComponent<PlayDataSaveNode>();
-        entry.dataIndex = i;
-        entry.view = view;
-        entry.failureWindow = &failure;
-        entry.failureText = &failureText;
-        view.button->AddListener([&entry] { entry.SavePlayData(); });
-    }
-    AddButton(frame, "CloseSaveDataPanel", "閉じる", {0, -490}, {300, 80}, [&window] { window.SetActive(false); });
-    failure.SetAsLastSibling();
-    menu.saveDataPanel = &window;
-}
 
 // The menu buttons, two to a row, named by the operation they call.
 void BuildMenuButtons(Node& root, MenuManager& menu) {
@@ -113,7 +85,7 @@ void BuildMenu(Node& root) {
     auto& tutorials = BuildTutorialPanel(root);
     tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
     menu.tutorialPanel = tutorials.container;
-    BuildSaveList(root, menu);
+    menu.saveDataPanel = &BuildSaveList(root);
     settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.

@@ -78,23 +78,13 @@ void BattleTreasureInfoPanel::ShowCard() {
     cardInfoText->text = card->cardInfo;
 }
 
-void BattleTreasureInfoPanel::ShowCrystals() {
-    for (int optionId : card->optionList) {
-        const auto* crystal = content::OptionDatabase::Find(optionId);
-        if (!crystal) continue;
-        auto& line = optionArea->AddChild("optionObj");
-        line.size = {276, 60};
-        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
-                                          content::ElementColor().SetElementColor(crystal->elementNum),
-                                          platform::TextAlign::Left);
-    }
-}
+void BattleTreasureInfoPanel::ShowCrystals() { content::AddCrystalLines(*optionArea, *card); }
 
 void BattleTreasureInfoPanel::CheckDeckCount() {
     if (!playerData) return;
     playerData->DeckCostCheck();
     deckCostText->text = std::to_string(playerData->deckCost) + " / " + std::to_string(playerData->deckMaxNum);
-    deckInButton->interactable = card && playerData->deckMaxNum >= playerData->deckCost + card->cardRank;
+    deckInButton->interactable = card && playerData->CanJoinDeck(*card);
 }
 
 void BattleTreasureInfoPanel::DeckIn() {

@@ -1,6 +1,10 @@
 #include "content/CardFace.h"
 
+#include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
+#include "content/OptionDatabase.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
 
 namespace content {
 
@@ -18,6 +22,17 @@ int ElementBadgeSlot(const std::string& elementType) {
     for (std::size_t slot = 0; slot < kElements.size(); ++slot)
         if (elementType == kElements[slot]) return static_cast<int>(slot);
     return -1;
+}
+
+void AddCrystalLines(platform::Node& area, const BattleCard& card) {
+    for (int optionId : card.optionList) {
+        const auto* crystal = OptionDatabase::Find(optionId);
+        if (!crystal) continue;
+        auto& line = area.AddChild("optionObj");
+        line.size = {276, 60};
+        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
+                                          ElementColor().SetElementColor(crystal->elementNum), platform::TextAlign::Left);
+    }
 }
 
 }  // namespace content

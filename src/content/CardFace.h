@@ -5,6 +5,10 @@
 
 #include "content/BattleCard.h"
 
+namespace platform {
+class Node;
+}
+
 namespace content {
 
 // A card carries at most this many crystals.
@@ -18,5 +22,9 @@ std::string CardFrameSprite(const BattleCard& card);
 // The element badge a card shows: 0 for "火", 1 "水", 2 "風", 3 "土", 4 "聖"; -1 (no badge)
 // for no element or any other text.
 int ElementBadgeSlot(const std::string& elementType);
+
+// One line "optionObj" per crystal of the card under `area`: its name and what it does, in its
+// element's colour. Crystals without a row are left out.
+void AddCrystalLines(platform::Node& area, const BattleCard& card);
 
 }  // namespace content

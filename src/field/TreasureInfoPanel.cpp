@@ -93,23 +93,13 @@ void TreasureInfoPanel::ShowCard(int id) {
     cardFrame->sprite = content::CardFrameSprite(card);
 }
 
-void TreasureInfoPanel::ShowCrystals() {
-    for (int optionId : battleCard->optionList) {
-        const auto* crystal = content::OptionDatabase::Find(optionId);
-        if (!crystal) continue;
-        auto& line = optionArea->AddChild("optionObj");
-        line.size = {276, 60};
-        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
-                                          content::ElementColor().SetElementColor(crystal->elementNum),
-                                          platform::TextAlign::Left);
-    }
-}
+void TreasureInfoPanel::ShowCrystals() { content::AddCrystalLines(*optionArea, *battleCard); }
 
 void TreasureInfoPanel::CheckDeckCount() {
     if (!playerData) return;
     playerData->DeckCostCheck();
     deckCostText->text = std::to_string(playerData->deckCost) + " / " + std::to_string(playerData->deckMaxNum);
-    deckInButton->interactable = battleCard && playerData->deckMaxNum >= battleCard->cardRank + playerData->deckCost;
+    deckInButton->interactable = battleCard && playerData->CanJoinDeck(*battleCard);
 }
 
 void TreasureInfoPanel::RecheckIfShown() {
