@@ -19,25 +19,29 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 # Each target mutates a scratch copy, so the kept seeds stay as they are.
 fuzz() {
-    local seconds=$1 status=0
+    local seconds=$1 status=0 target
+    local -a names=() scratches=() pids=()
+    # The targets run side by side: each has its time on the clock, so the whole takes one slot's
+    # time, and a machine with fewer cores simply tries fewer inputs.
     for target in "$build"/fuzz/fuzz_*; do
-        local name=${target##*/fuzz_}
-        local scratch log
+        local name=${target##*/fuzz_} scratch
         scratch=$(mktemp -d)
-        log=$scratch/log
         mkdir "$scratch/corpus"
         cp -r "fuzz/corpus/$name/." "$scratch/corpus/"
-        echo "fuzz $name for ${seconds}s"
-        if (cd "$scratch" && "$OLDPWD/$target" corpus -max_total_time="$seconds" -print_final_stats=1) >"$log" 2>&1; then
-            grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)|^#[0-9]+ +DONE" "$log" || true
+        (cd "$scratch" && "$OLDPWD/$target" corpus -max_total_time="$seconds" -print_final_stats=1 >log 2>&1) &
+        names+=("$name") scratches+=("$scratch") pids+=($!)
+    done
+    for i in "${!pids[@]}"; do
+        local log=${scratches[$i]}/log
+        if wait "${pids[$i]}"; then
+            echo "fuzz ${names[$i]} for ${seconds}s: $(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$log" | tr -s ' ' | tr '\n' ' ')"
+            rm -rf "${scratches[$i]}"
         else
             # The crashing input is kept beside the report, to become a seed once fixed.
             tail -n 60 "$log" >&2
-            echo "fuzz $name failed; its input and log are in $scratch" >&2
+            echo "fuzz ${names[$i]} failed; its input and log are in ${scratches[$i]}" >&2
             status=1
-            continue
         fi
-        rm -rf "$scratch"
     done
     return "$status"
 }
@@ -58,7 +62,11 @@ case "$mode" in
     check)
         LD_PRELOAD=$(mesa_driver) ctest --test-dir "$build" --output-on-failure -j"$jobs"
         if [ -x "$autoplay" ]; then
-            for seed in 1 2 3 4; do "$autoplay" --seed "$seed" --expeditions 5 >/dev/null; done
+            # A short soak: four seeds side by side, five expeditions each.
+            pids=()
+            for seed in 1 2 3 4; do "$autoplay" --seed "$seed" --expeditions 5 >/dev/null 2>&1 & pids+=($!); done
+            for pid in "${pids[@]}"; do wait "$pid" || { echo "the soak found a fault (autoplay --seed N --expeditions 5 shows it)" >&2; exit 1; }; done
+            echo "soak: 4 seeds × 5 expeditions, no fault"
         fi
         fuzz 20
         ;;

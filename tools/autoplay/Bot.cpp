@@ -179,7 +179,7 @@ bool Bot::OnField() {
 
     const int hp = Int(run, "hp"), maxHP = std::max(1, Int(run, "maxHP"));
     const bool hurt = hp * 100 < maxHP * 40;
-    const bool goingHome = hurt || expeditionBattles >= 30;
+    const bool goingHome = hurt || expeditionBattles >= 20;
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
@@ -225,8 +225,19 @@ bool Bot::OnBattle() {
     if (battle->battleEnd) {
         const bool won = !(battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy());
         if (!inBattleResult && won) BattleEnded(true), inBattleResult = true;
-        // The spoils: into the deck while it fits, else the repository.
-        return TapFirstOf({"CloseLevelUpPanel", "DropCheck", "DeckIn", "RepositoryIn", "TrashCard", "Close"});
+        if (TapFirstOf({"CloseLevelUpPanel", "DropCheck"})) return true;
+        // A captured monster's card: a kind never offered goes to the repository for the altar's
+        // point; then one of each kind joins the deck while it fits, and the rest earn stones.
+        if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel")) {
+            const platform::Node* name = FindBelow(*panel, "cardNameText");
+            const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
+            const Json offered = State("GameData")["monsterCount"];
+            const bool offeredBefore = battleMonster >= 0 && static_cast<std::size_t>(battleMonster) < offered.size() &&
+                                       offered[static_cast<std::size_t>(battleMonster)].is_number_integer() &&
+                                       offered[static_cast<std::size_t>(battleMonster)].get<int>() > 0;
+            if (label && offeredBefore && !DeckHolds(label->text) && TapFirstOf({"DeckIn"})) return true;
+        }
+        return TapFirstOf({"RepositoryIn", "TrashCard", "Close"});
     }
     if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
@@ -274,17 +285,20 @@ platform::Node* Bot::FindBelow(platform::Node& root, const std::string& name) co
     return nullptr;
 }
 
+bool Bot::DeckHolds(const std::string& cardName) const {
+    const Json run = State("PlayerData");
+    for (const auto& card : run["battleDeck"])
+        if (card.value("cardName", "") == cardName) return true;
+    return false;
+}
+
 // Greedy deck building: repository cards go into the deck in their order while the cost allows;
 // one capture card is enough.
 bool Bot::FillDeck() {
     if (platform::Node* info = FindBelow(engine.ScreenRoot(), "CardInfoPanel")) {
         const platform::Node* name = FindBelow(*info, "cardNameText");
         const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
-        bool spare = false;
-        if (label && label->text == kCaptureName) {
-            const Json run = State("PlayerData");
-            for (const auto& card : run["battleDeck"]) spare = spare || card.value("cardName", "") == kCaptureName;
-        }
+        const bool spare = label && label->text == kCaptureName && DeckHolds(kCaptureName);
         if (!spare)
             if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckAdds, true;
         if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) {
@@ -353,18 +367,26 @@ bool Bot::OnMenu() {
         case 4: {
             // The furthest dungeon that is open; after two defeats in a row there, three rounds of
             // an easier one to grow stronger, one step easier for every training round lost.
-            std::vector<std::string> open;
-            for (int id = 0; id <= 20; ++id)
-                if (auto* node = fingers->FindNode("DungeonNode" + std::to_string(id));
-                    node && fingers->WhyUntappable(*node, node->name).empty())
-                    open.push_back(node->name);
+            // Open nodes in the panel's order, which is the order they open in.
+            std::vector<platform::Node*> open;
+            if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "DungeonManager")) {
+                std::vector<platform::Node*> pending{panel};
+                while (!pending.empty()) {
+                    platform::Node* node = pending.back();
+                    pending.pop_back();
+                    if (!node->ActiveInHierarchy()) continue;
+                    if (node->name.rfind("DungeonNode", 0) == 0 && fingers->WhyUntappable(*node, node->name).empty())
+                        open.push_back(node);
+                    for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
+                }
+            }
             if (open.empty()) return false;
             if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3;
             const bool training = trainingLeft > 0 && open.size() > 1;
             if (trainingLeft > 0) --trainingLeft;
             atFrontier = !training;
             const int back = training ? std::min<int>(static_cast<int>(open.size()) - 1, 1 + trainingDefeats) : 0;
-            if (!Tap(open[open.size() - 1 - static_cast<std::size_t>(back)])) return false;
+            if (!Tap(*open[open.size() - 1 - static_cast<std::size_t>(back)])) return false;
             ++menuVisitStep;
             return true;
         }

@@ -57,6 +57,7 @@ private:
     std::string ProgressKey() const;
     bool OfferSpareCards();
     bool FillDeck();
+    bool DeckHolds(const std::string& cardName) const;
     platform::Node* FindBelow(platform::Node& root, const std::string& name) const;
     void CheckInvariants(const char* where);
     void SaveAndReload();
