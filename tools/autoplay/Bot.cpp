@@ -63,6 +63,19 @@ int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, boo
     }
 }
 
+// The active nodes below `root` (itself included), in tree order.
+std::vector<platform::Node*> ActiveNodes(platform::Node& root) {
+    std::vector<platform::Node*> found, pending{&root};
+    while (!pending.empty()) {
+        platform::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->ActiveInHierarchy()) continue;
+        found.push_back(node);
+        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
+    }
+    return found;
+}
+
 }  // namespace
 
 Bot::Bot(platform::Engine& engine, BotOptions options)
@@ -254,34 +267,17 @@ bool Bot::OnBattle() {
 // Offers every monster card of the repository, one after the other, through the altar's panels.
 bool Bot::OfferSpareCards() {
     if (TapFirstOf({"OfferSkip", "OfferImage", "Offer"})) return true;
-    if (offersThisVisit < 40)
-        for (const char* list : {"offerCardList"}) {
-            std::vector<platform::Node*> pending{&engine.ScreenRoot()};
-            while (!pending.empty()) {
-                platform::Node* node = pending.back();
-                pending.pop_back();
-                if (!node->ActiveInHierarchy()) continue;
-                if (node->name == list) {
-                    for (const auto& tile : node->children())
-                        if (tile->ActiveInHierarchy() && Tap(*tile)) return ++offersThisVisit, true;
-                    return false;
-                }
-                for (const auto& child : node->children()) pending.push_back(child.get());
-            }
-        }
+    if (offersThisVisit >= 40) return false;
+    if (platform::Node* list = FindBelow(engine.ScreenRoot(), "offerCardList"))
+        for (const auto& tile : list->children())
+            if (tile->ActiveInHierarchy() && Tap(*tile)) return ++offersThisVisit, true;
     return false;
 }
 
 // The first active node of that name below `root` (a bare name, searched in tree order).
 platform::Node* Bot::FindBelow(platform::Node& root, const std::string& name) const {
-    std::vector<platform::Node*> pending{&root};
-    while (!pending.empty()) {
-        platform::Node* node = pending.back();
-        pending.pop_back();
-        if (!node->ActiveInHierarchy()) continue;
+    for (platform::Node* node : ActiveNodes(root))
         if (node->name == name) return node;
-        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
-    }
     return nullptr;
 }
 
@@ -370,15 +366,9 @@ bool Bot::OnMenu() {
             // Open nodes in the panel's order, which is the order they open in.
             std::vector<platform::Node*> open;
             if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "DungeonManager")) {
-                std::vector<platform::Node*> pending{panel};
-                while (!pending.empty()) {
-                    platform::Node* node = pending.back();
-                    pending.pop_back();
-                    if (!node->ActiveInHierarchy()) continue;
+                for (platform::Node* node : ActiveNodes(*panel))
                     if (node->name.rfind("DungeonNode", 0) == 0 && fingers->WhyUntappable(*node, node->name).empty())
                         open.push_back(node);
-                    for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
-                }
             }
             if (open.empty()) return false;
             if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3;
@@ -404,14 +394,8 @@ bool Bot::Tap(const std::string& name) {
         platform::Node* node = fingers->FindNode(name);
         return node && Tap(*node);
     }
-    std::vector<platform::Node*> pending{&engine.ScreenRoot()};
-    while (!pending.empty()) {
-        platform::Node* node = pending.back();
-        pending.pop_back();
-        if (!node->ActiveInHierarchy()) continue;
+    for (platform::Node* node : ActiveNodes(engine.ScreenRoot()))
         if (node->name == name && Tap(*node)) return true;
-        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) pending.push_back(it->get());
-    }
     return false;
 }
 
