@@ -34,7 +34,7 @@ fuzz() {
     for i in "${!pids[@]}"; do
         local log=${scratches[$i]}/log
         if wait "${pids[$i]}"; then
-            echo "fuzz ${names[$i]} for ${seconds}s: $(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)|^#[0-9]+ +DONE' "$log" | tr -s ' ' | tr '\n' ' ')"
+            echo "fuzz ${names[$i]} for ${seconds}s: $(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)|^#[0-9]+[[:space:]]+DONE' "$log" | tr -s ' ' | tr '\n' ' ')"
             rm -rf "${scratches[$i]}"
         else
             # The crashing input is kept beside the report, to become a seed once fixed.

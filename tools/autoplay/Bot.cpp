@@ -132,7 +132,7 @@ bool Bot::Act() {
     const std::string& screen = engine.CurrentScreen();
     if (screen != lastScreen) {
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
-        if (screen == "Menu") menuVisitStep = 10;  // the altar, the deck, then the save and the next dungeon
+        if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = 0;  // the altar, the deck, the save, the next dungeon
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
@@ -266,7 +266,12 @@ bool Bot::OnBattle() {
 
 // Offers every monster card of the repository, one after the other, through the altar's panels.
 bool Bot::OfferSpareCards() {
-    if (TapFirstOf({"OfferSkip", "OfferImage", "Offer"})) return true;
+    // The tiles of offered kinds carry a mark named like the extraction's button, so the
+    // button is found inside its own panel.
+    for (const auto& [panel, button] : {std::pair{"offerEffectPanel", "OfferSkip"}, std::pair{"extractPanel", "OfferImage"},
+                                        std::pair{"offerPanel", "Offer"}})
+        if (platform::Node* window = FindBelow(engine.ScreenRoot(), panel))
+            if (platform::Node* node = FindBelow(*window, button); node && Tap(*node)) return true;
     if (offersThisVisit >= 40) return false;
     if (platform::Node* list = FindBelow(engine.ScreenRoot(), "offerCardList"))
         for (const auto& tile : list->children())
@@ -336,13 +341,20 @@ bool Bot::OnMenu() {
             return true;
         }
         case 10:
-            if (Tap("ShowOfferListPanel")) ++menuVisitStep, offersThisVisit = 0;
+            if (Tap("ShowOfferListPanel")) ++menuVisitStep;
             return true;
         case 11:
             if (OfferSpareCards()) return true;
             for (const char* busy : {"offerPanel", "offerEffectPanel"})
                 if (auto* panel = fingers->FindNode(busy); panel && panel->ActiveInHierarchy()) return false;
-            // Done, or a story of the altar closed the list: on to the deck.
+            // An offering closes the list: open it again for the next card. An empty list, or a
+            // story of the altar, ends the offerings of this visit.
+            if (!FindBelow(engine.ScreenRoot(), "offerListPanel") && offersThisVisit > offersBeforeList &&
+                offersThisVisit < 40) {
+                offersBeforeList = offersThisVisit;
+                menuVisitStep = 10;
+                return true;
+            }
             Tap("ClosePanel");
             menuVisitStep = 20;
             return true;
@@ -475,7 +487,8 @@ void Bot::ExpeditionEnded(const Json& run) {
     std::cerr << "expedition " << expeditions << ": " << (expeditionDungeon.empty() ? run.value("dungeonName", "?") : expeditionDungeon)
               << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
               << ", HP " << Int(run, "hp") << "/" << Int(run, "maxHP") << ", deck " << run["battleDeck"].size()
-              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << "\n";
+              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", offering points "
+              << Int(State("GameData"), "offerPoint") << "\n";
 
     if (expeditions == 10) residentAt10 = ResidentKilobytes();
     expeditionBattles = 0;

@@ -86,6 +86,7 @@ private:
     std::string lastScreen;
     int menuVisitStep = 0;
     int offersThisVisit = 0;
+    int offersBeforeList = 0;
     int deckAdds = 0;
     bool deckFull = false;
     int deckSkipped = 0;
