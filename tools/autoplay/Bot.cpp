@@ -26,6 +26,8 @@ namespace {
 constexpr double kStep = 0.1;           // seconds of game time between decisions
 constexpr double kStuckAfter = 240;     // seconds of game time with nothing changing
 constexpr int kSaveSlot = 1;
+constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
+constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr const char* kCaptureName = "キャプチャー";
 
 // Field types as the cards show them.
@@ -103,6 +105,12 @@ nlohmann::ordered_json Bot::Play() {
                     fingers->WhyUntappable(*fingers->FindNode(node.value("path", "")), "").empty())
                     where << " " << node.value("path", "");
             Violation(where.str());
+            break;
+        }
+        if (stepsThisExpedition >= kLongestExpedition) break;
+        if (engine.Time() - expeditionStarted > kLongestExpeditionSeconds) {
+            Violation("an expedition did not end within " + std::to_string(int(kLongestExpeditionSeconds)) +
+                      " s of game time, on " + engine.CurrentScreen());
             break;
         }
         if (Act()) CheckInvariants(engine.CurrentScreen().c_str());
@@ -192,7 +200,8 @@ bool Bot::OnField() {
 
     const int hp = Int(run, "hp"), maxHP = std::max(1, Int(run, "maxHP"));
     const bool hurt = hp * 100 < maxHP * 40;
-    const bool goingHome = hurt || expeditionBattles >= 20;
+    // Home when hurt, after twenty battles, or after a long walk that found no way on.
+    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
@@ -225,6 +234,8 @@ bool Bot::OnField() {
         }
     if (!Tap("fieldCards0/" + std::to_string(column))) return false;
     ++stepsOnFloor;
+    if (++stepsThisExpedition == kLongestExpedition)
+        Violation("an expedition went on for " + std::to_string(kLongestExpedition) + " steps without reaching home");
     return true;
 }
 
@@ -493,6 +504,8 @@ void Bot::ExpeditionEnded(const Json& run) {
     if (expeditions == 10) residentAt10 = ResidentKilobytes();
     expeditionBattles = 0;
     expeditionFloors = 0;
+    stepsThisExpedition = 0;
+    expeditionStarted = engine.Time();
     lastFloor = 0;
     expeditionDungeon.clear();
     CheckInvariants("after an expedition");

@@ -96,6 +96,8 @@ private:
     int lastBattleTurn = -1;
     int lastFloor = 0;
     int stepsOnFloor = 0;
+    int stepsThisExpedition = 0;
+    double expeditionStarted = 0;
     bool expeditionLost = false;
     bool atFrontier = true;
     int frontierDefeats = 0;
