@@ -26,7 +26,7 @@ void BM_LoadAllDialogueScripts(benchmark::State& state) {
     for (auto _ : state) {
         nodes = 0;
         try {
-            for (const auto* spec : story::AllDialogues()) nodes += platform::LoadDialogueScripts(root, *spec).nodes.size();
+            for (const auto* setup : story::AllDialogues()) nodes += platform::LoadDialogueScripts(root, *setup).nodes.size();
         } catch (const platform::ContentError& error) {
             state.SkipWithError(error.what());
             return;

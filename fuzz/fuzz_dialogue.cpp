@@ -8,12 +8,12 @@
 #include "platform/dialogue/DialogueScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const platform::DialogueSpec spec{
+    static const platform::DialogueSetup setup{
         "Fuzz", {}, {{"Fade"}, {"Say", platform::DialogueArg::Text}, {"Count", platform::DialogueArg::Integer}}};
     platform::DialogueScript script;
     try {
         platform::ParseDialogueScript(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.yarn", script);
-        platform::CheckDialogueScript(script, spec);
+        platform::CheckDialogueScript(script, setup);
     } catch (const platform::ContentError&) {
     }
     return 0;

@@ -48,8 +48,8 @@ bool SetLevel(PlayerData& run, int level, int hpBonus) {
 constexpr const char* kHpComment = "ん・・・、力がみなぎってくるわ。\nなんか身体を改造されたような気分ね・・・。";
 constexpr const char* kHpInfo = "最大HPが上昇した。";
 
-const std::vector<RewardSpec>& Rewards() {
-    static const std::vector<RewardSpec> rewards = {
+const std::vector<RewardRule>& Rewards() {
+    static const std::vector<RewardRule> rewards = {
         {"GetDeckSlot", "デッキ上限＋1", [](GameData& p, PlayerData&) {
              ++p.deckBonus;
              return true;
@@ -83,7 +83,7 @@ const content::ContentSettings::OfferReward* RewardEntry(int id) {
 
 }  // namespace
 
-const RewardSpec* FindReward(const std::string& operation) {
+const RewardRule* FindReward(const std::string& operation) {
     for (const auto& reward : Rewards())
         if (operation == reward.operation) return &reward;
     return nullptr;
@@ -120,12 +120,12 @@ void OfferShop::OnEnable() {
         if (ui::ListValue(profile->offerItemList, reward.id, kLocked) != kTaken) shown.push_back(reward.id);
     offerItems->Show(static_cast<int>(shown.size()), [this](Node& area, int i) {
         const auto& entry = *RewardEntry(shown[static_cast<std::size_t>(i)]);
-        const auto* spec = FindReward(entry.operation);
+        const auto* rule = FindReward(entry.operation);
         auto& row = title::AddPanel(area, "item", {0, 0}, {640, 100}, ui::kRowColour);
         auto& item = row.AddComponent<OfferItem>();
         item.id = entry.id;
         item.needNum = entry.needNum;
-        ui::AddLabel(row, "label", spec ? spec->label : entry.operation, {-110, 16}, {380, 44}, 30, platform::TextAlign::Left);
+        ui::AddLabel(row, "label", rule ? rule->label : entry.operation, {-110, 16}, {380, 44}, 30, platform::TextAlign::Left);
         ui::AddLabel(row, "needNum", "必要ポイント " + std::to_string(entry.needNum), {-110, -26}, {380, 36}, 22,
                      platform::TextAlign::Left, {0.95f, 0.8f, 0.3f, 1});
         const int id = entry.id;
@@ -140,13 +140,13 @@ bool OfferShop::TakeReward(int id) {
     auto* profile = GameData::instanceGD;
     auto* run = PlayerData::instancePD;
     const auto* entry = RewardEntry(id);
-    const auto* spec = entry ? FindReward(entry->operation) : nullptr;
-    if (!profile || !run || !spec || ui::ListValue(profile->offerItemList, id, kLocked) != kAvailable) return false;
-    if (!spec->effect(*profile, *run)) return false;
+    const auto* rule = entry ? FindReward(entry->operation) : nullptr;
+    if (!profile || !run || !rule || ui::ListValue(profile->offerItemList, id, kLocked) != kAvailable) return false;
+    if (!rule->effect(*profile, *run)) return false;
     *ui::ListEntry(profile->offerItemList, id, kLocked) = kTaken;
     run->LoadStatus();
     if (statusChanged) statusChanged();
-    levelUpPanel.Show(spec->comment, spec->infoText);
+    levelUpPanel.Show(rule->comment, rule->infoText);
     for (auto& child : offerItems->area->children())
         if (auto* item = child->GetComponent<OfferItem>(); item && item->id == id) item->SetGetFlag();
     return true;

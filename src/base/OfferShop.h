@@ -17,7 +17,7 @@ namespace base {
 class PagedList;
 
 // What one reward does and what the result window says of it.
-struct RewardSpec {
+struct RewardRule {
     const char* operation;
     const char* label;  // the entry's name in the shop
     std::function<bool(state::GameData&, state::PlayerData&)> effect;  // false: cannot be given
@@ -25,7 +25,7 @@ struct RewardSpec {
     const char* infoText;
 };
 // The reward operation of that name, or nullptr.
-const RewardSpec* FindReward(const std::string& operation);
+const RewardRule* FindReward(const std::string& operation);
 
 // One reward entry: locked until the offering points reach its threshold, then available
 // once, then taken.

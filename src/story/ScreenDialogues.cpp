@@ -6,12 +6,12 @@ namespace {
 
 using platform::DialogueArg;
 
-platform::DialogueOperationSpec Op(const char* name, DialogueArg arg = DialogueArg::None) { return {name, arg}; }
+platform::DialogueOperation Op(const char* name, DialogueArg arg = DialogueArg::None) { return {name, arg}; }
 
 }  // namespace
 
-const platform::DialogueSpec& FieldDialogue() {
-    static const platform::DialogueSpec spec{
+const platform::DialogueSetup& FieldDialogue() {
+    static const platform::DialogueSetup setup{
         "Field",
         {"Dialogue/Field"},
         {
@@ -28,11 +28,11 @@ const platform::DialogueSpec& FieldDialogue() {
             Op("GabuBattle"), Op("LastBattle"),
         },
     };
-    return spec;
+    return setup;
 }
 
-const platform::DialogueSpec& MenuDialogue() {
-    static const platform::DialogueSpec spec{
+const platform::DialogueSetup& MenuDialogue() {
+    static const platform::DialogueSetup setup{
         "Menu",
         {"Dialogue/Menu"},
         {
@@ -40,11 +40,11 @@ const platform::DialogueSpec& MenuDialogue() {
             Op("ButtonsOn"), Op("TanuTengMusicOn"), Op("MenuMusicOn"),
         },
     };
-    return spec;
+    return setup;
 }
 
-const platform::DialogueSpec& EventDialogue() {
-    static const platform::DialogueSpec spec{
+const platform::DialogueSetup& EventDialogue() {
+    static const platform::DialogueSetup setup{
         "Event",
         {"Dialogue/Event"},
         {
@@ -56,11 +56,11 @@ const platform::DialogueSpec& EventDialogue() {
             Op("NameSet", DialogueArg::Integer),
         },
     };
-    return spec;
+    return setup;
 }
 
-const std::vector<const platform::DialogueSpec*>& AllDialogues() {
-    static const std::vector<const platform::DialogueSpec*> all{&FieldDialogue(), &MenuDialogue(), &EventDialogue()};
+const std::vector<const platform::DialogueSetup*>& AllDialogues() {
+    static const std::vector<const platform::DialogueSetup*> all{&FieldDialogue(), &MenuDialogue(), &EventDialogue()};
     return all;
 }
 

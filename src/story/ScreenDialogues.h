@@ -7,9 +7,9 @@ namespace story {
 // The dialogue of each screen that has one: its scripts and every operation its scenes may
 // call. The screens add an implementation for each of these names; the content checker checks
 // the scripts against the same lists.
-const platform::DialogueSpec& FieldDialogue();
-const platform::DialogueSpec& MenuDialogue();
-const platform::DialogueSpec& EventDialogue();
-const std::vector<const platform::DialogueSpec*>& AllDialogues();
+const platform::DialogueSetup& FieldDialogue();
+const platform::DialogueSetup& MenuDialogue();
+const platform::DialogueSetup& EventDialogue();
+const std::vector<const platform::DialogueSetup*>& AllDialogues();
 
 }  // namespace story

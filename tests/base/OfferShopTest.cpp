@@ -84,9 +84,9 @@ TEST_F(OfferShopTest, RewardEffects) {
         playerData().level = 5;
         playerData().hpBonus = 0;
         playerData().repositoryList.clear();
-        const auto* spec = FindReward(c.operation);
-        ASSERT_NE(spec, nullptr) << c.operation;
-        ASSERT_TRUE(spec->effect(gameData(), playerData()));
+        const auto* rule = FindReward(c.operation);
+        ASSERT_NE(rule, nullptr) << c.operation;
+        ASSERT_TRUE(rule->effect(gameData(), playerData()));
         playerData().LoadStatus();
         c.check(gameData(), playerData());
     }

@@ -13,7 +13,7 @@ namespace content_check {
 namespace {
 
 using platform::DialogueScript;
-using platform::DialogueSpec;
+using platform::DialogueSetup;
 using platform::DialogueStep;
 
 // Talk rows whose flag the game reads: the 死神's omen and the door of 聖の間.
@@ -92,10 +92,10 @@ DialogueCheck::DialogueCheck(const platform::Resources& resources, const TableSu
     : resources(resources), tables(tables), field(std::move(field)), problems(problems) {}
 
 void DialogueCheck::Run() {
-    for (const DialogueSpec* spec : story::AllDialogues()) {
+    for (const DialogueSetup* setup : story::AllDialogues()) {
         DialogueScript script;
-        if (!Load(*spec, script)) continue;
-        for (const Need& need : NeedsOf(*spec)) CheckNeed(*spec, script, need);
+        if (!Load(*setup, script)) continue;
+        for (const Need& need : NeedsOf(*setup)) CheckNeed(*setup, script, need);
     }
     for (const auto& topic : TutorialTopics())
         for (const char* story : kMenuStories)
@@ -104,12 +104,12 @@ void DialogueCheck::Run() {
                              "tutorialTopics: \"" + topic + "\" is a story key of the base camp; give the tutorial its own name");
 }
 
-bool DialogueCheck::Load(const DialogueSpec& spec, DialogueScript& script) {
+bool DialogueCheck::Load(const DialogueSetup& setup, DialogueScript& script) {
     std::vector<std::filesystem::path> files;
     try {
-        files = platform::DialogueScriptFiles(resources.Root().string(), spec);
+        files = platform::DialogueScriptFiles(resources.Root().string(), setup);
     } catch (const platform::ContentError& error) {
-        problems.Add(resources.Root().string() + "/" + spec.scripts.front(), 0, error.what());
+        problems.Add(resources.Root().string() + "/" + setup.scripts.front(), 0, error.what());
         return false;
     }
     bool whole = true;
@@ -125,15 +125,15 @@ bool DialogueCheck::Load(const DialogueSpec& spec, DialogueScript& script) {
             whole = false;
         }
     }
-    for (const auto& fault : platform::CheckDialogueScript(script, spec))
+    for (const auto& fault : platform::CheckDialogueScript(script, setup))
         problems.Add(fault.file, fault.line, "column " + std::to_string(fault.column) + ": " + fault.reason);
     // A file that did not read leaves its scenes out; they are not reported missing as well.
     return whole;
 }
 
-std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSpec& spec) const {
+std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& setup) const {
     std::vector<Need> needs;
-    if (&spec == &story::FieldDialogue()) {
+    if (&setup == &story::FieldDialogue()) {
         std::vector<std::string> battles{"EventBattle"};
         for (const auto& battle : field::MoveManager::NamedBattles()) battles.push_back(battle.operation);
         for (const auto& boss : field.bossStories) needs.push_back({boss, battles, {"RecordFlag"}});
@@ -150,10 +150,10 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSpec& spec
             if (std::string(battle.operation) == "LastBattle") continue;
             needs.push_back({battle.eventKey, {"ShowMapName", "FieldEventOff"}, {"ResetEventKey"}});
         }
-    } else if (&spec == &story::MenuDialogue()) {
+    } else if (&setup == &story::MenuDialogue()) {
         for (const char* key : kMenuStories) needs.push_back({key, {"ButtonsOn"}, {"ResetTalkEvent"}});
         for (const auto& topic : TutorialTopics()) needs.push_back({topic, {"ButtonsOn"}, {}});
-    } else if (&spec == &story::EventDialogue()) {
+    } else if (&setup == &story::EventDialogue()) {
         needs.push_back({"目覚め", {"FirstMap"}, {"ResetEventKey"}});
         needs.push_back({"エンディング", {"FadeOutBackground"}, {"ResetEventKey"}});
         needs.push_back({"エピローグ", {"EndingScene"}, {}});
@@ -161,11 +161,11 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSpec& spec
     return needs;
 }
 
-void DialogueCheck::CheckNeed(const DialogueSpec& spec, const DialogueScript& script, const Need& need) {
+void DialogueCheck::CheckNeed(const DialogueSetup& setup, const DialogueScript& script, const Need& need) {
     auto node = script.nodes.find(need.message);
     if (node == script.nodes.end()) {
-        problems.Add(resources.Root().string() + "/" + spec.scripts.front(), 0,
-                     "no scene for the message \"" + need.message + "\" on the screen " + spec.screen);
+        problems.Add(resources.Root().string() + "/" + setup.scripts.front(), 0,
+                     "no scene for the message \"" + need.message + "\" on the screen " + setup.screen);
         return;
     }
     auto add = [&](const std::string& message) {

@@ -10,7 +10,7 @@
 namespace platform {
 class Resources;
 struct DialogueScript;
-struct DialogueSpec;
+struct DialogueSetup;
 }  // namespace platform
 
 namespace content_check {
@@ -39,11 +39,11 @@ public:
         std::vector<std::string> endsWith;
         std::vector<std::string> calls;
     };
-    std::vector<Need> NeedsOf(const platform::DialogueSpec& spec) const;
+    std::vector<Need> NeedsOf(const platform::DialogueSetup& setup) const;
 
 private:
-    bool Load(const platform::DialogueSpec& spec, platform::DialogueScript& script);
-    void CheckNeed(const platform::DialogueSpec& spec, const platform::DialogueScript& script, const Need& need);
+    bool Load(const platform::DialogueSetup& setup, platform::DialogueScript& script);
+    void CheckNeed(const platform::DialogueSetup& setup, const platform::DialogueScript& script, const Need& need);
     std::vector<std::string> TutorialTopics() const;
 
     const platform::Resources& resources;

@@ -34,7 +34,7 @@ const char* WaitingName(Waiting w) {
 
 struct DialogueRunner::Impl {
     Engine& engine;
-    DialogueSpec spec;
+    DialogueSetup setup;
     DialogueScript script;
     std::map<std::string, Operation> operations;
 
@@ -58,11 +58,11 @@ struct DialogueRunner::Impl {
     DialogueBox* box = nullptr;
     NodeRef boxLayer;
 
-    Impl(Engine& e, DialogueSpec s) : engine(e), spec(std::move(s)) {}
+    Impl(Engine& e, DialogueSetup s) : engine(e), setup(std::move(s)) {}
 };
 
-DialogueRunner::DialogueRunner(Engine& engine, DialogueSpec spec) : impl(std::make_unique<Impl>(engine, std::move(spec))) {
-    impl->script = LoadDialogueScripts(engine.resources().Root().string(), impl->spec);
+DialogueRunner::DialogueRunner(Engine& engine, DialogueSetup setup) : impl(std::make_unique<Impl>(engine, std::move(setup))) {
+    impl->script = LoadDialogueScripts(engine.resources().Root().string(), impl->setup);
     engine.automation().RegisterState("Dialogue", [this] { return StateJson(); });
 }
 
@@ -71,12 +71,12 @@ DialogueRunner::~DialogueRunner() = default;
 // The scripts were checked against the screen's table, so an implementation that takes
 // another argument than the table says would be handed the wrong thing: said at once.
 void DialogueRunner::Add(const std::string& name, Operation op, DialogueArg takes) {
-    const auto& table = impl->spec.operations;
-    auto entry = std::find_if(table.begin(), table.end(), [&](const DialogueOperationSpec& o) { return o.name == name; });
+    const auto& table = impl->setup.operations;
+    auto entry = std::find_if(table.begin(), table.end(), [&](const DialogueOperation& o) { return o.name == name; });
     if (entry == table.end())
-        std::cerr << impl->spec.screen << ": the operation " << name << " is not in the screen's dialogue table\n";
+        std::cerr << impl->setup.screen << ": the operation " << name << " is not in the screen's dialogue table\n";
     else if (entry->arg != takes)
-        std::cerr << impl->spec.screen << ": the operation " << name << " takes another argument than its table says\n";
+        std::cerr << impl->setup.screen << ": the operation " << name << " takes another argument than its table says\n";
     impl->operations[name] = std::move(op);
 }
 
@@ -95,7 +95,7 @@ bool DialogueRunner::IsDialogueRunning() const { return impl->running || !impl->
 void DialogueRunner::StartDialogue(const std::string& message) {
     // Told at once, so that the caller sees no scene running and carries on by itself.
     if (!impl->script.nodes.count(message)) {
-        std::cerr << impl->spec.screen << ": no scene for the message \"" << message << "\"\n";
+        std::cerr << impl->setup.screen << ": no scene for the message \"" << message << "\"\n";
         return;
     }
     impl->queue.push_back(message);
@@ -250,7 +250,7 @@ void DialogueRunner::Continue() {
             case Kind::Jump: {
                 ++jumps;
                 if (impl->skipping && jumps > kMostJumpsWhenSkipping) {
-                    std::cerr << impl->spec.screen << ": the scene \"" << impl->node << "\" jumps round without end; skipped to its end\n";
+                    std::cerr << impl->setup.screen << ": the scene \"" << impl->node << "\" jumps round without end; skipped to its end\n";
                     return EndScene();
                 }
                 if (!impl->skipping && jumps > 1) {
@@ -278,7 +278,7 @@ Sequence DialogueRunner::WaitForOperation() {
 void DialogueRunner::Call(const DialogueStep& step) {
     auto it = impl->operations.find(step.text);
     if (it == impl->operations.end()) {
-        std::cerr << impl->spec.screen << ": the operation " << step.text << " is not there on this screen\n";
+        std::cerr << impl->setup.screen << ": the operation " << step.text << " is not there on this screen\n";
         return;
     }
     // A copy: the operation may add or replace operations while it runs.
@@ -292,7 +292,7 @@ void DialogueRunner::Call(const DialogueStep& step) {
 
 nlohmann::ordered_json DialogueRunner::StateJson() const {
     nlohmann::ordered_json state;
-    state["screen"] = impl->spec.screen;
+    state["screen"] = impl->setup.screen;
     state["running"] = impl->running;
     state["node"] = impl->node;
     state["line"] = impl->lineIndex;

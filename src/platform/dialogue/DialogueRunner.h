@@ -19,7 +19,7 @@ struct DialogueStep;
 // `<<NameSet 3>>`.
 enum class DialogueArg { None, Text, Integer };
 
-struct DialogueOperationSpec {
+struct DialogueOperation {
     std::string name;
     DialogueArg arg = DialogueArg::None;
 };
@@ -27,10 +27,10 @@ struct DialogueOperationSpec {
 // What one screen's dialogue is made of: its script files (resource paths such as
 // "Dialogue/Field") and the operations its scenes may call. The game keeps one such table per
 // screen; the content checker reads the same tables.
-struct DialogueSpec {
+struct DialogueSetup {
     std::string screen;
     std::vector<std::string> scripts;
-    std::vector<DialogueOperationSpec> operations;
+    std::vector<DialogueOperation> operations;
 };
 
 // The dialogue of one screen: it loads the screen's scripts, receives named messages and plays
@@ -42,7 +42,7 @@ struct DialogueSpec {
 class DialogueRunner : public Component {
 public:
     // Loads and checks the scripts at once; broken scripts throw ContentError.
-    DialogueRunner(Engine& engine, DialogueSpec spec);
+    DialogueRunner(Engine& engine, DialogueSetup setup);
     ~DialogueRunner() override;
 
     void AddOperation(const std::string& name, std::function<void()> op);

@@ -245,21 +245,21 @@ private:
 };
 
 void CheckSteps(std::vector<DialogueStep>& steps, const DialogueNode& node, const DialogueScript& script,
-                const DialogueSpec& spec, std::vector<DialogueFault>& faults) {
+                const DialogueSetup& setup, std::vector<DialogueFault>& faults) {
     auto fault = [&](const DialogueStep& step, const std::string& reason) {
         faults.push_back({node.file, step.line, step.column, reason});
     };
     for (auto& step : steps) {
         using Kind = DialogueStep::Kind;
         if (step.kind == Kind::Options) {
-            for (auto& option : step.options) CheckSteps(option.body, node, script, spec, faults);
+            for (auto& option : step.options) CheckSteps(option.body, node, script, setup, faults);
         } else if (step.kind == Kind::Jump) {
             if (!script.nodes.count(step.text)) fault(step, "jump to a missing node \"" + step.text + "\"");
         } else if (step.kind == Kind::Operation) {
-            auto op = std::find_if(spec.operations.begin(), spec.operations.end(),
-                                   [&](const DialogueOperationSpec& o) { return o.name == step.text; });
-            if (op == spec.operations.end()) {
-                fault(step, "unknown operation " + step.text + " on the screen " + spec.screen);
+            auto op = std::find_if(setup.operations.begin(), setup.operations.end(),
+                                   [&](const DialogueOperation& o) { return o.name == step.text; });
+            if (op == setup.operations.end()) {
+                fault(step, "unknown operation " + step.text + " on the screen " + setup.screen);
             } else if (op->arg == DialogueArg::None && step.hasArgument) {
                 fault(step, step.text + " takes no argument");
             } else if (op->arg != DialogueArg::None && !step.hasArgument) {
@@ -284,16 +284,16 @@ void ParseDialogueScript(std::string_view source, const std::string& fileName, D
     Parser(source, fileName, script).Run();
 }
 
-std::vector<DialogueFault> CheckDialogueScript(DialogueScript& script, const DialogueSpec& spec) {
+std::vector<DialogueFault> CheckDialogueScript(DialogueScript& script, const DialogueSetup& setup) {
     std::vector<DialogueFault> faults;
-    for (auto& [title, node] : script.nodes) CheckSteps(node.body, node, script, spec, faults);
+    for (auto& [title, node] : script.nodes) CheckSteps(node.body, node, script, setup, faults);
     return faults;
 }
 
-std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resourcesRoot, const DialogueSpec& spec) {
+std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resourcesRoot, const DialogueSetup& setup) {
     namespace fs = std::filesystem;
     std::vector<fs::path> all;
-    for (const std::string& entry : spec.scripts) {
+    for (const std::string& entry : setup.scripts) {
         const fs::path base = fs::path(resourcesRoot) / entry;
         std::vector<fs::path> files;
         std::error_code ec;
@@ -304,7 +304,7 @@ std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resour
         } else if (fs::path file = fs::path(base).concat(".yarn"); fs::is_regular_file(file, ec)) {
             files.push_back(file);
         }
-        if (files.empty()) throw ContentError(base.string() + ": no dialogue scripts (.yarn) for the screen " + spec.screen);
+        if (files.empty()) throw ContentError(base.string() + ": no dialogue scripts (.yarn) for the screen " + setup.screen);
         all.insert(all.end(), files.begin(), files.end());
     }
     return all;
@@ -318,11 +318,11 @@ std::string ReadDialogueScript(const std::filesystem::path& file) {
     return text.str();
 }
 
-DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSpec& spec) {
+DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSetup& setup) {
     DialogueScript script;
-    for (const auto& file : DialogueScriptFiles(resourcesRoot, spec))
+    for (const auto& file : DialogueScriptFiles(resourcesRoot, setup))
         ParseDialogueScript(ReadDialogueScript(file), file.string(), script);
-    const auto faults = CheckDialogueScript(script, spec);
+    const auto faults = CheckDialogueScript(script, setup);
     if (!faults.empty()) throw DialogueScriptError(faults.front());
     return script;
 }

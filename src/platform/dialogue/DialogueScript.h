@@ -10,7 +10,7 @@
 
 namespace platform {
 
-struct DialogueSpec;
+struct DialogueSetup;
 
 // One step of a scene. Options hold the blocks their choices lead into; every other kind is
 // a single action.
@@ -69,18 +69,18 @@ public:
 // invalid UTF-8, or a title already used by another node.
 void ParseDialogueScript(std::string_view source, const std::string& fileName, DialogueScript& script);
 
-// Every fault of `script` against the operations `spec` allows and against its own nodes: an
+// Every fault of `script` against the operations `setup` allows and against its own nodes: an
 // unknown operation, a wrong argument, a jump to a missing node. Empty when the script is
 // sound. Integer arguments are stored in their steps.
-std::vector<DialogueFault> CheckDialogueScript(DialogueScript& script, const DialogueSpec& spec);
+std::vector<DialogueFault> CheckDialogueScript(DialogueScript& script, const DialogueSetup& setup);
 
-// The script files of a screen, in a fixed order: each entry of spec.scripts names a file
+// The script files of a screen, in a fixed order: each entry of setup.scripts names a file
 // ("Dialogue/Menu" -> Dialogue/Menu.yarn) or a folder of .yarn files under `resourcesRoot`.
 // Throws ContentError when an entry has none.
-std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resourcesRoot, const DialogueSpec& spec);
+std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resourcesRoot, const DialogueSetup& setup);
 std::string ReadDialogueScript(const std::filesystem::path& file);
 
 // The script files of a screen, read and checked. Throws ContentError on the first fault.
-DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSpec& spec);
+DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSetup& setup);
 
 }  // namespace platform

@@ -13,13 +13,13 @@ using namespace platform;
 
 namespace {
 
-const DialogueSpec& FixtureDialogue() {
-    static const DialogueSpec spec{
+const DialogueSetup& FixtureDialogue() {
+    static const DialogueSetup setup{
         "Fixture",
         {"Dialogue"},
         {{"Say", DialogueArg::Text}, {"Count", DialogueArg::Integer}, {"Fade"}, {"Leave"}},
     };
-    return spec;
+    return setup;
 }
 
 // Stands for a screen's controller: a fade that runs for a second, and a log of every call.

@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 
-const DialogueSpec kSpec{"Test", {}, {{"Fade"}, {"Say", DialogueArg::Text}, {"Count", DialogueArg::Integer}}};
+const DialogueSetup kSetup{"Test", {}, {{"Fade"}, {"Say", DialogueArg::Text}, {"Count", DialogueArg::Integer}}};
 
 // The first fault of a script, as the game would stop with it; empty when it is sound.
 std::string FirstFault(const std::string& source) {
@@ -16,7 +16,7 @@ std::string FirstFault(const std::string& source) {
         DialogueScript script;
         ParseDialogueScript("title: Other\n---\n===\n", "other.yarn", script);
         ParseDialogueScript(source, "s.yarn", script);
-        auto faults = CheckDialogueScript(script, kSpec);
+        auto faults = CheckDialogueScript(script, kSetup);
         return faults.empty() ? "" : faults.front().Text();
     } catch (const ContentError& e) {
         return e.what();
@@ -33,7 +33,7 @@ TEST(DialogueScript, ReadsEveryKindOfStep) {
                         "-> はい\r\n    <<Say \"two words\">>\r\n    -> 深い\r\n        <<stop>>\r\n-> いいえ\r\n"
                         "<<wait>>\r\n<<wait 1.5>>\r\n<<jump A>>\r\n<<Count -3>>\r\n===\r\n",
                         "s.yarn", script);
-    EXPECT_TRUE(CheckDialogueScript(script, kSpec).empty());
+    EXPECT_TRUE(CheckDialogueScript(script, kSetup).empty());
     const auto& body = script.nodes.at("A").body;
     ASSERT_EQ(body.size(), 7u);
     EXPECT_EQ(body[0].speaker, "zi");
@@ -91,6 +91,6 @@ TEST(DialogueScript, DeepNestingIsAFaultNotACrash) {
 }
 
 TEST(DialogueScript, MissingScriptsStopTheScreen) {
-    const DialogueSpec spec{"Test", {"Dialogue/NoSuchScreen"}, {}};
-    EXPECT_THROW(LoadDialogueScripts(RERAD_TEST_DATA "/dialogue", spec), ContentError);
+    const DialogueSetup setup{"Test", {"Dialogue/NoSuchScreen"}, {}};
+    EXPECT_THROW(LoadDialogueScripts(RERAD_TEST_DATA "/dialogue", setup), ContentError);
 }

@@ -14,16 +14,16 @@ namespace {
 // turn, on a screen whose operations only note that they were called: no scene may get stuck
 // or end without handing the game back.
 TEST(ShippedScenes, EveryOneReadsToItsEndWhicheverOptionIsTaken) {
-    for (const DialogueSpec* spec : story::AllDialogues()) {
-        const DialogueScript script = LoadDialogueScripts(RERAD_SOURCE_DIR "/resources", *spec);
+    for (const DialogueSetup* setup : story::AllDialogues()) {
+        const DialogueScript script = LoadDialogueScripts(RERAD_SOURCE_DIR "/resources", *setup);
         for (const auto& [title, node] : script.nodes) {
             for (int option : {0, 1}) {
                 testing_support::TestEngine t;
                 std::vector<std::string> calls;
                 DialogueRunner* runner = nullptr;
                 t.engine->RegisterScreen("Scene", [&](Node& root) {
-                    runner = &root.AddChild("manager").AddComponent<DialogueRunner>(*t.engine, *spec);
-                    for (const auto& op : spec->operations) {
+                    runner = &root.AddChild("manager").AddComponent<DialogueRunner>(*t.engine, *setup);
+                    for (const auto& op : setup->operations) {
                         const std::string name = op.name;
                         if (op.arg == DialogueArg::None)
                             runner->AddOperation(name, std::function<void()>([&calls, name] { calls.push_back(name); }));
@@ -45,8 +45,8 @@ TEST(ShippedScenes, EveryOneReadsToItsEndWhicheverOptionIsTaken) {
                     if (target) target->GetComponent<Button>()->Click();
                     t.Seconds(0.5);
                 }
-                EXPECT_FALSE(runner->IsDialogueRunning()) << spec->screen << " " << title << " option " << option;
-                EXPECT_FALSE(calls.empty()) << spec->screen << " " << title << " hands nothing back";
+                EXPECT_FALSE(runner->IsDialogueRunning()) << setup->screen << " " << title << " option " << option;
+                EXPECT_FALSE(calls.empty()) << setup->screen << " " << title << " hands nothing back";
             }
         }
     }
