@@ -109,6 +109,7 @@ void Node::RunAwakeAndEnable(Component& c) {
     }
     if (!c.enabled) {
         c.enabled = true;
+        owningEngine->ComponentShown(c);
         c.OnEnable();
     }
 }
@@ -116,6 +117,7 @@ void Node::RunAwakeAndEnable(Component& c) {
 void Node::RunDisable(Component& c) {
     if (!c.enabled) return;
     c.enabled = false;
+    owningEngine->ComponentHidden(c);
     owningEngine->scheduler().CancelOwner(c);
     c.OnDisable();
 }
@@ -142,6 +144,7 @@ void Node::DestroyNow() {
     for (auto& c : components) {
         if (c->enabled) {
             c->enabled = false;
+            owningEngine->ComponentHidden(*c);
             c->OnDisable();
         }
         owningEngine->scheduler().CancelOwner(*c);

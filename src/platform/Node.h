@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,6 +14,18 @@ namespace platform {
 
 class Engine;
 class Node;
+
+namespace detail {
+template <class Member>
+struct DeclaringClass;
+template <class C, class F>
+struct DeclaringClass<F C::*> {
+    using type = C;
+};
+// The class whose declaration of a member a type inherits (itself, or a base).
+template <auto Member>
+using DeclaredIn = typename DeclaringClass<decltype(Member)>::type;
+}  // namespace detail
 
 // A link to a node that may be gone by the time it is used (held across frames).
 class NodeRef {
@@ -81,7 +94,10 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
+        static_assert(std::is_same_v<detail::DeclaredIn<&T::Update>, detail::DeclaredIn<&T::NeedsFrames>>,
+                      "a component that overrides Update says when it needs frames: override NeedsFrames too");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->updatesPerFrame = !std::is_same_v<detail::DeclaredIn<&T::Update>, Component>;
         T& ref = *component;
         Attach(std::move(component));
         return ref;

@@ -18,6 +18,7 @@ public:
     void OnEnable() override { log.push_back(tag + ".OnEnable"); }
     void Start() override { log.push_back(tag + ".Start"); }
     void Update(float) override { ++updates; }
+    bool NeedsFrames() const override { return true; }
     void OnDisable() override { log.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { log.push_back(tag + ".OnDestroy"); }
     std::vector<std::string>& log;
