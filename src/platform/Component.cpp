@@ -7,7 +7,7 @@ namespace platform {
 
 Component::~Component() {
     if (!owner) return;
-    if (enabled) owner->engine().ComponentHidden(*this);  // a node dropped without its destroy pass
+    if (enabled) owner->engine().ComponentHidden(*this, true);  // a node dropped without its destroy pass
     owner->engine().scheduler().CancelOwner(*this);
 }
 

@@ -118,11 +118,15 @@ bool Engine::NextFrameIsIdle(float frameLength) const {
 void Engine::ComponentShown(Component& c) {
     if (!c.started) ++shownUnstarted;
     if (c.updatesPerFrame) shownFrameWorkers.push_back(&c);
+    if (!c.started || c.updatesPerFrame) c.node().AddFrameWork(1);
 }
 
-void Engine::ComponentHidden(Component& c) {
+// A component going with its node (rather than hidden first) leaves the counts of the
+// ancestors too high, which only makes the Update pass look into that subtree once more.
+void Engine::ComponentHidden(Component& c, bool nodeGoing) {
     if (!c.started) --shownUnstarted;
     if (c.updatesPerFrame) std::erase(shownFrameWorkers, &c);
+    if (!nodeGoing && (!c.started || c.updatesPerFrame)) c.node().AddFrameWork(-1);
 }
 
 void Engine::SetEventLog(EventLog log) {
@@ -144,14 +148,17 @@ void Engine::LogEvent(const std::string& what) const {
     eventLog(stamp + what);
 }
 
+// A subtree in which no shown component waits for Start or overrides Update would see only
+// empty Updates: it is passed over.
 void Engine::UpdateTree(Node& node, float dt) {
-    if (!node.activeSelf() || node.IsDestroyed()) return;
+    if (!node.activeSelf() || node.IsDestroyed() || node.frameWork == 0) return;
     for (std::size_t i = 0; i < node.Components().size(); ++i) {
         Component& c = *node.Components()[i];
         if (!c.enabled || node.IsDestroyed() || !node.activeSelf()) continue;
         if (!c.started) {
             c.started = true;
             --shownUnstarted;
+            if (!c.updatesPerFrame) node.AddFrameWork(-1);
             c.Start();
             if (!c.enabled) continue;
         }

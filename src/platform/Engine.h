@@ -99,7 +99,7 @@ public:
 
     // Kept by Node as components are shown and hidden, for the idle rule.
     void ComponentShown(Component& component);
-    void ComponentHidden(Component& component);
+    void ComponentHidden(Component& component, bool nodeGoing = false);
 
     // An optional record of what happens, one line per event with the frame and its time:
     // sequence resumptions, delayed calls, clips and their events, screen changes, gestures.
