@@ -1,7 +1,10 @@
 #include "Bot.h"
 
+#include "Tactics.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +14,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
+#include "base/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -28,7 +32,8 @@ constexpr double kStuckAfter = 240;     // seconds of game time with nothing cha
 constexpr int kSaveSlot = 1;
 constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
-constexpr const char* kCaptureName = "キャプチャー";
+constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
+constexpr int kCaptureGatedMonster = 81;
 
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
@@ -104,6 +109,10 @@ nlohmann::ordered_json Bot::Play() {
                 if (node.contains("interactable") && node["interactable"] == true && fingers->FindNode(node.value("path", "")) &&
                     fingers->WhyUntappable(*fingers->FindNode(node.value("path", "")), "").empty())
                     where << " " << node.value("path", "");
+            if (std::getenv("AUTOPLAY_DUMP"))
+                for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
+                    if (auto* n = fingers->FindNode(node.value("path", "")))
+                        std::cerr << node.value("path", "") << ": " << fingers->WhyUntappable(*n, n->name) << "\n";
             Violation(where.str());
             break;
         }
@@ -129,6 +138,7 @@ nlohmann::ordered_json Bot::Play() {
     Json bosses = Json::object();
     for (const auto& [monster, level] : firstBossWinLevel) bosses[std::to_string(monster)] = level;
     report["levelAtFirstBossWin"] = bosses;
+    report["captures"] = captures;
     report["invariantChecks"] = invariants.checks();
     report["violations"] = violations;
     if (options.reportMemory)
@@ -148,6 +158,8 @@ bool Bot::Act() {
         if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
         lastScreen = screen;
     }
+    // An advertisement covers whatever screen it opens on, until its close button.
+    if (platform::Node* close = FindBelow(engine.PersistentRoot(), "adClose"); close && Tap(*close)) return true;
     if (OnDialogue()) return true;
     if (screen == "Title") return OnTitle();
     if (screen == "Opening") return Tap("skipButton");
@@ -247,32 +259,91 @@ bool Bot::OnBattle() {
         return TapFirstOf({"ReturnBase", "BattleRetry", "TitleBack"});
     }
     if (battle->battleEnd) {
-        const bool won = !(battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy());
-        if (!inBattleResult && won) BattleEnded(true), inBattleResult = true;
+        if (!inBattleResult) BattleEnded(true), inBattleResult = true;
+        // A captured card waits in the repository: the deck is built anew at the base camp.
         if (TapFirstOf({"CloseLevelUpPanel", "DropCheck"})) return true;
-        // A captured monster's card: a kind never offered goes to the repository for the altar's
-        // point; then one of each kind joins the deck while it fits, and the rest earn stones.
-        if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel")) {
-            const platform::Node* name = FindBelow(*panel, "cardNameText");
-            const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
-            const Json offered = State("GameData")["monsterCount"];
-            const bool offeredBefore = battleMonster >= 0 && static_cast<std::size_t>(battleMonster) < offered.size() &&
-                                       offered[static_cast<std::size_t>(battleMonster)].is_number_integer() &&
-                                       offered[static_cast<std::size_t>(battleMonster)].get<int>() > 0;
-            if (label && offeredBefore && !DeckHolds(label->text) && TapFirstOf({"DeckIn"})) return true;
-        }
-        return TapFirstOf({"RepositoryIn", "TrashCard", "Close"});
+        if (TapFirstOf({"RepositoryIn"})) return ++captures, true;
+        return TapFirstOf({"TrashCard", "Close"});
     }
+    if (TapFirstOf({"QuickReturn"})) return true;
     if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
+    if (battle->battleTurn > kLongestBattle) {
+        // Neither side can end it: leave by the return button, as a player would.
+        if (!inBattleResult) BattleEnded(false), inBattleResult = true;
+        return Tap("ShowReturnPanel");
+    }
+    if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);
     lastBattleTurn = battle->battleTurn;
     battleMonster = battle->battleMonster->id;
 
-
-    // Every ready card, each turn: the hand overlaps like a fan, so a finger takes them all with
-    // the select-all button. A capture card in the killing turn brings the monster's card home.
-    Tap("AllSelect");
+    std::vector<battle::BattleCardObj*> ready;
+    std::vector<const content::BattleCard*> readyCards;
+    for (battle::BattleCardObj* obj : battle->HandCards())
+        if (obj->battleCard->turn == 0) ready.push_back(obj), readyCards.push_back(obj->battleCard);
+    MonsterTurn monster;
+    monster.hp = battle->battleMonster->hp;
+    monster.guard = battle->battleMonster->guard;
+    monster.attack = battle->battleMonster->attack;
+    monster.element = battle->battleMonster->elementType;
+    monster.capturable = WantsCard(battle->battleMonster->id) || battle->battleMonster->id == kCaptureGatedMonster;
+    const std::vector<bool> play = PlanTurn(readyCards, monster, heldBack);
+    if (std::getenv("AUTOPLAY_DEBUG")) {
+        std::cerr << "  turn " << battle->battleTurn << " monster " << battleMonster << " hp " << monster.hp << " guard "
+                  << monster.guard << " attack " << monster.attack << " | party hp " << battle->hp << " | play";
+        for (std::size_t i = 0; i < ready.size(); ++i)
+            if (play[i]) std::cerr << " " << readyCards[i]->cardName;
+        std::cerr << " | of " << battle->HandCards().size() << "\n";
+    }
+    heldBack = false;
+    // A selected card is drawn over its neighbours, hiding the strip of the card to its right:
+    // a finger goes from right to left.
+    std::vector<std::size_t> toggles;
+    for (std::size_t i = 0; i < ready.size(); ++i) {
+        if (!play[i] && readyCards[i]->attack > 0) heldBack = true;
+        if ((ready[i]->selectCard == 1) != play[i]) toggles.push_back(i);
+    }
+    std::stable_sort(toggles.begin(), toggles.end(), [&](std::size_t a, std::size_t b) {
+        return ready[a]->node().WorldPosition().x > ready[b]->node().WorldPosition().x;
+    });
+    for (std::size_t i : toggles) TapCard(ready[i]->node());
     return Tap("AttackStart");
+}
+
+// A monster kind whose card the bot has never offered, or holds no card of.
+bool Bot::WantsCard(int monsterId) const {
+    const Json offered = State("GameData")["monsterCount"];
+    const bool offeredBefore = monsterId >= 0 && static_cast<std::size_t>(monsterId) < offered.size() &&
+                               offered[static_cast<std::size_t>(monsterId)].is_number_integer() &&
+                               offered[static_cast<std::size_t>(monsterId)].get<int>() > 0;
+    return !offeredBefore || CopiesHeld(monsterId) == 0;
+}
+
+int Bot::CopiesHeld(int monsterId) const {
+    const auto* run = state::PlayerData::instancePD;
+    int copies = 0;
+    if (!run) return 0;
+    for (const auto* list : {&run->battleDeck, &run->repositoryList})
+        for (const auto& card : *list)
+            if (card->cardType == "MonsterCard" && card->id == monsterId) ++copies;
+    return copies;
+}
+
+// The monsters of a dungeon teach the bot what elements its deck should answer: every fight
+// counts, a boss more, a defeat (counted when it happens) most.
+void Bot::MetMonster(const battle::BattleMonster& monster) {
+    const auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    battleDungeon = run->dungeonName;
+    battleElement = monster.elementType;
+    elementsMet[battleDungeon][battleElement] += battleMonsterEventEffect > 0 ? 4 : 1;
+}
+
+bool Bot::TapCard(platform::Node& node) {
+    const auto at = fingers->ReachablePoint(node);
+    if (!at) return false;
+    fingers->TapAt(*at);
+    return true;
 }
 
 // Offers every monster card of the repository, one after the other, through the altar's panels.
@@ -284,9 +355,24 @@ bool Bot::OfferSpareCards() {
         if (platform::Node* window = FindBelow(engine.ScreenRoot(), panel))
             if (platform::Node* node = FindBelow(*window, button); node && Tap(*node)) return true;
     if (offersThisVisit >= 40) return false;
+    // A kind never offered brings its point; of the others one card stays for the deck.
     if (platform::Node* list = FindBelow(engine.ScreenRoot(), "offerCardList"))
-        for (const auto& tile : list->children())
-            if (tile->ActiveInHierarchy() && Tap(*tile)) return ++offersThisVisit, true;
+        for (const auto& tile : list->children()) {
+            const auto* obj = tile->GetComponent<base::DeckListObj>();
+            if (!tile->ActiveInHierarchy() || !obj || !obj->battleCard) continue;
+            const int id = obj->battleCard->id;
+            if ((WantsCard(id) || CopiesHeld(id) > 1) && Tap(*tile)) return ++offersThisVisit, true;
+        }
+    return false;
+}
+
+// Every reward the offering points have opened: a deck slot, HP, an axe, a second capture card.
+bool Bot::TakeOfferRewards() {
+    if (Tap("CloseLevelUpPanel")) return true;
+    platform::Node* list = FindBelow(engine.ScreenRoot(), "offerItems");
+    if (!list) return false;
+    for (platform::Node* node : ActiveNodes(*list))
+        if (node->name.rfind("Get", 0) == 0 && Tap(*node)) return true;
     return false;
 }
 
@@ -297,60 +383,68 @@ platform::Node* Bot::FindBelow(platform::Node& root, const std::string& name) co
     return nullptr;
 }
 
-bool Bot::DeckHolds(const std::string& cardName) const {
-    const Json run = State("PlayerData");
-    for (const auto& card : run["battleDeck"])
-        if (card.value("cardName", "") == cardName) return true;
-    return false;
-}
-
-// Greedy deck building: repository cards go into the deck in their order while the cost allows;
-// one capture card is enough.
-bool Bot::FillDeck() {
+// The deck is built anew every visit: all cards out, then the plan's cards in, one tap on its
+// tile and one on デッキへ each, turning the repository's tabs and pages to find them.
+bool Bot::RebuildDeck() {
+    auto* run = state::PlayerData::instancePD;
+    if (!run) return false;
     if (platform::Node* info = FindBelow(engine.ScreenRoot(), "CardInfoPanel")) {
-        const platform::Node* name = FindBelow(*info, "cardNameText");
-        const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
-        const bool spare = label && label->text == kCaptureName && DeckHolds(kCaptureName);
-        if (!spare)
-            if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckAdds, true;
-        if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) {
-            if (spare) ++deckSkipped;
-            else deckFull = true;
-        }
-        return true;
+        if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckPlanNext, true;
+        if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) return ++deckPlanNext, true;
+        return false;
     }
-    if (deckFull || deckAdds >= 40) return false;
-    platform::Node* area = FindBelow(engine.ScreenRoot(), "repositoryArea");
-    if (!area) return false;
-    int index = 0;
-    for (const auto& tile : area->children())
-        if (tile->ActiveInHierarchy() && index++ >= deckSkipped && Tap(*tile)) return true;
+    if (deckPlan.empty() && deckPlanNext == 0) {
+        if (!run->battleDeck.empty()) return Tap("AllSendRepository");
+        std::vector<content::BattleCard*> pool;
+        for (const auto& card : run->repositoryList) pool.push_back(card.get());
+        deckPlan = PlanDeck(pool, run->deckMaxNum, elementsMet[targetDungeon], run->level, run->maxHP * 15 / 100);
+        pageTurns = 0;
+        if (std::getenv("AUTOPLAY_DEBUG")) {
+            std::cerr << "deck for " << targetDungeon << ":";
+            for (const auto& [element, weight] : elementsMet[targetDungeon]) std::cerr << " " << element << "=" << weight;
+            std::cerr << " |";
+            for (const auto* card : deckPlan)
+                std::cerr << " " << card->cardName << "(" << card->cardRank << "," << card->elementType << "," << card->attack << "/"
+                          << card->guard << "/" << card->heal << " ct" << card->coolTime << ")";
+            std::cerr << "\n";
+        }
+        if (deckPlan.empty()) return false;
+    }
+    while (deckPlanNext < deckPlan.size()) {
+        content::BattleCard* card = deckPlan[deckPlanNext];
+        const int tab = card->cardType == "MonsterCard" ? 1 : card->cardType == "BattleItemCard" ? 2 : 0;
+        if (tab != deckTab) {
+            if (!Tap("LoadRepositoryButton" + std::to_string(tab))) return false;
+            deckTab = tab;
+            pageTurns = 0;
+            return true;
+        }
+        platform::Node* area = FindBelow(engine.ScreenRoot(), "repositoryArea");
+        if (!area) return false;
+        for (const auto& tile : area->children()) {
+            const auto* obj = tile->GetComponent<base::DeckListObj>();
+            if (tile->ActiveInHierarchy() && obj && obj->battleCard == card) return Tap(*tile);
+        }
+        // Not on this page: the next one, round to the first, and give the card up after a lap.
+        if (++pageTurns < 40)
+            for (int turn = 0; turn < 2; ++turn, pageForward = !pageForward)
+                if (Tap(pageForward ? "repositoryAreaPager/PageNext" : "repositoryAreaPager/PagePrev")) return true;
+        ++deckPlanNext;
+        pageTurns = 0;
+    }
     return false;
 }
 
 bool Bot::OnMenu() {
     switch (menuVisitStep) {
         case 20:
-            if (Tap("ShowRepository")) ++menuVisitStep, deckAdds = 0, deckFull = false, deckTab = 0;
+            if (Tap("ShowRepository")) ++menuVisitStep, deckPlan.clear(), deckPlanNext = 0, deckTab = 0;
             return true;
-        case 21: {
-            // Actions and axes, then battle items. Monster cards join the deck when they are
-            // captured; the spare ones went to the altar. Field items stay out.
-            static constexpr std::array<int, 2> kTabs = {0, 2};
-            if (deckTab < 0) {
-                if (FillDeck()) return true;
-                deckTab = -deckTab;
-                return true;
-            }
-            if (deckTab < static_cast<int>(kTabs.size()) && !deckFull) {
-                if (Tap("LoadRepositoryButton" + std::to_string(kTabs[static_cast<std::size_t>(deckTab)])))
-                    deckTab = -(deckTab + 1), deckSkipped = 0;
-                return true;
-            }
+        case 21:
+            if (RebuildDeck()) return true;
             if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
             menuVisitStep = 0;
             return true;
-        }
         case 10:
             if (Tap("ShowOfferListPanel")) ++menuVisitStep;
             return true;
@@ -367,6 +461,14 @@ bool Bot::OnMenu() {
                 return true;
             }
             Tap("ClosePanel");
+            menuVisitStep = 30;
+            return true;
+        case 30:
+            if (Tap("ShowOfferShopPanel")) ++menuVisitStep;
+            return true;
+        case 31:
+            if (TakeOfferRewards()) return true;
+            if (!Tap("offerShopPanel/frame/ClosePanel")) return false;
             menuVisitStep = 20;
             return true;
         case 0:
@@ -492,6 +594,7 @@ void Bot::SaveAndReload() {
 
 void Bot::ExpeditionEnded(const Json& run) {
     ++expeditions;
+    if (atFrontier) targetDungeon = run.value("dungeonName", targetDungeon);
     if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
     else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
     expeditionLost = false;
@@ -513,7 +616,7 @@ void Bot::ExpeditionEnded(const Json& run) {
 
 void Bot::BattleEnded(bool won) {
     ++expeditionBattles;
-    if (!won) expeditionLost = true;
+    if (!won) expeditionLost = true, elementsMet[battleDungeon][battleElement] += 3;
     auto& tally = battlesByMonster[battleMonster];
     (won ? tally.first : tally.second) += 1;
     if (won && battleMonsterEventEffect > 0 && !firstBossWinLevel.count(battleMonster))
