@@ -14,6 +14,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
+#include "base/CampRules.h"
 #include "base/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "platform/Engine.h"
@@ -53,10 +54,12 @@ int Int(const nlohmann::ordered_json& object, const char* key, int fallback = 0)
 
 // How much the bot wants to step on a card it can see; hidden cards are a gamble, worth taking
 // once the floor's open cards have not led to the stairs.
-int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching) {
+// A monster is worth a fight when its card is wanted or the bot is training; at the frontier the
+// others only cost HP on the way to the stairs.
+int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching, bool fight) {
     if (card.value("hidden", false)) return hurt ? -6 : (searching ? 12 : -1);
     switch (Int(card, "fieldType")) {
-        case kMonster: return hurt ? -12 : (Int(card, "eventEffect") > 0 ? 2 : 5);
+        case kMonster: return hurt ? -12 : fight ? 5 : -3;
         case kTreasure: return 9;
         case kBuff: return hurt ? 14 : 4;
         case kTrap: return hurt ? -40 : (searching ? -4 : -14);
@@ -96,7 +99,6 @@ nlohmann::ordered_json Bot::Play() {
     while (true) {
         if (options.untilClear ? cleared || expeditions >= options.expeditionCap : expeditions >= options.expeditions)
             break;
-        if (cleared && !options.untilClear) break;
         const std::string key = ProgressKey();
         if (key != lastKey) {
             lastKey = key;
@@ -149,8 +151,9 @@ nlohmann::ordered_json Bot::Play() {
 bool Bot::Act() {
     const std::string& screen = engine.CurrentScreen();
     if (screen != lastScreen) {
+        if (std::getenv("AUTOPLAY_DEBUG")) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
-        if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = 0;  // the altar, the deck, the save, the next dungeon
+        if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = altarPageTurns = 0;  // the altar, the deck, the save, the next dungeon
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
@@ -180,8 +183,8 @@ bool Bot::OnDialogue() {
     return false;
 }
 
+// After the credits the game goes on from the saved slot, into the post-game.
 bool Bot::OnTitle() {
-    if (cleared) return false;
     if (expeditions == 0 && menuVisitStep == 0) return Tap("NewGame");
     // Back on the title in the middle of a game (after a defeat that led here): go on from the slot.
     if (Tap("SaveDataPanelOn")) return true;
@@ -211,9 +214,12 @@ bool Bot::OnField() {
     if (!field.value("waitingForChoice", false)) return false;
 
     const int hp = Int(run, "hp"), maxHP = std::max(1, Int(run, "maxHP"));
-    const bool hurt = hp * 100 < maxHP * 40;
+    const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
     const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
+    if (goingHome && std::getenv("AUTOPLAY_DEBUG") && stepsOnFloor % 20 == 0)
+        std::cerr << "  home: hp " << hp << "/" << maxHP << " battles " << expeditionBattles << " steps " << stepsThisExpedition
+                  << " floor " << floor << " row " << field["position"].dump() << "\n";
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
@@ -229,7 +235,11 @@ bool Bot::OnField() {
             for (int d = -1; d <= 1; ++d)
                 if (c + d >= 0 && c + d < 5) ahead = std::max(ahead, best[static_cast<std::size_t>(c + d)]);
             // Nearer cards count more: the rows far ahead may change before the bot gets there.
-            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching) * (depth - holder) + ahead;
+            // A boss once beaten is only in the way.
+            const int monster = Int(card, "eventID", -1);
+            const bool boss = Int(card, "eventEffect") > 0;
+            const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) : !atFrontier || WantsCard(monster);
+            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching, fight) * (depth - holder) + ahead;
         }
         best = here;
     }
@@ -244,6 +254,11 @@ bool Bot::OnField() {
             battleMonster = Int(card, "eventID");
             battleMonsterEventEffect = Int(card, "eventEffect");
         }
+    if (std::getenv("AUTOPLAY_DEBUG"))
+        for (const auto& card : rows[0])
+            if (Int(card, "column") == column)
+                std::cerr << "  step floor " << floor << " " << field["position"].dump() << " type " << Int(card, "fieldType")
+                          << (card.value("hidden", false) ? " hidden" : "") << " hp " << hp << "\n";
     if (!Tap("fieldCards0/" + std::to_string(column))) return false;
     ++stepsOnFloor;
     if (++stepsThisExpedition == kLongestExpedition)
@@ -262,6 +277,9 @@ bool Bot::OnBattle() {
         if (!inBattleResult) BattleEnded(true), inBattleResult = true;
         // A captured card waits in the repository: the deck is built anew at the base camp.
         if (TapFirstOf({"CloseLevelUpPanel", "DropCheck"})) return true;
+        // A capture of a kind already offered and held is thrown away.
+        if (FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel") && !WantsCard(battleMonster) && Tap("TrashCard"))
+            return true;
         if (TapFirstOf({"RepositoryIn"})) return ++captures, true;
         return TapFirstOf({"TrashCard", "Close"});
     }
@@ -312,6 +330,7 @@ bool Bot::OnBattle() {
 
 // A monster kind whose card the bot has never offered, or holds no card of.
 bool Bot::WantsCard(int monsterId) const {
+    if (monsterId >= base::rules::kFirstUnofferable) return CopiesHeld(monsterId) == 0;  // the altar refuses them
     const Json offered = State("GameData")["monsterCount"];
     const bool offeredBefore = monsterId >= 0 && static_cast<std::size_t>(monsterId) < offered.size() &&
                                offered[static_cast<std::size_t>(monsterId)].is_number_integer() &&
@@ -361,9 +380,10 @@ bool Bot::OfferSpareCards() {
             const auto* obj = tile->GetComponent<base::DeckListObj>();
             if (!tile->ActiveInHierarchy() || !obj || !obj->battleCard) continue;
             const int id = obj->battleCard->id;
-            if ((WantsCard(id) || CopiesHeld(id) > 1) && Tap(*tile)) return ++offersThisVisit, true;
+            if ((WantsCard(id) || CopiesHeld(id) > 1) && Tap(*tile)) return ++offersThisVisit, altarPageTurns = 0, true;
         }
-    return false;
+    // Nothing to offer on this page: the next one.
+    return ++altarPageTurns < 50 && Tap("offerCardListPager/PageNext");
 }
 
 // Every reward the offering points have opened: a deck slot, HP, an axe, a second capture card.
@@ -565,7 +585,7 @@ void Bot::SaveAndReload() {
     if (!profile || !run) return;
     // The profile's own copies of the run's numbers are written at the save; the run's are compared.
     // A rebuild gives action and monster cards no uses, and action cards and axes the run's level
-    // (their numbers do not follow the shown level), as every load does.
+    // (only an axe's hit follows it), as every load does.
     const auto kept = [this] {
         Json state = State();
         Json record = state["GameData"];
@@ -576,6 +596,8 @@ void Bot::SaveAndReload() {
                 const std::string type = card.value("cardType", "");
                 if (type == "ActionCard" || type == "MonsterCard") card["useCount"] = 0;
                 if (type == "ActionCard" || type == "AxeCard") card["cardLevel"] = state["PlayerData"]["level"];
+                // An axe's hit follows the level whenever it is shown or fights; stored, it is stale.
+                if (type == "AxeCard") card.erase("attack");
             }
         for (const char* key : {"level", "maxHP", "hpBonus", "exp", "fireElement", "waterElement", "earthElement",
                                 "windElement", "removeStone", "deckMaxNum", "deckCost", "battleDeck", "repositoryList"})
@@ -602,7 +624,9 @@ void Bot::ExpeditionEnded(const Json& run) {
               << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
               << ", HP " << Int(run, "hp") << "/" << Int(run, "maxHP") << ", deck " << run["battleDeck"].size()
               << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", offering points "
-              << Int(State("GameData"), "offerPoint") << "\n";
+              << Int(State("GameData"), "offerPoint");
+    if (options.reportMemory) std::cerr << ", resident " << ResidentKilobytes() << " kB";
+    std::cerr << "\n";
 
     if (expeditions == 10) residentAt10 = ResidentKilobytes();
     expeditionBattles = 0;

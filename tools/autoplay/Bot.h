@@ -99,6 +99,7 @@ private:
     int menuVisitStep = 0;
     int offersThisVisit = 0;
     int offersBeforeList = 0;
+    int altarPageTurns = 0;
     std::vector<content::BattleCard*> deckPlan;  // the cards of the deck being built, in order
     std::size_t deckPlanNext = 0;
     int deckTab = 0;     // the repository tab on show
