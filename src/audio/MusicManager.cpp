@@ -72,6 +72,10 @@ void MusicManager::Update(float) {
     if (instanceMM == this && settings::PlayerSettings::MusicFactor() != appliedFactor) SetVolume(cueVolume);
 }
 
+bool MusicManager::NeedsFrames() const {
+    return instanceMM == this && settings::PlayerSettings::MusicFactor() != appliedFactor;
+}
+
 void MusicManager::Play(const std::string& path, float volume) {
     SetVolume(volume);
     audioME->SetClip(engine().resources().LoadAudio(path));

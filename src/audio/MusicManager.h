@@ -21,6 +21,7 @@ public:
     ~MusicManager() override;
     void Awake() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     void OnDestroy() override;
 
     void OpeningMusic();

@@ -54,6 +54,10 @@ void SoundManager::Update(float) {
     if (instanceSM == this && settings::PlayerSettings::EffectFactor() != appliedFactor) ApplyVolume();
 }
 
+bool SoundManager::NeedsFrames() const {
+    return instanceSM == this && settings::PlayerSettings::EffectFactor() != appliedFactor;
+}
+
 void SoundManager::OnDestroy() {
     if (instanceSM != this) return;
     auto& automation = engine().automation();

@@ -20,6 +20,7 @@ public:
     ~SoundManager() override;
     void Awake() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     void OnDestroy() override;
 
     void Select();

@@ -36,6 +36,8 @@ void MenuManager::Update(float) {
     if (locked && (!dialogue || !dialogue->IsDialogueRunning())) ButtonsOn();
 }
 
+bool MenuManager::NeedsFrames() const { return locked && (!dialogue || !dialogue->IsDialogueRunning()); }
+
 void MenuManager::OnDestroy() { engine().automation().UnregisterState(kStateKey); }
 
 void MenuManager::AddDialogueOperations() {

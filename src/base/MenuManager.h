@@ -40,6 +40,7 @@ public:
     // While locked by a dialogue: unlocks once no scene plays any more, so a scene that ends
     // without ButtonsOn cannot leave the camp unusable.
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     void OnDestroy() override;
 
     void TalkCheck();

@@ -31,6 +31,8 @@ bool BattleCardObj::OnPointerUp(const platform::PointerEvent&) {
 // the battle also clears selections directly.
 void BattleCardObj::Update(float) { node().drawOnTop = selectCard == 1 || isPressDown; }
 
+bool BattleCardObj::NeedsFrames() const { return node().drawOnTop != (selectCard == 1 || isPressDown); }
+
 void BattleCardObj::SetSelectCard(int value) {
     selectCard = value;
     selectImage->SetActive(value == 1);

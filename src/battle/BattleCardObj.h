@@ -27,6 +27,7 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     bool OnPointerDown(const platform::PointerEvent&) override;
     bool OnPointerUp(const platform::PointerEvent&) override;
 

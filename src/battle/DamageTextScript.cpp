@@ -15,4 +15,6 @@ void DamageTextScript::Update(float dt) {
     node().position = {0, posY};
 }
 
+bool DamageTextScript::NeedsFrames() const { return posY < kRiseHeight; }
+
 }  // namespace battle

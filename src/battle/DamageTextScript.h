@@ -12,6 +12,7 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
 
     float posY = 0;
     float speed = 1;  // the battle's speed

@@ -49,11 +49,14 @@ void Animator::Play(const std::string& clipName) {
     if (it == clips.end()) return;
     current = clipName;
     time = 0;
+    if (engine().IsLoggingEvents()) engine().LogEvent("clip " + node().Path() + " " + clipName);
     Apply(it->second, 0);
     // Events at time 0 belong to this frame.
     for (auto& e : it->second.events)
         if (e.time <= 0) QueueEvent(e.operation);
 }
+
+bool Animator::NeedsFrames() const { return IsPlaying(); }
 
 void Animator::OnEnable() {
     if (!defaultClip.empty()) Play(defaultClip);
@@ -88,8 +91,10 @@ void Animator::DeliverEvents() {
     auto due = std::move(dueEvents);
     dueEvents.clear();
     if (!node().ActiveInHierarchy()) return;  // hidden before its events came due
-    for (auto& op : due)
+    for (auto& op : due) {
+        if (engine().IsLoggingEvents()) engine().LogEvent("clip-event " + node().Path() + " " + op);
         if (!node().SendMessage(op)) std::cerr << "animator: no operation " << op << " for " << node().Path() << "\n";
+    }
 }
 
 void Animator::Apply(const AnimationClip& clip, float at) {

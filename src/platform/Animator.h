@@ -52,6 +52,7 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     // The engine calls this after the Update pass.
     void DeliverEvents();
 

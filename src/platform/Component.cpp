@@ -6,7 +6,9 @@
 namespace platform {
 
 Component::~Component() {
-    if (owner) owner->engine().scheduler().CancelOwner(*this);
+    if (!owner) return;
+    if (enabled) owner->engine().ComponentHidden(*this, true);  // a node dropped without its destroy pass
+    owner->engine().scheduler().CancelOwner(*this);
 }
 
 Engine& Component::engine() const { return owner->engine(); }

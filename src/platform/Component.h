@@ -27,6 +27,11 @@ public:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
+    // True while Update would change anything (a fade, a scroll, a countdown, a moving card).
+    // The headless clock passes over a frame without running it only while no shown component
+    // needs it, so answer true when unsure. A component that overrides Update overrides this
+    // too (Node::AddComponent refuses to compile it otherwise).
+    virtual bool NeedsFrames() const { return false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -63,6 +68,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabled = false;
+    bool updatesPerFrame = false;  // its class overrides Update
 };
 
 }  // namespace platform

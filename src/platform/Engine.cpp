@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #include "platform/Animator.h"
@@ -51,11 +52,15 @@ void Engine::DeliverAnimatorEvents() {
 
 void Engine::MarkForDestroy(Node& node) { pendingDestroys.push_back(node.Ref()); }
 
-void Engine::Frame(float dt) {
+void Engine::OpenFrame(float dt) {
     now += dt;
     lastDelta = dt;
     ++frames;
     sequenceScheduler.BeginFrame(now);
+}
+
+void Engine::Frame(float dt) {
+    OpenFrame(dt);
     pointerInput.Tick();
     sequenceScheduler.RunDue();
     UpdateTree(*persistentRoot, dt);
@@ -82,19 +87,78 @@ bool Engine::IsSettled() const {
 }
 
 // Runs whole frames up to the frame nearest the target. The target accumulates across calls,
-// so many short advances add up to the same frames as one long one.
+// so many short advances add up to the same frames as one long one. An idle frame only opens
+// and closes: nothing runs in it, so the next one is idle too unless a deadline falls in it.
 void Engine::Advance(double seconds, float frameLength) {
     advanceTarget = std::max(advanceTarget, now) + seconds;
-    while (now + frameLength <= advanceTarget + frameLength / 2 && !quitRequested) Frame(frameLength);
+    auto frameLeft = [&] { return now + frameLength <= advanceTarget + frameLength / 2 && !quitRequested; };
+    while (frameLeft()) {
+        if (skipIdleFrames && NextFrameIsIdle(frameLength)) {
+            do OpenFrame(frameLength);
+            while (frameLeft() && !sequenceScheduler.AnyDueAt(now + frameLength));
+        } else {
+            Frame(frameLength);
+        }
+    }
 }
 
+// The next frame is idle when running it could change nothing: no screen change, destroy or
+// animator event is pending, no finger is down (long-press timing), no shown component waits
+// for Start or has per-frame work (a playing clip, a fade, a scroll), and no sequence or
+// delayed call is due at its time. A sequence waiting per frame is due at every frame.
+bool Engine::NextFrameIsIdle(float frameLength) const {
+    if (pendingScreen || !pendingDestroys.empty() || !animatorsWithEvents.empty() || pointerInput.IsPressed() ||
+        shownUnstarted > 0)
+        return false;
+    for (const Component* c : shownFrameWorkers)
+        if (c->NeedsFrames()) return false;
+    return !sequenceScheduler.AnyDueAt(now + frameLength);
+}
+
+void Engine::ComponentShown(Component& c) {
+    if (!c.started) ++shownUnstarted;
+    if (c.updatesPerFrame) shownFrameWorkers.push_back(&c);
+    if (!c.started || c.updatesPerFrame) c.node().AddFrameWork(1);
+}
+
+// A component going with its node (rather than hidden first) leaves the counts of the
+// ancestors too high, which only makes the Update pass look into that subtree once more.
+void Engine::ComponentHidden(Component& c, bool nodeGoing) {
+    if (!c.started) --shownUnstarted;
+    if (c.updatesPerFrame) std::erase(shownFrameWorkers, &c);
+    if (!nodeGoing && (!c.started || c.updatesPerFrame)) c.node().AddFrameWork(-1);
+}
+
+void Engine::SetEventLog(EventLog log) {
+    eventLog = std::move(log);
+    if (!eventLog) {
+        sequenceScheduler.SetObserver(nullptr);
+        return;
+    }
+    sequenceScheduler.SetObserver([this](const char* kind, const Component& owner, uint64_t serial) {
+        LogEvent(std::string(kind) + " #" + std::to_string(serial) + " " + owner.node().Path());
+    });
+}
+
+// The frame count and the exact time (17 digits round-trip a double), then the event.
+void Engine::LogEvent(const std::string& what) const {
+    if (!eventLog) return;
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%llu %.17g ", static_cast<unsigned long long>(frames), now);
+    eventLog(stamp + what);
+}
+
+// A subtree in which no shown component waits for Start or overrides Update would see only
+// empty Updates: it is passed over.
 void Engine::UpdateTree(Node& node, float dt) {
-    if (!node.activeSelf() || node.IsDestroyed()) return;
+    if (!node.activeSelf() || node.IsDestroyed() || node.frameWork == 0) return;
     for (std::size_t i = 0; i < node.Components().size(); ++i) {
         Component& c = *node.Components()[i];
         if (!c.enabled || node.IsDestroyed() || !node.activeSelf()) continue;
         if (!c.started) {
             c.started = true;
+            --shownUnstarted;
+            if (!c.updatesPerFrame) node.AddFrameWork(-1);
             c.Start();
             if (!c.enabled) continue;
         }
@@ -127,6 +191,7 @@ void Engine::ApplyPendingScreen() {
     screenRoot = std::make_unique<Node>("Screen", this);
     FlushDestroys();
     currentScreen = name;
+    LogEvent("screen " + name);
     it->second(*screenRoot);
 }
 

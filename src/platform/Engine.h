@@ -31,7 +31,8 @@ struct EngineConfig {
 // The game's world: a persistent root for long-lived services, the current screen's root,
 // the clock, input, and the services every screen may use. One frame runs in this order:
 // input events -> due sequences and delayed calls -> Update -> animator events ->
-// deferred destroys -> pending screen change -> render.
+// deferred destroys -> pending screen change -> render. Headless stepping may pass over
+// idle frames (see SetSkipIdleFrames).
 class Engine {
 public:
     using ScreenBuilder = std::function<void(Node& screenRoot)>;
@@ -56,6 +57,12 @@ public:
     void Frame(float dt);
     // Frames of fixed length until `seconds` of game time have passed (headless stepping).
     void Advance(double seconds, float frameLength = 1.0f / 60);
+    // With this on, Advance moves the clock over each idle frame without running it: the
+    // time and the frame count go on exactly as stepping would, and every event comes at
+    // the same frame. Off by default: every frame runs.
+    void SetSkipIdleFrames(bool skip) { skipIdleFrames = skip; }
+    // True when the next frame could change nothing (see Engine.cpp for the rule).
+    bool NextFrameIsIdle(float frameLength) const;
 
     double Time() const { return now; }
     float DeltaTime() const { return lastDelta; }
@@ -90,7 +97,19 @@ public:
     // Called by Node::Destroy(); the node goes at the end of the frame.
     void MarkForDestroy(Node& node);
 
+    // Kept by Node as components are shown and hidden, for the idle rule.
+    void ComponentShown(Component& component);
+    void ComponentHidden(Component& component, bool nodeGoing = false);
+
+    // An optional record of what happens, one line per event with the frame and its time:
+    // sequence resumptions, delayed calls, clips and their events, screen changes, gestures.
+    using EventLog = std::function<void(const std::string& line)>;
+    void SetEventLog(EventLog log);
+    bool IsLoggingEvents() const { return static_cast<bool>(eventLog); }
+    void LogEvent(const std::string& what) const;
+
 private:
+    void OpenFrame(float dt);
     void UpdateTree(Node& node, float dt);
     void FlushDestroys();
     void DeliverAnimatorEvents();
@@ -105,6 +124,12 @@ private:
     Input pointerInput;
     Automation scripting;
     Network networkState;
+
+    // Before the roots: the last components to go still tell the engine they are hidden.
+    bool skipIdleFrames = false;
+    std::size_t shownUnstarted = 0;             // shown components still waiting for Start
+    std::vector<Component*> shownFrameWorkers;  // shown components that override Update
+    EventLog eventLog;
 
     std::unique_ptr<Node> persistentRoot;
     std::unique_ptr<Node> screenRoot;

@@ -49,8 +49,27 @@ void Input::Deliver(const std::vector<GestureRecognizer::Gesture>& gestures) {
     for (auto& g : gestures) Deliver(g);
 }
 
+namespace {
+const char* GestureName(GestureRecognizer::Kind kind) {
+    using Kind = GestureRecognizer::Kind;
+    switch (kind) {
+        case Kind::Down: return "down";
+        case Kind::Up: return "up";
+        case Kind::Click: return "click";
+        case Kind::LongPress: return "long-press";
+        case Kind::BeginDrag: return "begin-drag";
+        case Kind::Drag: return "drag";
+        case Kind::EndDrag: return "end-drag";
+    }
+    return "?";
+}
+}  // namespace
+
 void Input::Deliver(const GestureRecognizer::Gesture& g) {
     using Kind = GestureRecognizer::Kind;
+    if (engine.IsLoggingEvents())
+        engine.LogEvent(std::string("input ") + GestureName(g.kind) + " " + std::to_string(g.position.x) + "," +
+                        std::to_string(g.position.y));
     if (g.kind == Kind::Down) {
         Node* hit = HitTest(g.position);
         pressedNode = hit ? hit->Ref() : NodeRef{};

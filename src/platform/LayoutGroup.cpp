@@ -4,37 +4,58 @@
 
 namespace platform {
 
-void LayoutGroup::Arrange() {
-    if (!layoutEnabled) return;
-    items.clear();  // kept between frames: arranging runs every frame and should not allocate
-    for (auto& child : node().children())
-        if (child->activeSelf() && !child->IsDestroyed()) items.push_back(child.get());
-    if (items.empty()) return;
+namespace {
+bool IsItem(const Node& child) { return child.activeSelf() && !child.IsDestroyed(); }
+}  // namespace
+
+template <class Place>
+void LayoutGroup::Lay(Place&& place) const {
+    std::size_t count = 0;
+    for (auto& child : node().children()) count += IsItem(*child) ? 1 : 0;
+    if (count == 0) return;
 
     if (kind == Kind::Grid) {
         const int perRow = columns > 0 ? columns : 1;
         const Vec2 origin{-node().size.x / 2 + cellSize.x / 2, node().size.y / 2 - cellSize.y / 2};
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        std::size_t i = 0;
+        for (auto& child : node().children()) {
+            if (!IsItem(*child)) continue;
             const int col = static_cast<int>(i) % perRow;
             const int row = static_cast<int>(i) / perRow;
-            items[i]->position = {origin.x + col * (cellSize.x + spacing), origin.y - row * (cellSize.y + spacing)};
+            place(*child, Vec2{origin.x + col * (cellSize.x + spacing), origin.y - row * (cellSize.y + spacing)});
+            ++i;
         }
         return;
     }
     const bool horizontal = kind == Kind::Horizontal;
     float extents = 0;
-    for (Node* item : items) extents += (horizontal ? item->size.x : item->size.y) * item->scale;
-    const float gaps = static_cast<float>(items.size() - 1);
+    for (auto& child : node().children())
+        if (IsItem(*child)) extents += (horizontal ? child->size.x : child->size.y) * child->scale;
+    const float gaps = static_cast<float>(count - 1);
     float gap = spacing;
     const float room = horizontal ? node().size.x : node().size.y;
     if (fitToNode && gaps > 0 && extents + gap * gaps > room) gap = (room - extents) / gaps;
     float cursor = -(extents + gap * gaps) / 2;
-    for (Node* item : items) {
-        const float extent = (horizontal ? item->size.x : item->size.y) * item->scale;
+    for (auto& child : node().children()) {
+        if (!IsItem(*child)) continue;
+        const float extent = (horizontal ? child->size.x : child->size.y) * child->scale;
         const float centre = cursor + extent / 2;
-        item->position = horizontal ? Vec2{centre, 0} : Vec2{0, -centre};
+        place(*child, horizontal ? Vec2{centre, 0} : Vec2{0, -centre});
         cursor += extent + gap;
     }
+}
+
+// Arranging never allocates: it runs every frame.
+void LayoutGroup::Arrange() {
+    if (!layoutEnabled) return;
+    Lay([](Node& item, Vec2 at) { item.position = at; });
+}
+
+bool LayoutGroup::NeedsFrames() const {
+    if (!layoutEnabled) return false;
+    bool misplaced = false;
+    Lay([&](const Node& item, Vec2 at) { misplaced = misplaced || item.position != at; });
+    return misplaced;
 }
 
 }  // namespace platform

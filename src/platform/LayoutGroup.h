@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
@@ -28,10 +26,14 @@ public:
     bool fitToNode = false;
 
     void Update(float) override { Arrange(); }
+    // Only while some item is not where the layout puts it (an item shown, hidden or resized).
+    bool NeedsFrames() const override;
     void Arrange();
 
 private:
-    std::vector<Node*> items;
+    // Calls place(item, position) for every shown child, in order.
+    template <class Place>
+    void Lay(Place&& place) const;
 };
 
 }  // namespace platform

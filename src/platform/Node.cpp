@@ -25,8 +25,13 @@ Node& Node::AddChild(std::string childName, Vec2 childPosition, Vec2 childSize) 
     return child;
 }
 
+void Node::AddFrameWork(int delta) {
+    for (Node* n = this; n; n = n->parentNode) n->frameWork += delta;
+}
+
 std::unique_ptr<Node> Node::Detach() {
     if (!parentNode) return nullptr;
+    parentNode->AddFrameWork(-frameWork);
     auto& siblings = parentNode->childNodes;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
@@ -47,6 +52,7 @@ void Node::SetParent(Node& newParent, int index) {
         index < 0 || index > static_cast<int>(siblings.size()) ? siblings.size() : static_cast<std::size_t>(index);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
     parentNode = &newParent;
+    newParent.AddFrameWork(frameWork);
     const bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -109,6 +115,7 @@ void Node::RunAwakeAndEnable(Component& c) {
     }
     if (!c.enabled) {
         c.enabled = true;
+        owningEngine->ComponentShown(c);
         c.OnEnable();
     }
 }
@@ -116,6 +123,7 @@ void Node::RunAwakeAndEnable(Component& c) {
 void Node::RunDisable(Component& c) {
     if (!c.enabled) return;
     c.enabled = false;
+    owningEngine->ComponentHidden(c);
     owningEngine->scheduler().CancelOwner(c);
     c.OnDisable();
 }
@@ -142,6 +150,7 @@ void Node::DestroyNow() {
     for (auto& c : components) {
         if (c->enabled) {
             c->enabled = false;
+            owningEngine->ComponentHidden(*c);
             c->OnDisable();
         }
         owningEngine->scheduler().CancelOwner(*c);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -13,6 +14,18 @@ namespace platform {
 
 class Engine;
 class Node;
+
+namespace detail {
+template <class Member>
+struct DeclaringClass;
+template <class C, class F>
+struct DeclaringClass<F C::*> {
+    using type = C;
+};
+// The class whose declaration of a member a type inherits (itself, or a base).
+template <auto Member>
+using DeclaredIn = typename DeclaringClass<decltype(Member)>::type;
+}  // namespace detail
 
 // A link to a node that may be gone by the time it is used (held across frames).
 class NodeRef {
@@ -81,7 +94,10 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
+        static_assert(std::is_same_v<detail::DeclaredIn<&T::Update>, detail::DeclaredIn<&T::NeedsFrames>>,
+                      "a component that overrides Update says when it needs frames: override NeedsFrames too");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->updatesPerFrame = !std::is_same_v<detail::DeclaredIn<&T::Update>, Component>;
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -136,6 +152,9 @@ private:
     void RunAwakeAndEnable(Component& c);
     void RunDisable(Component& c);
     void DestroyNow();  // engine only, at the end of a frame
+    // Counts a shown component that will do something in the Update pass (Start or Update)
+    // into this node and every ancestor, so the pass can pass over subtrees without any.
+    void AddFrameWork(int delta);
     std::unique_ptr<Node> Detach();
 
     Engine* owningEngine;
@@ -145,6 +164,7 @@ private:
     std::map<std::string, std::function<void()>> operations;
     bool active = true;
     bool destroyed = false;
+    int frameWork = 0;  // in this subtree: shown components waiting for Start or overriding Update
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 };
 

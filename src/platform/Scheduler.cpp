@@ -85,9 +85,12 @@ void Scheduler::RunDue() {
         if (task.finished || task.startFrame == frame) continue;
         if (task.handle) {
             auto& promise = task.handle.promise();
-            const bool due = promise.until ? promise.until() : promise.wakeTime <= now + kTimeEpsilon;
-            if (due) Resume(task);
-        } else if (task.dueTime <= now + kTimeEpsilon) {
+            const bool due = promise.until ? promise.until() : IsDue(task, now);
+            if (!due) continue;
+            if (observe) observe("resume", *task.owner, task.serial);
+            Resume(task);
+        } else if (IsDue(task, now)) {
+            if (observe) observe("call", *task.owner, task.serial);
             task.finished = true;
             auto call = std::move(task.call);
             call();
@@ -95,6 +98,17 @@ void Scheduler::RunDue() {
     }
     inRunDue = false;
     Collect();
+}
+
+// The one deadline rule, shared by running and by asking ahead. A condition is never known
+// ahead, so a WaitUntil counts as due (its wake time is -1, as is NextFrame's).
+bool Scheduler::IsDue(const Task& task, double time) const {
+    const double deadline = task.handle ? task.handle.promise().wakeTime : task.dueTime;
+    return (task.handle && task.handle.promise().until) || deadline <= time + kTimeEpsilon;
+}
+
+bool Scheduler::AnyDueAt(double time) const {
+    return std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return !t->finished && IsDue(*t, time); });
 }
 
 void Scheduler::Resume(Task& task) {

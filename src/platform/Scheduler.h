@@ -34,17 +34,27 @@ public:
     void BeginFrame(double time);
     void RunDue();
     double Now() const { return now; }
+    // True when RunDue at a frame of this time would resume or call something. A sequence
+    // that waits per frame (NextFrame, WaitUntil) is due at every frame.
+    bool AnyDueAt(double time) const;
+
+    // Told of every resumption and delayed call as it runs ("resume" or "call"), for the
+    // engine's event log.
+    using Observer = std::function<void(const char* kind, const Component& owner, uint64_t serial)>;
+    void SetObserver(Observer observer) { observe = std::move(observer); }
 
 private:
     struct Task;
     void Resume(Task& task);
     void Collect();
+    bool IsDue(const Task& task, double time) const;
 
     std::vector<std::unique_ptr<Task>> tasks;
     double now = 0;
     uint64_t frame = 0;
     uint64_t nextSerial = 0;
     bool inRunDue = false;
+    Observer observe;
 };
 
 }  // namespace platform

@@ -17,4 +17,7 @@ void EndingText::Update(float dt) {
     if (y > kTop) node().Destroy();
 }
 
+// It moves every frame until it has gone.
+bool EndingText::NeedsFrames() const { return true; }
+
 }  // namespace story

@@ -19,6 +19,7 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
 
     float y = 0;
     float speed = kSpeed;

@@ -121,6 +121,17 @@ void EventManager::Update(float dt) {
         if (auto* animator = background->GetComponent<platform::Animator>()) animator->speed = speed;
 }
 
+// Fast-forwarding counts time every frame; otherwise only a background behind the roll's speed.
+bool EventManager::NeedsFrames() const {
+    const float speed = RollSpeed();
+    if (speed > 1) return true;
+    if (!bgCanvas) return false;
+    for (const auto& background : bgCanvas->children())
+        if (auto* animator = background->GetComponent<platform::Animator>(); animator && animator->speed != speed)
+            return true;
+    return false;
+}
+
 float EventManager::RollSpeed() const { return rolling && engine().input().IsPressed() ? kFastForward : 1; }
 
 double EventManager::RollClock() const { return engine().Time() + rollTimeGained; }

@@ -56,6 +56,7 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     void OnDestroy() override;
 
     // The operations of the scenes.

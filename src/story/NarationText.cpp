@@ -18,6 +18,8 @@ void NarationText::Update(float) {
     Apply();
 }
 
+bool NarationText::NeedsFrames() const { return alpha < 1; }
+
 void NarationText::Serif(const std::string& value) {
     serif = value;
     if (text) text->text = serif;

@@ -18,6 +18,7 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
 
     const std::string& Serif() const { return serif; }
     void Serif(const std::string& text);

@@ -44,6 +44,8 @@ void AdvertisingService::Update(float) {
     bannerView->SetActive(true);
 }
 
+bool AdvertisingService::NeedsFrames() const { return instance == this && engine().CurrentScreen() != screen; }
+
 void AdvertisingService::OnDestroy() {
     if (instance != this) return;
     auto& automation = engine().automation();

@@ -30,6 +30,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    bool NeedsFrames() const override;
     void OnDestroy() override;
 
     void interstitialShow() override;

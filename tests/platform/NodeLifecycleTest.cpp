@@ -18,6 +18,7 @@ public:
     void OnEnable() override { log.push_back(tag + ".OnEnable"); }
     void Start() override { log.push_back(tag + ".Start"); }
     void Update(float) override { ++updates; }
+    bool NeedsFrames() const override { return true; }
     void OnDisable() override { log.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { log.push_back(tag + ".OnDestroy"); }
     std::vector<std::string>& log;
@@ -123,4 +124,51 @@ TEST(NodeLifecycle, ScreenChangesAtTheEndOfTheFrame) {
     EXPECT_EQ(t.engine->CurrentScreen(), "B");
     EXPECT_EQ(t.engine->ScreenRoot().Find("a"), nullptr);
     EXPECT_NE(std::find(log.begin(), log.end(), "a.OnDestroy"), log.end());
+}
+
+namespace {
+// Shows a hidden node from its Update, as a menu shows its buttons when a scene ends.
+class Shower : public Component {
+public:
+    Node* target = nullptr;
+    void Update(float) override {
+        if (target) target->SetActive(true);
+    }
+    bool NeedsFrames() const override { return target && !target->activeSelf(); }
+};
+}  // namespace
+
+// The Update pass passes over subtrees with nothing to start or update; moving, hiding and
+// showing nodes (even from inside the pass) must keep every component it should reach.
+TEST(NodeLifecycle, UpdatePassReachesEveryComponentThatHasWork) {
+    std::vector<std::string> log;
+    testing_support::TestEngine t;
+    Node& root = t.engine->ScreenRoot();
+    Node& left = root.AddChild("left");
+    Node& right = root.AddChild("right");
+    Node& item = left.AddChild("item");
+    auto& probe = item.AddComponent<Probe>(log, "p");
+    t.Frames(1);
+    item.SetParent(right);
+    t.Frames(2);
+    EXPECT_EQ(probe.updates, 3) << "moved to another parent";
+    right.SetActive(false);
+    t.Frames(1);
+    right.SetActive(true);
+    t.Frames(1);
+    EXPECT_EQ(probe.updates, 4) << "hidden for one frame";
+
+    // Shown by an earlier Update of the same pass: started and updated in that pass.
+    Node& later = root.AddChild("later");
+    later.SetActive(false);
+    auto& late = later.AddChild("inner").AddComponent<Probe>(log, "late");
+    left.AddComponent<Shower>().target = &later;
+    t.Frames(1);
+    EXPECT_EQ(late.updates, 1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "late.Start"), log.end());
+
+    item.Destroy();
+    t.Frames(2);
+    EXPECT_EQ(probe.updates, 5) << "a destroyed node is passed over at once";
+    EXPECT_EQ(late.updates, 3);
 }

@@ -1,13 +1,17 @@
 // Plays the whole game headless from a new game and reports what happened as JSON:
 //
 //     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]
+//              [--step-every-frame] [--event-log FILE]
 //
+// The clock passes over idle frames unless --step-every-frame is given; both play the same
+// game, event for event (--event-log writes the engine's events to FILE to show it).
 // One progress line per expedition goes to stderr. Exit code 0 when no invariant broke (and,
 // with --until-clear, the game was cleared), 1 otherwise, 2 for bad arguments.
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -22,7 +26,8 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "autoplay: " << problem << "\n"
-              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]\n";
+              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]\n"
+                 "                [--step-every-frame] [--event-log FILE]\n";
     return 2;
 }
 
@@ -40,6 +45,8 @@ int main(int argc, char** argv) {
     autoplay::BotOptions options;
     int seed = 1;
     std::filesystem::path resources = std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
+    bool stepEveryFrame = false;
+    std::filesystem::path eventLogPath;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -55,6 +62,10 @@ int main(int argc, char** argv) {
             options.reportMemory = true;
         } else if (flag == "--resources" && hasValue) {
             resources = argv[++i];
+        } else if (flag == "--step-every-frame") {
+            stepEveryFrame = true;
+        } else if (flag == "--event-log" && hasValue) {
+            eventLogPath = argv[++i];
         } else {
             return Usage("unknown argument " + flag);
         }
@@ -70,9 +81,17 @@ int main(int argc, char** argv) {
     appOptions.dataDir = dataDir;
     appOptions.resourcesDir = resources;
 
+    std::ofstream eventLog;
+    if (!eventLogPath.empty()) {
+        eventLog.open(eventLogPath, std::ios::binary | std::ios::trunc);
+        if (!eventLog) return Usage("cannot write the event log " + eventLogPath.string());
+    }
+
     int code = 0;
     try {
         platform::Engine engine(app::MakeEngineConfig(appOptions), std::make_unique<platform::HeadlessBackend>());
+        engine.SetSkipIdleFrames(!stepEveryFrame);
+        if (eventLog.is_open()) engine.SetEventLog([&eventLog](const std::string& line) { eventLog << line << '\n'; });
         app::RegisterGame(engine);
         engine.Frame(1.0f / 60);
         autoplay::Bot bot(engine, options);
