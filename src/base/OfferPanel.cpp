@@ -182,6 +182,8 @@ bool OfferPanel::OfferImage() {
     ++*offered;
     run->repositoryList.erase(held);
     battleCard = nullptr;
+    // The list stays on screen until the effect: it must not keep a tile of the card just gone.
+    if (auto* list = offerListPanel->GetComponent<OfferListPanel>()) list->LoadCardList();
     step = Step::Offered;
 
     antenAnim->SetActive(true);

@@ -35,6 +35,7 @@ bool ToRepository(PlayerData& run, const Table* table, std::size_t row) {
     if (!table || row >= table->cards.size()) return false;
     auto card = content::ObjectExtension::DeepClone(table->cards[row]);
     card->deckInFlag = 0;
+    card->LoadCardLevel(run.level);  // an axe's numbers follow the run's level from the start
     run.repositoryList.push_back(std::move(card));
     return true;
 }

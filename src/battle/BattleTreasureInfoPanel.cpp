@@ -112,6 +112,12 @@ void BattleTreasureInfoPanel::TrashCard() {
     BackFieldScene();
 }
 
-void BattleTreasureInfoPanel::BackFieldScene() { engine().LoadScreen(cardID == kStoryMonster ? "Event" : "Field"); }
+// Monster 81 taken is the end of the game, however its battle began: a retry after a defeat
+// starts at once, without the story that set the ending's key the first time.
+void BattleTreasureInfoPanel::BackFieldScene() {
+    if (cardID != kStoryMonster) return engine().LoadScreen("Field");
+    if (playerData) playerData->eventKey = kEndingKey;
+    engine().LoadScreen("Event");
+}
 
 }  // namespace battle

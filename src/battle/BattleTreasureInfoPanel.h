@@ -24,6 +24,7 @@ namespace battle {
 class BattleTreasureInfoPanel : public platform::Component {
 public:
     static constexpr int kStoryMonster = 81;
+    static constexpr const char* kEndingKey = "エンディング";
 
     void OnEnable() override;
 

@@ -133,8 +133,25 @@ std::string ScriptRunner::WhyUntappable(Node& node, const std::string& name) con
     return {};
 }
 
-void ScriptRunner::Tap(Node& node) {
-    const Vec2 at = node.WorldPosition();
+std::optional<Vec2> ScriptRunner::ReachablePoint(Node& node) const {
+    if (WhyUntappable(node, node.name).empty()) return node.WorldPosition();
+    if (!node.ActiveInHierarchy()) return std::nullopt;
+    const Vec2 centre = node.WorldPosition();
+    const Vec2 half = node.size * (node.WorldScale() / 2);
+    constexpr int kSteps = 24;  // a grid of points over the node, finer than any strip left uncovered
+    for (int j = kSteps / 2; j > 0; --j)
+        for (int i = 1; i < kSteps; ++i) {
+            const Vec2 at{centre.x - half.x + 2 * half.x * static_cast<float>(i) / kSteps,
+                          centre.y - half.y + 2 * half.y * static_cast<float>(j * 2 - 1) / kSteps};
+            for (Node* n = engine.input().HitTest(at); n; n = n->parent())
+                if (n == &node) return at;
+        }
+    return std::nullopt;
+}
+
+void ScriptRunner::Tap(Node& node) { TapAt(node.WorldPosition()); }
+
+void ScriptRunner::TapAt(Vec2 at) {
     engine.input().PointerDown(at);
     engine.Frame(kFrame);
     engine.input().PointerUp(at);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/Vec.h"
 
 namespace platform {
 
@@ -35,6 +38,9 @@ public:
     // Why a finger at the node's centre would not reach it: hidden, covered by another node,
     // not interactable. Empty when it would.
     std::string WhyUntappable(Node& node, const std::string& name) const;
+    // A point of the node that a finger reaches (the centre if it can): a card of a fanned
+    // hand is reached on the strip the next card leaves uncovered. None when no point is.
+    std::optional<Vec2> ReachablePoint(Node& node) const;
 
     // The longest wait or press a step may ask for, in seconds of game time (a day: past it
     // a step is a typing error that would hang the run). A fuzzer lowers it to stay fast.
@@ -42,6 +48,7 @@ public:
 
     // Finger gestures as a script plays them.
     void Tap(Node& node);
+    void TapAt(Vec2 at);
     void Press(Node& node, double seconds);
     void Drag(Node& from, Node& to);
 

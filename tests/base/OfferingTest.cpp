@@ -2,6 +2,7 @@
 
 #include "base/BaseCampFixture.h"
 #include "base/CampRules.h"
+#include "base/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "content/MonsterCard.h"
@@ -85,6 +86,24 @@ TEST_F(OfferingTest, StonesTakeCrystalsOutOfTheDraw) {
         for (int id : {3, 8, 9}) EXPECT_EQ(gameData().optionCount[static_cast<std::size_t>(id)], id == c.drawn ? 1 : 0) << id;
         EXPECT_EQ(playerData().removeStone, c.stonesLeft);
     }
+}
+
+// The card leaves the repository at once, the list only after the effect's delay: until then
+// every tile it shows must still be a card the run holds.
+TEST_F(OfferingTest, TheListNeverShowsTheOfferedCard) {
+    Captured(3, {1, 2});
+    Captured(4, {1, 2});
+    Load("Menu");
+    Tap("ShowOfferListPanel");
+    Tap("offerCardList/tile0");
+    Tap("Offer");
+    Tap("extractPanel/OfferImage");
+    ASSERT_EQ(playerData().repositoryList.size(), 1u);
+    const auto* held = playerData().repositoryList.front().get();
+    for (auto& tile : Node("offerCardList").children())
+        if (!tile->IsDestroyed()) {
+            EXPECT_EQ(tile->GetComponent<DeckListObj>()->battleCard, held);
+        }
 }
 
 TEST_F(OfferingTest, RefusalsOutOfTurnAndAgainstTheRules) {

@@ -182,17 +182,22 @@ TEST_F(BattleResultTest, CapturedCardGoesToTheDeckOnlyWithinTheDeckCost) {
     }
 }
 
-TEST_F(BattleResultTest, CapturingMonsterEightyOneLeadsToTheStory) {
-    run().eventKey = "エンディング";  // set by the field before the last battle
-    SetMonster(81, "聖", 4, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
-    auto capture = TableAction(2);
-    capture->attack = 10;
-    WinWith(One(std::move(capture)));
-    PlayResultPanel();
-    TapButton("DropCheck");
-    TapButton("RepositoryIn");
-    test.Frames(1);
-    EXPECT_EQ(test.engine->CurrentScreen(), "Event");
+// The first fight sets the key through the boss's story; a retry after a defeat starts at once,
+// without the story, and must still lead to the ending.
+TEST_F(BattleResultTest, CapturingMonsterEightyOneLeadsToTheEnding) {
+    for (const char* keyBefore : {"エンディング", ""}) {
+        run().eventKey = keyBefore;
+        SetMonster(81, "聖", 4, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
+        auto capture = TableAction(2);
+        capture->attack = 10;
+        WinWith(One(std::move(capture)));
+        PlayResultPanel();
+        TapButton("DropCheck");
+        TapButton("RepositoryIn");
+        EXPECT_EQ(run().eventKey, std::string("エンディング")) << "key before: " << keyBefore;
+        test.Frames(1);
+        EXPECT_EQ(test.engine->CurrentScreen(), "Event");
+    }
 }
 
 TEST_F(BattleResultTest, WithoutADropTheConfirmButtonReturnsToTheField) {

@@ -1,7 +1,10 @@
 #include "Bot.h"
 
+#include "Tactics.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +14,8 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
+#include "base/CampRules.h"
+#include "base/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -28,7 +33,8 @@ constexpr double kStuckAfter = 240;     // seconds of game time with nothing cha
 constexpr int kSaveSlot = 1;
 constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
-constexpr const char* kCaptureName = "キャプチャー";
+constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
+constexpr int kCaptureGatedMonster = 81;
 
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
@@ -48,10 +54,12 @@ int Int(const nlohmann::ordered_json& object, const char* key, int fallback = 0)
 
 // How much the bot wants to step on a card it can see; hidden cards are a gamble, worth taking
 // once the floor's open cards have not led to the stairs.
-int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching) {
+// A monster is worth a fight when its card is wanted or the bot is training; at the frontier the
+// others only cost HP on the way to the stairs.
+int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching, bool fight) {
     if (card.value("hidden", false)) return hurt ? -6 : (searching ? 12 : -1);
     switch (Int(card, "fieldType")) {
-        case kMonster: return hurt ? -12 : (Int(card, "eventEffect") > 0 ? 2 : 5);
+        case kMonster: return hurt ? -12 : fight ? 5 : -3;
         case kTreasure: return 9;
         case kBuff: return hurt ? 14 : 4;
         case kTrap: return hurt ? -40 : (searching ? -4 : -14);
@@ -91,7 +99,6 @@ nlohmann::ordered_json Bot::Play() {
     while (true) {
         if (options.untilClear ? cleared || expeditions >= options.expeditionCap : expeditions >= options.expeditions)
             break;
-        if (cleared && !options.untilClear) break;
         const std::string key = ProgressKey();
         if (key != lastKey) {
             lastKey = key;
@@ -104,6 +111,10 @@ nlohmann::ordered_json Bot::Play() {
                 if (node.contains("interactable") && node["interactable"] == true && fingers->FindNode(node.value("path", "")) &&
                     fingers->WhyUntappable(*fingers->FindNode(node.value("path", "")), "").empty())
                     where << " " << node.value("path", "");
+            if (std::getenv("AUTOPLAY_DUMP"))
+                for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
+                    if (auto* n = fingers->FindNode(node.value("path", "")))
+                        std::cerr << node.value("path", "") << ": " << fingers->WhyUntappable(*n, n->name) << "\n";
             Violation(where.str());
             break;
         }
@@ -129,6 +140,7 @@ nlohmann::ordered_json Bot::Play() {
     Json bosses = Json::object();
     for (const auto& [monster, level] : firstBossWinLevel) bosses[std::to_string(monster)] = level;
     report["levelAtFirstBossWin"] = bosses;
+    report["captures"] = captures;
     report["invariantChecks"] = invariants.checks();
     report["violations"] = violations;
     if (options.reportMemory)
@@ -139,8 +151,9 @@ nlohmann::ordered_json Bot::Play() {
 bool Bot::Act() {
     const std::string& screen = engine.CurrentScreen();
     if (screen != lastScreen) {
+        if (std::getenv("AUTOPLAY_DEBUG")) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
-        if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = 0;  // the altar, the deck, the save, the next dungeon
+        if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = altarPageTurns = 0;  // the altar, the deck, the save, the next dungeon
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
@@ -148,6 +161,8 @@ bool Bot::Act() {
         if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
         lastScreen = screen;
     }
+    // An advertisement covers whatever screen it opens on, until its close button.
+    if (platform::Node* close = FindBelow(engine.PersistentRoot(), "adClose"); close && Tap(*close)) return true;
     if (OnDialogue()) return true;
     if (screen == "Title") return OnTitle();
     if (screen == "Opening") return Tap("skipButton");
@@ -168,8 +183,8 @@ bool Bot::OnDialogue() {
     return false;
 }
 
+// After the credits the game goes on from the saved slot, into the post-game.
 bool Bot::OnTitle() {
-    if (cleared) return false;
     if (expeditions == 0 && menuVisitStep == 0) return Tap("NewGame");
     // Back on the title in the middle of a game (after a defeat that led here): go on from the slot.
     if (Tap("SaveDataPanelOn")) return true;
@@ -199,9 +214,12 @@ bool Bot::OnField() {
     if (!field.value("waitingForChoice", false)) return false;
 
     const int hp = Int(run, "hp"), maxHP = std::max(1, Int(run, "maxHP"));
-    const bool hurt = hp * 100 < maxHP * 40;
+    const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
     const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
+    if (goingHome && std::getenv("AUTOPLAY_DEBUG") && stepsOnFloor % 20 == 0)
+        std::cerr << "  home: hp " << hp << "/" << maxHP << " battles " << expeditionBattles << " steps " << stepsThisExpedition
+                  << " floor " << floor << " row " << field["position"].dump() << "\n";
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
@@ -217,7 +235,11 @@ bool Bot::OnField() {
             for (int d = -1; d <= 1; ++d)
                 if (c + d >= 0 && c + d < 5) ahead = std::max(ahead, best[static_cast<std::size_t>(c + d)]);
             // Nearer cards count more: the rows far ahead may change before the bot gets there.
-            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching) * (depth - holder) + ahead;
+            // A boss once beaten is only in the way.
+            const int monster = Int(card, "eventID", -1);
+            const bool boss = Int(card, "eventEffect") > 0;
+            const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) : !atFrontier || WantsCard(monster);
+            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching, fight) * (depth - holder) + ahead;
         }
         best = here;
     }
@@ -232,6 +254,11 @@ bool Bot::OnField() {
             battleMonster = Int(card, "eventID");
             battleMonsterEventEffect = Int(card, "eventEffect");
         }
+    if (std::getenv("AUTOPLAY_DEBUG"))
+        for (const auto& card : rows[0])
+            if (Int(card, "column") == column)
+                std::cerr << "  step floor " << floor << " " << field["position"].dump() << " type " << Int(card, "fieldType")
+                          << (card.value("hidden", false) ? " hidden" : "") << " hp " << hp << "\n";
     if (!Tap("fieldCards0/" + std::to_string(column))) return false;
     ++stepsOnFloor;
     if (++stepsThisExpedition == kLongestExpedition)
@@ -247,32 +274,95 @@ bool Bot::OnBattle() {
         return TapFirstOf({"ReturnBase", "BattleRetry", "TitleBack"});
     }
     if (battle->battleEnd) {
-        const bool won = !(battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy());
-        if (!inBattleResult && won) BattleEnded(true), inBattleResult = true;
+        if (!inBattleResult) BattleEnded(true), inBattleResult = true;
+        // A captured card waits in the repository: the deck is built anew at the base camp.
         if (TapFirstOf({"CloseLevelUpPanel", "DropCheck"})) return true;
-        // A captured monster's card: a kind never offered goes to the repository for the altar's
-        // point; then one of each kind joins the deck while it fits, and the rest earn stones.
-        if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel")) {
-            const platform::Node* name = FindBelow(*panel, "cardNameText");
-            const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
-            const Json offered = State("GameData")["monsterCount"];
-            const bool offeredBefore = battleMonster >= 0 && static_cast<std::size_t>(battleMonster) < offered.size() &&
-                                       offered[static_cast<std::size_t>(battleMonster)].is_number_integer() &&
-                                       offered[static_cast<std::size_t>(battleMonster)].get<int>() > 0;
-            if (label && offeredBefore && !DeckHolds(label->text) && TapFirstOf({"DeckIn"})) return true;
-        }
-        return TapFirstOf({"RepositoryIn", "TrashCard", "Close"});
+        // A capture of a kind already offered and held is thrown away.
+        if (FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel") && !WantsCard(battleMonster) && Tap("TrashCard"))
+            return true;
+        if (TapFirstOf({"RepositoryIn"})) return ++captures, true;
+        return TapFirstOf({"TrashCard", "Close"});
     }
+    if (TapFirstOf({"QuickReturn"})) return true;
     if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
+    if (battle->battleTurn > kLongestBattle) {
+        // Neither side can end it: leave by the return button, as a player would.
+        if (!inBattleResult) BattleEnded(false), inBattleResult = true;
+        return Tap("ShowReturnPanel");
+    }
+    if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);
     lastBattleTurn = battle->battleTurn;
     battleMonster = battle->battleMonster->id;
 
-
-    // Every ready card, each turn: the hand overlaps like a fan, so a finger takes them all with
-    // the select-all button. A capture card in the killing turn brings the monster's card home.
-    Tap("AllSelect");
+    std::vector<battle::BattleCardObj*> ready;
+    std::vector<const content::BattleCard*> readyCards;
+    for (battle::BattleCardObj* obj : battle->HandCards())
+        if (obj->battleCard->turn == 0) ready.push_back(obj), readyCards.push_back(obj->battleCard);
+    MonsterTurn monster;
+    monster.hp = battle->battleMonster->hp;
+    monster.guard = battle->battleMonster->guard;
+    monster.attack = battle->battleMonster->attack;
+    monster.element = battle->battleMonster->elementType;
+    monster.capturable = WantsCard(battle->battleMonster->id) || battle->battleMonster->id == kCaptureGatedMonster;
+    const std::vector<bool> play = PlanTurn(readyCards, monster, heldBack);
+    if (std::getenv("AUTOPLAY_DEBUG")) {
+        std::cerr << "  turn " << battle->battleTurn << " monster " << battleMonster << " hp " << monster.hp << " guard "
+                  << monster.guard << " attack " << monster.attack << " | party hp " << battle->hp << " | play";
+        for (std::size_t i = 0; i < ready.size(); ++i)
+            if (play[i]) std::cerr << " " << readyCards[i]->cardName;
+        std::cerr << " | of " << battle->HandCards().size() << "\n";
+    }
+    heldBack = false;
+    // A selected card is drawn over its neighbours, hiding the strip of the card to its right:
+    // a finger goes from right to left.
+    std::vector<std::size_t> toggles;
+    for (std::size_t i = 0; i < ready.size(); ++i) {
+        if (!play[i] && readyCards[i]->attack > 0) heldBack = true;
+        if ((ready[i]->selectCard == 1) != play[i]) toggles.push_back(i);
+    }
+    std::stable_sort(toggles.begin(), toggles.end(), [&](std::size_t a, std::size_t b) {
+        return ready[a]->node().WorldPosition().x > ready[b]->node().WorldPosition().x;
+    });
+    for (std::size_t i : toggles) TapCard(ready[i]->node());
     return Tap("AttackStart");
+}
+
+// A monster kind whose card the bot has never offered, or holds no card of.
+bool Bot::WantsCard(int monsterId) const {
+    if (monsterId >= base::rules::kFirstUnofferable) return CopiesHeld(monsterId) == 0;  // the altar refuses them
+    const Json offered = State("GameData")["monsterCount"];
+    const bool offeredBefore = monsterId >= 0 && static_cast<std::size_t>(monsterId) < offered.size() &&
+                               offered[static_cast<std::size_t>(monsterId)].is_number_integer() &&
+                               offered[static_cast<std::size_t>(monsterId)].get<int>() > 0;
+    return !offeredBefore || CopiesHeld(monsterId) == 0;
+}
+
+int Bot::CopiesHeld(int monsterId) const {
+    const auto* run = state::PlayerData::instancePD;
+    int copies = 0;
+    if (!run) return 0;
+    for (const auto* list : {&run->battleDeck, &run->repositoryList})
+        for (const auto& card : *list)
+            if (card->cardType == "MonsterCard" && card->id == monsterId) ++copies;
+    return copies;
+}
+
+// The monsters of a dungeon teach the bot what elements its deck should answer: every fight
+// counts, a boss more, a defeat (counted when it happens) most.
+void Bot::MetMonster(const battle::BattleMonster& monster) {
+    const auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    battleDungeon = run->dungeonName;
+    battleElement = monster.elementType;
+    elementsMet[battleDungeon][battleElement] += battleMonsterEventEffect > 0 ? 4 : 1;
+}
+
+bool Bot::TapCard(platform::Node& node) {
+    const auto at = fingers->ReachablePoint(node);
+    if (!at) return false;
+    fingers->TapAt(*at);
+    return true;
 }
 
 // Offers every monster card of the repository, one after the other, through the altar's panels.
@@ -284,9 +374,25 @@ bool Bot::OfferSpareCards() {
         if (platform::Node* window = FindBelow(engine.ScreenRoot(), panel))
             if (platform::Node* node = FindBelow(*window, button); node && Tap(*node)) return true;
     if (offersThisVisit >= 40) return false;
+    // A kind never offered brings its point; of the others one card stays for the deck.
     if (platform::Node* list = FindBelow(engine.ScreenRoot(), "offerCardList"))
-        for (const auto& tile : list->children())
-            if (tile->ActiveInHierarchy() && Tap(*tile)) return ++offersThisVisit, true;
+        for (const auto& tile : list->children()) {
+            const auto* obj = tile->GetComponent<base::DeckListObj>();
+            if (!tile->ActiveInHierarchy() || !obj || !obj->battleCard) continue;
+            const int id = obj->battleCard->id;
+            if ((WantsCard(id) || CopiesHeld(id) > 1) && Tap(*tile)) return ++offersThisVisit, altarPageTurns = 0, true;
+        }
+    // Nothing to offer on this page: the next one.
+    return ++altarPageTurns < 50 && Tap("offerCardListPager/PageNext");
+}
+
+// Every reward the offering points have opened: a deck slot, HP, an axe, a second capture card.
+bool Bot::TakeOfferRewards() {
+    if (Tap("CloseLevelUpPanel")) return true;
+    platform::Node* list = FindBelow(engine.ScreenRoot(), "offerItems");
+    if (!list) return false;
+    for (platform::Node* node : ActiveNodes(*list))
+        if (node->name.rfind("Get", 0) == 0 && Tap(*node)) return true;
     return false;
 }
 
@@ -297,60 +403,68 @@ platform::Node* Bot::FindBelow(platform::Node& root, const std::string& name) co
     return nullptr;
 }
 
-bool Bot::DeckHolds(const std::string& cardName) const {
-    const Json run = State("PlayerData");
-    for (const auto& card : run["battleDeck"])
-        if (card.value("cardName", "") == cardName) return true;
-    return false;
-}
-
-// Greedy deck building: repository cards go into the deck in their order while the cost allows;
-// one capture card is enough.
-bool Bot::FillDeck() {
+// The deck is built anew every visit: all cards out, then the plan's cards in, one tap on its
+// tile and one on デッキへ each, turning the repository's tabs and pages to find them.
+bool Bot::RebuildDeck() {
+    auto* run = state::PlayerData::instancePD;
+    if (!run) return false;
     if (platform::Node* info = FindBelow(engine.ScreenRoot(), "CardInfoPanel")) {
-        const platform::Node* name = FindBelow(*info, "cardNameText");
-        const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
-        const bool spare = label && label->text == kCaptureName && DeckHolds(kCaptureName);
-        if (!spare)
-            if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckAdds, true;
-        if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) {
-            if (spare) ++deckSkipped;
-            else deckFull = true;
-        }
-        return true;
+        if (platform::Node* deckIn = FindBelow(*info, "DeckIn"); deckIn && Tap(*deckIn)) return ++deckPlanNext, true;
+        if (platform::Node* close = FindBelow(*info, "ClosePanel"); close && Tap(*close)) return ++deckPlanNext, true;
+        return false;
     }
-    if (deckFull || deckAdds >= 40) return false;
-    platform::Node* area = FindBelow(engine.ScreenRoot(), "repositoryArea");
-    if (!area) return false;
-    int index = 0;
-    for (const auto& tile : area->children())
-        if (tile->ActiveInHierarchy() && index++ >= deckSkipped && Tap(*tile)) return true;
+    if (deckPlan.empty() && deckPlanNext == 0) {
+        if (!run->battleDeck.empty()) return Tap("AllSendRepository");
+        std::vector<content::BattleCard*> pool;
+        for (const auto& card : run->repositoryList) pool.push_back(card.get());
+        deckPlan = PlanDeck(pool, run->deckMaxNum, elementsMet[targetDungeon], run->level, run->maxHP * 15 / 100);
+        pageTurns = 0;
+        if (std::getenv("AUTOPLAY_DEBUG")) {
+            std::cerr << "deck for " << targetDungeon << ":";
+            for (const auto& [element, weight] : elementsMet[targetDungeon]) std::cerr << " " << element << "=" << weight;
+            std::cerr << " |";
+            for (const auto* card : deckPlan)
+                std::cerr << " " << card->cardName << "(" << card->cardRank << "," << card->elementType << "," << card->attack << "/"
+                          << card->guard << "/" << card->heal << " ct" << card->coolTime << ")";
+            std::cerr << "\n";
+        }
+        if (deckPlan.empty()) return false;
+    }
+    while (deckPlanNext < deckPlan.size()) {
+        content::BattleCard* card = deckPlan[deckPlanNext];
+        const int tab = card->cardType == "MonsterCard" ? 1 : card->cardType == "BattleItemCard" ? 2 : 0;
+        if (tab != deckTab) {
+            if (!Tap("LoadRepositoryButton" + std::to_string(tab))) return false;
+            deckTab = tab;
+            pageTurns = 0;
+            return true;
+        }
+        platform::Node* area = FindBelow(engine.ScreenRoot(), "repositoryArea");
+        if (!area) return false;
+        for (const auto& tile : area->children()) {
+            const auto* obj = tile->GetComponent<base::DeckListObj>();
+            if (tile->ActiveInHierarchy() && obj && obj->battleCard == card) return Tap(*tile);
+        }
+        // Not on this page: the next one, round to the first, and give the card up after a lap.
+        if (++pageTurns < 40)
+            for (int turn = 0; turn < 2; ++turn, pageForward = !pageForward)
+                if (Tap(pageForward ? "repositoryAreaPager/PageNext" : "repositoryAreaPager/PagePrev")) return true;
+        ++deckPlanNext;
+        pageTurns = 0;
+    }
     return false;
 }
 
 bool Bot::OnMenu() {
     switch (menuVisitStep) {
         case 20:
-            if (Tap("ShowRepository")) ++menuVisitStep, deckAdds = 0, deckFull = false, deckTab = 0;
+            if (Tap("ShowRepository")) ++menuVisitStep, deckPlan.clear(), deckPlanNext = 0, deckTab = 0;
             return true;
-        case 21: {
-            // Actions and axes, then battle items. Monster cards join the deck when they are
-            // captured; the spare ones went to the altar. Field items stay out.
-            static constexpr std::array<int, 2> kTabs = {0, 2};
-            if (deckTab < 0) {
-                if (FillDeck()) return true;
-                deckTab = -deckTab;
-                return true;
-            }
-            if (deckTab < static_cast<int>(kTabs.size()) && !deckFull) {
-                if (Tap("LoadRepositoryButton" + std::to_string(kTabs[static_cast<std::size_t>(deckTab)])))
-                    deckTab = -(deckTab + 1), deckSkipped = 0;
-                return true;
-            }
+        case 21:
+            if (RebuildDeck()) return true;
             if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
             menuVisitStep = 0;
             return true;
-        }
         case 10:
             if (Tap("ShowOfferListPanel")) ++menuVisitStep;
             return true;
@@ -367,6 +481,14 @@ bool Bot::OnMenu() {
                 return true;
             }
             Tap("ClosePanel");
+            menuVisitStep = 30;
+            return true;
+        case 30:
+            if (Tap("ShowOfferShopPanel")) ++menuVisitStep;
+            return true;
+        case 31:
+            if (TakeOfferRewards()) return true;
+            if (!Tap("offerShopPanel/frame/ClosePanel")) return false;
             menuVisitStep = 20;
             return true;
         case 0:
@@ -463,7 +585,7 @@ void Bot::SaveAndReload() {
     if (!profile || !run) return;
     // The profile's own copies of the run's numbers are written at the save; the run's are compared.
     // A rebuild gives action and monster cards no uses, and action cards and axes the run's level
-    // (their numbers do not follow the shown level), as every load does.
+    // (only an axe's hit follows it), as every load does.
     const auto kept = [this] {
         Json state = State();
         Json record = state["GameData"];
@@ -474,6 +596,8 @@ void Bot::SaveAndReload() {
                 const std::string type = card.value("cardType", "");
                 if (type == "ActionCard" || type == "MonsterCard") card["useCount"] = 0;
                 if (type == "ActionCard" || type == "AxeCard") card["cardLevel"] = state["PlayerData"]["level"];
+                // An axe's hit follows the level whenever it is shown or fights; stored, it is stale.
+                if (type == "AxeCard") card.erase("attack");
             }
         for (const char* key : {"level", "maxHP", "hpBonus", "exp", "fireElement", "waterElement", "earthElement",
                                 "windElement", "removeStone", "deckMaxNum", "deckCost", "battleDeck", "repositoryList"})
@@ -492,6 +616,7 @@ void Bot::SaveAndReload() {
 
 void Bot::ExpeditionEnded(const Json& run) {
     ++expeditions;
+    if (atFrontier) targetDungeon = run.value("dungeonName", targetDungeon);
     if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
     else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
     expeditionLost = false;
@@ -499,7 +624,9 @@ void Bot::ExpeditionEnded(const Json& run) {
               << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
               << ", HP " << Int(run, "hp") << "/" << Int(run, "maxHP") << ", deck " << run["battleDeck"].size()
               << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", offering points "
-              << Int(State("GameData"), "offerPoint") << "\n";
+              << Int(State("GameData"), "offerPoint");
+    if (options.reportMemory) std::cerr << ", resident " << ResidentKilobytes() << " kB";
+    std::cerr << "\n";
 
     if (expeditions == 10) residentAt10 = ResidentKilobytes();
     expeditionBattles = 0;
@@ -513,7 +640,7 @@ void Bot::ExpeditionEnded(const Json& run) {
 
 void Bot::BattleEnded(bool won) {
     ++expeditionBattles;
-    if (!won) expeditionLost = true;
+    if (!won) expeditionLost = true, elementsMet[battleDungeon][battleElement] += 3;
     auto& tally = battlesByMonster[battleMonster];
     (won ? tally.first : tally.second) += 1;
     if (won && battleMonsterEventEffect > 0 && !firstBossWinLevel.count(battleMonster))

@@ -8,7 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Invariants.h"
+#include "Tactics.h"
 
+namespace battle {
+class BattleMonster;
+}
+namespace content {
+class BattleCard;
+}
 namespace platform {
 class Engine;
 class Node;
@@ -56,8 +63,12 @@ private:
     Json State(const char* key) const;
     std::string ProgressKey() const;
     bool OfferSpareCards();
-    bool FillDeck();
-    bool DeckHolds(const std::string& cardName) const;
+    bool RebuildDeck();
+    bool TakeOfferRewards();
+    bool WantsCard(int monsterId) const;
+    int CopiesHeld(int monsterId) const;
+    void MetMonster(const battle::BattleMonster& monster);
+    bool TapCard(platform::Node& node);
     platform::Node* FindBelow(platform::Node& root, const std::string& name) const;
     void CheckInvariants(const char* where);
     void SaveAndReload();
@@ -75,6 +86,7 @@ private:
     std::map<int, std::pair<int, int>> battlesByMonster;  // won, lost
     std::map<int, int> firstBossWinLevel;
     int expeditions = 0;
+    int captures = 0;
     int expeditionBattles = 0;
     int expeditionFloors = 0;
     std::string expeditionDungeon;
@@ -87,10 +99,16 @@ private:
     int menuVisitStep = 0;
     int offersThisVisit = 0;
     int offersBeforeList = 0;
-    int deckAdds = 0;
-    bool deckFull = false;
-    int deckSkipped = 0;
-    int deckTab = 0;  // the next tab to fill from; negative while filling from tab -deckTab - 1
+    int altarPageTurns = 0;
+    std::vector<content::BattleCard*> deckPlan;  // the cards of the deck being built, in order
+    std::size_t deckPlanNext = 0;
+    int deckTab = 0;     // the repository tab on show
+    int pageTurns = 0;   // looking for the next card of the plan
+    bool pageForward = true;
+    bool heldBack = false;  // attackers waited out the last turn's guard
+    std::string battleDungeon, battleElement;
+    std::map<std::string, ElementWeights> elementsMet;  // by dungeon
+    std::string targetDungeon;  // the dungeon the next deck is built for
     int battleMonster = -1;
     int battleMonsterEventEffect = 0;
     int lastBattleTurn = -1;
