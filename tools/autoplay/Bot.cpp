@@ -331,10 +331,9 @@ bool Bot::OnBattle() {
 // A monster kind whose card the bot has never offered, or holds no card of.
 bool Bot::WantsCard(int monsterId) const {
     if (monsterId >= base::rules::kFirstUnofferable) return CopiesHeld(monsterId) == 0;  // the altar refuses them
-    const Json offered = State("GameData")["monsterCount"];
-    const bool offeredBefore = monsterId >= 0 && static_cast<std::size_t>(monsterId) < offered.size() &&
-                               offered[static_cast<std::size_t>(monsterId)].is_number_integer() &&
-                               offered[static_cast<std::size_t>(monsterId)].get<int>() > 0;
+    const auto* profile = state::GameData::instanceGD;
+    const bool offeredBefore = profile && monsterId >= 0 && static_cast<std::size_t>(monsterId) < profile->monsterCount.size() &&
+                               profile->monsterCount[static_cast<std::size_t>(monsterId)] > 0;
     return !offeredBefore || CopiesHeld(monsterId) == 0;
 }
 
@@ -575,7 +574,16 @@ std::string Bot::ProgressKey() const {
     return key.str();
 }
 
-void Bot::CheckInvariants(const char* where) { invariants.Check(State(), where, violations); }
+// The run and the profile after every action; a card held twice (in the deck and the repository
+// at once) can only be seen in the lists themselves.
+void Bot::CheckInvariants(const char* where) {
+    invariants.Check(Json{{"PlayerData", State("PlayerData")}, {"GameData", State("GameData")}}, where, violations);
+    const auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    for (const auto& inDeck : run->battleDeck)
+        for (const auto& held : run->repositoryList)
+            if (inDeck.get() == held.get()) violations.push_back(std::string(where) + ": a card both in the deck and the repository");
+}
 
 // A save and a reload of the same slot, the way the title's load list does it, must give back
 // the run field for field.
