@@ -16,6 +16,8 @@
 #include "battle/BattleResultPanel.h"
 #include "base/CampRules.h"
 #include "base/DeckListObj.h"
+#include "base/UpGradeListPanel.h"
+#include "content/Option.h"
 #include "content/BattleCard.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -35,6 +37,7 @@ constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
 constexpr int kCaptureGatedMonster = 81;
+constexpr int kUpgradesPerVisit = 12;
 
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
@@ -115,6 +118,7 @@ nlohmann::ordered_json Bot::Play() {
                 for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
                     if (auto* n = fingers->FindNode(node.value("path", "")))
                         std::cerr << node.value("path", "") << ": " << fingers->WhyUntappable(*n, n->name) << "\n";
+            where << "; dialogue " << State("Dialogue").dump();
             Violation(where.str());
             break;
         }
@@ -385,6 +389,42 @@ bool Bot::OfferSpareCards() {
     return ++altarPageTurns < 50 && Tap("offerCardListPager/PageNext");
 }
 
+// Crystals onto the deck's monster cards, in deck order (the best first): the strongest crystal
+// each card can carry, while the fragments last.
+bool Bot::UpgradeDeck() {
+    if (platform::Node* window = FindBelow(engine.ScreenRoot(), "upGradePanel")) {
+        const auto* panel = window->GetComponent<base::UpGradePanel>();
+        const auto next = [&] {
+            ++upgradeTile;
+            platform::Node* close = FindBelow(*window, "CloseUpdatePanel");
+            return close && Tap(*close);
+        };
+        if (!panel || upgradesThisVisit >= kUpgradesPerVisit) return next();
+        std::size_t best = panel->Candidates().size();
+        for (std::size_t i = 0; i < panel->Candidates().size(); ++i)
+            if (best == panel->Candidates().size() || CrystalValue(*panel->Candidates()[i]) > CrystalValue(*panel->Candidates()[best]))
+                best = i;
+        if (best == panel->Candidates().size() || CrystalValue(*panel->Candidates()[best]) <= 0) return next();
+        if (panel->selectOption == panel->Candidates()[best]) {
+            platform::Node* upgrade = FindBelow(*window, "UpGrade");
+            if (upgrade && Tap(*upgrade)) return ++upgradesThisVisit, true;
+            return next();  // the fragments ran out, or the card is full
+        }
+        // The card's own crystals are listed above under the same names: look inside the list.
+        if (platform::Node* rows = FindBelow(*window, "optionsList"))
+            if (platform::Node* row = FindBelow(*rows, "option" + std::to_string(best)); row && Tap(*row)) return true;
+        if (platform::Node* pager = FindBelow(*window, "optionsListPager"))
+            if (platform::Node* page = FindBelow(*pager, "PageNext"); page && Tap(*page)) return true;
+        return next();
+    }
+    platform::Node* list = FindBelow(engine.ScreenRoot(), "upGradeCardList");
+    if (!list || upgradesThisVisit >= kUpgradesPerVisit) return false;
+    int index = 0;
+    for (const auto& tile : list->children())
+        if (tile->ActiveInHierarchy() && index++ == upgradeTile) return Tap(*tile) || (++upgradeTile, true);
+    return false;
+}
+
 // Every reward the offering points have opened: a deck slot, HP, an axe, a second capture card.
 bool Bot::TakeOfferRewards() {
     if (Tap("CloseLevelUpPanel")) return true;
@@ -462,6 +502,14 @@ bool Bot::OnMenu() {
         case 21:
             if (RebuildDeck()) return true;
             if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
+            menuVisitStep = 25;
+            return true;
+        case 25:
+            if (Tap("ShowUpGradeListPanel")) ++menuVisitStep, upgradeTile = upgradesThisVisit = 0;
+            return true;
+        case 26:
+            if (UpgradeDeck()) return true;
+            if (!Tap("upGradeListPanel/frame/ClosePanel")) return false;
             menuVisitStep = 0;
             return true;
         case 10:

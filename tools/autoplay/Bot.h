@@ -65,6 +65,7 @@ private:
     bool OfferSpareCards();
     bool RebuildDeck();
     bool TakeOfferRewards();
+    bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
     int CopiesHeld(int monsterId) const;
     void MetMonster(const battle::BattleMonster& monster);
@@ -105,6 +106,8 @@ private:
     int deckTab = 0;     // the repository tab on show
     int pageTurns = 0;   // looking for the next card of the plan
     bool pageForward = true;
+    int upgradeTile = 0;  // the deck card being upgraded
+    int upgradesThisVisit = 0;
     bool heldBack = false;  // attackers waited out the last turn's guard
     std::string battleDungeon, battleElement;
     std::map<std::string, ElementWeights> elementsMet;  // by dungeon
