@@ -118,7 +118,7 @@ bool Engine::NextFrameIsIdle(float frameLength) const {
 void Engine::ComponentShown(Component& c) {
     if (!c.started) ++shownUnstarted;
     if (c.updatesPerFrame) shownFrameWorkers.push_back(&c);
-    if (!c.started || c.updatesPerFrame) c.node().AddFrameWork(1);
+    if (!c.started || c.updatesPerFrame) c.node().AddOwnFrameWork(1);
 }
 
 // A component going with its node (rather than hidden first) leaves the counts of the
@@ -126,7 +126,7 @@ void Engine::ComponentShown(Component& c) {
 void Engine::ComponentHidden(Component& c, bool nodeGoing) {
     if (!c.started) --shownUnstarted;
     if (c.updatesPerFrame) std::erase(shownFrameWorkers, &c);
-    if (!nodeGoing && (!c.started || c.updatesPerFrame)) c.node().AddFrameWork(-1);
+    if (!nodeGoing && (!c.started || c.updatesPerFrame)) c.node().AddOwnFrameWork(-1);
 }
 
 void Engine::SetEventLog(EventLog log) {
@@ -148,22 +148,23 @@ void Engine::LogEvent(const std::string& what) const {
     eventLog(stamp + what);
 }
 
-// A subtree in which no shown component waits for Start or overrides Update would see only
-// empty Updates: it is passed over.
+// Components that neither wait for Start nor override Update would see only empty Updates:
+// a node without such components of its own, or a subtree without any, is passed over.
 void Engine::UpdateTree(Node& node, float dt) {
     if (!node.activeSelf() || node.IsDestroyed() || node.frameWork == 0) return;
-    for (std::size_t i = 0; i < node.Components().size(); ++i) {
+    for (std::size_t i = 0; i < node.Components().size() && node.ownFrameWork > 0; ++i) {
         Component& c = *node.Components()[i];
         if (!c.enabled || node.IsDestroyed() || !node.activeSelf()) continue;
         if (!c.started) {
             c.started = true;
             --shownUnstarted;
-            if (!c.updatesPerFrame) node.AddFrameWork(-1);
+            if (!c.updatesPerFrame) node.AddOwnFrameWork(-1);
             c.Start();
             if (!c.enabled) continue;
         }
         c.Update(dt);
     }
+    if (node.frameWork == node.ownFrameWork) return;  // an Update above may have shown some below
     for (std::size_t i = 0; i < node.ChildCount(); ++i) UpdateTree(*node.Child(i), dt);
 }
 

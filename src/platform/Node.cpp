@@ -25,6 +25,11 @@ Node& Node::AddChild(std::string childName, Vec2 childPosition, Vec2 childSize) 
     return child;
 }
 
+void Node::AddOwnFrameWork(int delta) {
+    ownFrameWork += delta;
+    AddFrameWork(delta);
+}
+
 void Node::AddFrameWork(int delta) {
     for (Node* n = this; n; n = n->parentNode) n->frameWork += delta;
 }

@@ -152,8 +152,9 @@ private:
     void RunAwakeAndEnable(Component& c);
     void RunDisable(Component& c);
     void DestroyNow();  // engine only, at the end of a frame
-    // Counts a shown component that will do something in the Update pass (Start or Update)
-    // into this node and every ancestor, so the pass can pass over subtrees without any.
+    // Counts a shown component of this node that will do something in the Update pass (Start
+    // or Update), here and in every ancestor, so the pass can pass over subtrees without any.
+    void AddOwnFrameWork(int delta);
     void AddFrameWork(int delta);
     std::unique_ptr<Node> Detach();
 
@@ -164,7 +165,8 @@ private:
     std::map<std::string, std::function<void()>> operations;
     bool active = true;
     bool destroyed = false;
-    int frameWork = 0;  // in this subtree: shown components waiting for Start or overriding Update
+    int frameWork = 0;     // in this subtree: shown components waiting for Start or overriding Update
+    int ownFrameWork = 0;  // the part of frameWork on this node itself
     std::shared_ptr<int> aliveToken = std::make_shared<int>(0);
 };
 

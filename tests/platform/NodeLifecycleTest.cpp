@@ -163,9 +163,15 @@ TEST(NodeLifecycle, UpdatePassReachesEveryComponentThatHasWork) {
     later.SetActive(false);
     auto& late = later.AddChild("inner").AddComponent<Probe>(log, "late");
     left.AddComponent<Shower>().target = &later;
+    Node& parent = root.AddChild("parent");
+    Node& child = parent.AddChild("child");
+    child.SetActive(false);
+    auto& shownChild = child.AddComponent<Probe>(log, "child");
+    parent.AddComponent<Shower>().target = &child;  // shows a child of its own node
     t.Frames(1);
     EXPECT_EQ(late.updates, 1);
     EXPECT_NE(std::find(log.begin(), log.end(), "late.Start"), log.end());
+    EXPECT_EQ(shownChild.updates, 1);
 
     item.Destroy();
     t.Frames(2);
