@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -110,14 +109,15 @@ nlohmann::ordered_json Bot::Play() {
             std::ostringstream where;
             where << "stuck on " << engine.CurrentScreen() << " for " << kStuckAfter << " s; state " << key
                   << "; a finger could tap:";
-            for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
-                if (node.contains("interactable") && node["interactable"] == true && fingers->FindNode(node.value("path", "")) &&
-                    fingers->WhyUntappable(*fingers->FindNode(node.value("path", "")), "").empty())
-                    where << " " << node.value("path", "");
-            if (std::getenv("AUTOPLAY_DUMP"))
-                for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
-                    if (auto* n = fingers->FindNode(node.value("path", "")))
-                        std::cerr << node.value("path", "") << ": " << fingers->WhyUntappable(*n, n->name) << "\n";
+            std::vector<std::string> unreachable;
+            for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot())) {
+                platform::Node* found = fingers->FindNode(node.value("path", ""));
+                if (!found || node["interactable"] != true) continue;
+                const std::string why = fingers->WhyUntappable(*found, node.value("path", ""));
+                if (why.empty()) where << " " << node.value("path", "");
+                else if (unreachable.size() < 5) unreachable.push_back(why);
+            }
+            for (const auto& why : unreachable) where << "; " << why;
             where << "; dialogue " << State("Dialogue").dump();
             Violation(where.str());
             break;
@@ -155,7 +155,7 @@ nlohmann::ordered_json Bot::Play() {
 bool Bot::Act() {
     const std::string& screen = engine.CurrentScreen();
     if (screen != lastScreen) {
-        if (std::getenv("AUTOPLAY_DEBUG")) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
+        if (options.trace) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
         if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = altarPageTurns = 0;  // the altar, the deck, the save, the next dungeon
         if (screen == "End" && !cleared) {
@@ -221,9 +221,6 @@ bool Bot::OnField() {
     const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
     const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
-    if (goingHome && std::getenv("AUTOPLAY_DEBUG") && stepsOnFloor % 20 == 0)
-        std::cerr << "  home: hp " << hp << "/" << maxHP << " battles " << expeditionBattles << " steps " << stepsThisExpedition
-                  << " floor " << floor << " row " << field["position"].dump() << "\n";
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
@@ -258,7 +255,7 @@ bool Bot::OnField() {
             battleMonster = Int(card, "eventID");
             battleMonsterEventEffect = Int(card, "eventEffect");
         }
-    if (std::getenv("AUTOPLAY_DEBUG"))
+    if (options.trace)
         for (const auto& card : rows[0])
             if (Int(card, "column") == column)
                 std::cerr << "  step floor " << floor << " " << field["position"].dump() << " type " << Int(card, "fieldType")
@@ -310,7 +307,7 @@ bool Bot::OnBattle() {
     monster.element = battle->battleMonster->elementType;
     monster.capturable = WantsCard(battle->battleMonster->id) || battle->battleMonster->id == kCaptureGatedMonster;
     const std::vector<bool> play = PlanTurn(readyCards, monster, heldBack);
-    if (std::getenv("AUTOPLAY_DEBUG")) {
+    if (options.trace) {
         std::cerr << "  turn " << battle->battleTurn << " monster " << battleMonster << " hp " << monster.hp << " guard "
                   << monster.guard << " attack " << monster.attack << " | party hp " << battle->hp << " | play";
         for (std::size_t i = 0; i < ready.size(); ++i)
@@ -458,8 +455,8 @@ bool Bot::RebuildDeck() {
         for (const auto& card : run->repositoryList) pool.push_back(card.get());
         deckPlan = PlanDeck(pool, run->deckMaxNum, elementsMet[targetDungeon], run->level, run->maxHP * 15 / 100);
         pageTurns = 0;
-        if (std::getenv("AUTOPLAY_DEBUG")) {
-            std::cerr << "deck for " << targetDungeon << ":";
+        if (options.trace) {
+            std::cerr << "  deck for " << targetDungeon << ":";
             for (const auto& [element, weight] : elementsMet[targetDungeon]) std::cerr << " " << element << "=" << weight;
             std::cerr << " |";
             for (const auto* card : deckPlan)

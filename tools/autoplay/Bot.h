@@ -29,6 +29,7 @@ struct BotOptions {
     bool untilClear = false; // ...or play on until the game is cleared
     int expeditionCap = 300; // a game that is not cleared by then has failed
     bool reportMemory = false;
+    bool trace = false;  // every step, turn, deck and screen change on stderr
 };
 
 // Plays the real headless game as a player would: it reads what the screens show and report,
