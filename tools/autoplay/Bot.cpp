@@ -37,6 +37,7 @@ constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
 constexpr int kCaptureGatedMonster = 81;
 constexpr int kUpgradesPerVisit = 12;
+constexpr int kCopiesKept = 3;          // of a card found on the field
 
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
@@ -158,6 +159,7 @@ bool Bot::Act() {
         if (options.trace) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
         if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = altarPageTurns = 0;  // the altar, the deck, the save, the next dungeon
+        if (screen == "End") endStep = 0;
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
@@ -211,8 +213,13 @@ bool Bot::OnField() {
         ++expeditionFloors;
         stepsOnFloor = 0;
     }
-    // Panels first: found cards go to the repository (a deck full of items draws hands that cannot
-    // fight), and what was read is closed.
+    // Panels first: found cards go to the repository (the deck is built at the base camp), a
+    // card already held three times is thrown away, and what was read is closed.
+    if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "treasureInfoPanel")) {
+        const platform::Node* name = FindBelow(*panel, "cardNameText");
+        const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
+        if (label && CopiesHeld(label->text) >= kCopiesKept && Tap("Trash")) return true;
+    }
     if (TapFirstOf({"ShowInventory", "RepositoryIn", "Trash", "ClosePanel", "CloseReturnPanel", "Close"}))
         return true;
     if (!field.value("waitingForChoice", false)) return false;
@@ -345,6 +352,15 @@ int Bot::CopiesHeld(int monsterId) const {
     for (const auto* list : {&run->battleDeck, &run->repositoryList})
         for (const auto& card : *list)
             if (card->cardType == "MonsterCard" && card->id == monsterId) ++copies;
+    return copies;
+}
+
+int Bot::CopiesHeld(const std::string& cardName) const {
+    const auto* run = state::PlayerData::instancePD;
+    int copies = 0;
+    if (!run) return 0;
+    for (const auto* list : {&run->battleDeck, &run->repositoryList})
+        for (const auto& card : *list) copies += card->cardName == cardName;
     return copies;
 }
 
@@ -574,7 +590,15 @@ bool Bot::OnMenu() {
     }
 }
 
-bool Bot::OnEnd() { return TapFirstOf({"CrearSave", "saveDataPanel/frame/PlayDataSaveNode1", "CloseSaveDataPanel", "TitleBack"}); }
+// The cleared game goes to the slot, then back to the title: one tap each, in turn (the slot
+// stays tappable after the save).
+bool Bot::OnEnd() {
+    static constexpr std::array<const char*, 4> kTaps = {"CrearSave", "saveDataPanel/frame/PlayDataSaveNode1",
+                                                         "CloseSaveDataPanel", "TitleBack"};
+    if (endStep >= kTaps.size() || !Tap(kTaps[endStep])) return false;
+    ++endStep;
+    return true;
+}
 
 // A path names one node; a bare name may name several (a panel's button and the same button of
 // a hidden panel), and the finger goes to the first that it can reach.
@@ -676,7 +700,8 @@ void Bot::ExpeditionEnded(const Json& run) {
     std::cerr << "expedition " << expeditions << ": " << (expeditionDungeon.empty() ? run.value("dungeonName", "?") : expeditionDungeon)
               << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
               << ", HP " << Int(run, "hp") << "/" << Int(run, "maxHP") << ", deck " << run["battleDeck"].size()
-              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", offering points "
+              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", repository "
+              << run["repositoryList"].size() << ", offering points "
               << Int(State("GameData"), "offerPoint");
     if (options.reportMemory) std::cerr << ", resident " << ResidentKilobytes() << " kB";
     std::cerr << "\n";

@@ -69,6 +69,7 @@ private:
     bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
     int CopiesHeld(int monsterId) const;
+    int CopiesHeld(const std::string& cardName) const;
     void MetMonster(const battle::BattleMonster& monster);
     bool TapCard(platform::Node& node);
     platform::Node* FindBelow(platform::Node& root, const std::string& name) const;
@@ -99,6 +100,7 @@ private:
     // What the bot remembers between decisions.
     std::string lastScreen;
     int menuVisitStep = 0;
+    std::size_t endStep = 0;  // the next tap on the closing screen
     int offersThisVisit = 0;
     int offersBeforeList = 0;
     int altarPageTurns = 0;
