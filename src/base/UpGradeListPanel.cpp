@@ -108,12 +108,14 @@ void UpGradeListPanel::LoadCardList() {
     });
 }
 
-void UpGradeListPanel::ShowCardInfo(BattleCard& card) {
-    UpGradeCardObj* tile = nullptr;
+UpGradeCardObj* UpGradeListPanel::TileOf(const BattleCard& card) const {
     for (auto& child : upGradeCardList->area->children())
-        if (auto* obj = child->GetComponent<UpGradeCardObj>(); obj && obj->battleCard == &card) tile = obj;
-    UpGragdePanelOn(card, tile);
+        if (auto* obj = child->GetComponent<UpGradeCardObj>(); obj && !child->IsDestroyed() && obj->battleCard == &card)
+            return obj;
+    return nullptr;
 }
+
+void UpGradeListPanel::ShowCardInfo(BattleCard& card) { UpGragdePanelOn(card, TileOf(card)); }
 
 void UpGradeListPanel::UpGragdePanelOn(BattleCard& card, UpGradeCardObj* tile) {
     upGradePanel->battleCard = &card;
@@ -259,10 +261,13 @@ bool UpGradePanel::UpGrade() {
     battleCard->LoadOptionData();
     --profile.optionCount[static_cast<std::size_t>(selectOption->id)];
     LoadCardData();
-    if (selectObj) selectObj->UpdateSlider();
     if (listPanel) {
+        // Every tile is built anew, this card's with its new count: the old one is gone.
         listPanel->LoadCardList();
         listPanel->LoadMaterials();
+        selectObj = listPanel->TileOf(*battleCard);
+    } else if (selectObj) {
+        selectObj->UpdateSlider();
     }
     return true;
 }

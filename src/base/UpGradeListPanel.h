@@ -44,6 +44,8 @@ public:
     void ModeSelect(int mode);
     void LoadCardList();
     void ShowCardInfo(content::BattleCard& card) override;
+    // The shown tile of a deck card; none once the list is rebuilt without it.
+    UpGradeCardObj* TileOf(const content::BattleCard& card) const;
     void UpGragdePanelOn(content::BattleCard& card, UpGradeCardObj* tile);
     void LoadOptionList();
     // Breaks one crystal of the stock; refused when none is left.
@@ -80,6 +82,8 @@ public:
     void CloseUpdatePanel();
     // Whether the chosen crystal may be attached now.
     bool CanUpGrade() const;
+    // The crystals the card can carry, in the order of the list's rows.
+    const std::vector<const content::Option*>& Candidates() const { return candidates; }
 
     content::BattleCard* battleCard = nullptr;
     UpGradeCardObj* selectObj = nullptr;

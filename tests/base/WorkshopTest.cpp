@@ -86,6 +86,24 @@ TEST_F(WorkshopTest, AnUpgradeSpendsTheCardsFragmentsAndOneCrystal) {
     EXPECT_TRUE(Node("selectOptionArea/noAlert").activeSelf());
 }
 
+// An upgrade rebuilds the list's tiles; the open panel must follow the card to its new tile.
+TEST_F(WorkshopTest, TwoUpgradesInARowOnTheOpenPanel) {
+    const int rank2 = CrystalOfRank(2);
+    Stock({{rank2, 2}});
+    WindCard(4);
+    playerData().windElement = 100;
+    Open();
+    Tap("upGradeCardList/tile0");
+    for (const char* count : {"5 / 10", "6 / 10"}) {
+        Tap("optionsList/option0");
+        ASSERT_TRUE(Interactable("UpGrade"));
+        Tap("UpGrade");
+        EXPECT_EQ(TextOf("upGradeCardList/tile0/countText"), count);
+    }
+    EXPECT_EQ(Node("upGradePanel").GetComponent<UpGradePanel>()->selectObj,
+              Node("upGradeCardList/tile0").GetComponent<UpGradeCardObj>());
+}
+
 TEST_F(WorkshopTest, TooFewFragmentsAFullCardOrATooHighRankAreRefused) {
     const int rank1 = CrystalOfRank(1), rank2 = CrystalOfRank(2), rank4 = CrystalOfRank(4);
     Stock({{rank2, 5}, {rank4, 5}});

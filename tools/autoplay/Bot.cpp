@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,6 +15,8 @@
 #include "battle/BattleResultPanel.h"
 #include "base/CampRules.h"
 #include "base/DeckListObj.h"
+#include "base/UpGradeListPanel.h"
+#include "content/Option.h"
 #include "content/BattleCard.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -35,6 +36,8 @@ constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
 constexpr int kCaptureGatedMonster = 81;
+constexpr int kUpgradesPerVisit = 12;
+constexpr int kCopiesKept = 3;          // of a card found on the field
 
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
@@ -107,14 +110,16 @@ nlohmann::ordered_json Bot::Play() {
             std::ostringstream where;
             where << "stuck on " << engine.CurrentScreen() << " for " << kStuckAfter << " s; state " << key
                   << "; a finger could tap:";
-            for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
-                if (node.contains("interactable") && node["interactable"] == true && fingers->FindNode(node.value("path", "")) &&
-                    fingers->WhyUntappable(*fingers->FindNode(node.value("path", "")), "").empty())
-                    where << " " << node.value("path", "");
-            if (std::getenv("AUTOPLAY_DUMP"))
-                for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot()))
-                    if (auto* n = fingers->FindNode(node.value("path", "")))
-                        std::cerr << node.value("path", "") << ": " << fingers->WhyUntappable(*n, n->name) << "\n";
+            std::vector<std::string> unreachable;
+            for (const auto& node : platform::ScriptRunner::Dump(engine.ScreenRoot())) {
+                platform::Node* found = fingers->FindNode(node.value("path", ""));
+                if (!found || node["interactable"] != true) continue;
+                const std::string why = fingers->WhyUntappable(*found, node.value("path", ""));
+                if (why.empty()) where << " " << node.value("path", "");
+                else if (unreachable.size() < 5) unreachable.push_back(why);
+            }
+            for (const auto& why : unreachable) where << "; " << why;
+            where << "; dialogue " << State("Dialogue").dump();
             Violation(where.str());
             break;
         }
@@ -151,9 +156,10 @@ nlohmann::ordered_json Bot::Play() {
 bool Bot::Act() {
     const std::string& screen = engine.CurrentScreen();
     if (screen != lastScreen) {
-        if (std::getenv("AUTOPLAY_DEBUG")) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
+        if (options.trace) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
         if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = altarPageTurns = 0;  // the altar, the deck, the save, the next dungeon
+        if (screen == "End") endStep = 0;
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
@@ -207,8 +213,13 @@ bool Bot::OnField() {
         ++expeditionFloors;
         stepsOnFloor = 0;
     }
-    // Panels first: found cards go to the repository (a deck full of items draws hands that cannot
-    // fight), and what was read is closed.
+    // Panels first: found cards go to the repository (the deck is built at the base camp), a
+    // card already held three times is thrown away, and what was read is closed.
+    if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "treasureInfoPanel")) {
+        const platform::Node* name = FindBelow(*panel, "cardNameText");
+        const auto* label = name ? name->GetComponent<platform::Text>() : nullptr;
+        if (label && CopiesHeld(label->text) >= kCopiesKept && Tap("Trash")) return true;
+    }
     if (TapFirstOf({"ShowInventory", "RepositoryIn", "Trash", "ClosePanel", "CloseReturnPanel", "Close"}))
         return true;
     if (!field.value("waitingForChoice", false)) return false;
@@ -217,9 +228,6 @@ bool Bot::OnField() {
     const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
     const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
-    if (goingHome && std::getenv("AUTOPLAY_DEBUG") && stepsOnFloor % 20 == 0)
-        std::cerr << "  home: hp " << hp << "/" << maxHP << " battles " << expeditionBattles << " steps " << stepsThisExpedition
-                  << " floor " << floor << " row " << field["position"].dump() << "\n";
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
@@ -254,7 +262,7 @@ bool Bot::OnField() {
             battleMonster = Int(card, "eventID");
             battleMonsterEventEffect = Int(card, "eventEffect");
         }
-    if (std::getenv("AUTOPLAY_DEBUG"))
+    if (options.trace)
         for (const auto& card : rows[0])
             if (Int(card, "column") == column)
                 std::cerr << "  step floor " << floor << " " << field["position"].dump() << " type " << Int(card, "fieldType")
@@ -306,7 +314,7 @@ bool Bot::OnBattle() {
     monster.element = battle->battleMonster->elementType;
     monster.capturable = WantsCard(battle->battleMonster->id) || battle->battleMonster->id == kCaptureGatedMonster;
     const std::vector<bool> play = PlanTurn(readyCards, monster, heldBack);
-    if (std::getenv("AUTOPLAY_DEBUG")) {
+    if (options.trace) {
         std::cerr << "  turn " << battle->battleTurn << " monster " << battleMonster << " hp " << monster.hp << " guard "
                   << monster.guard << " attack " << monster.attack << " | party hp " << battle->hp << " | play";
         for (std::size_t i = 0; i < ready.size(); ++i)
@@ -331,10 +339,9 @@ bool Bot::OnBattle() {
 // A monster kind whose card the bot has never offered, or holds no card of.
 bool Bot::WantsCard(int monsterId) const {
     if (monsterId >= base::rules::kFirstUnofferable) return CopiesHeld(monsterId) == 0;  // the altar refuses them
-    const Json offered = State("GameData")["monsterCount"];
-    const bool offeredBefore = monsterId >= 0 && static_cast<std::size_t>(monsterId) < offered.size() &&
-                               offered[static_cast<std::size_t>(monsterId)].is_number_integer() &&
-                               offered[static_cast<std::size_t>(monsterId)].get<int>() > 0;
+    const auto* profile = state::GameData::instanceGD;
+    const bool offeredBefore = profile && monsterId >= 0 && static_cast<std::size_t>(monsterId) < profile->monsterCount.size() &&
+                               profile->monsterCount[static_cast<std::size_t>(monsterId)] > 0;
     return !offeredBefore || CopiesHeld(monsterId) == 0;
 }
 
@@ -345,6 +352,15 @@ int Bot::CopiesHeld(int monsterId) const {
     for (const auto* list : {&run->battleDeck, &run->repositoryList})
         for (const auto& card : *list)
             if (card->cardType == "MonsterCard" && card->id == monsterId) ++copies;
+    return copies;
+}
+
+int Bot::CopiesHeld(const std::string& cardName) const {
+    const auto* run = state::PlayerData::instancePD;
+    int copies = 0;
+    if (!run) return 0;
+    for (const auto* list : {&run->battleDeck, &run->repositoryList})
+        for (const auto& card : *list) copies += card->cardName == cardName;
     return copies;
 }
 
@@ -386,6 +402,42 @@ bool Bot::OfferSpareCards() {
     return ++altarPageTurns < 50 && Tap("offerCardListPager/PageNext");
 }
 
+// Crystals onto the deck's monster cards, in deck order (the best first): the strongest crystal
+// each card can carry, while the fragments last.
+bool Bot::UpgradeDeck() {
+    if (platform::Node* window = FindBelow(engine.ScreenRoot(), "upGradePanel")) {
+        const auto* panel = window->GetComponent<base::UpGradePanel>();
+        const auto next = [&] {
+            ++upgradeTile;
+            platform::Node* close = FindBelow(*window, "CloseUpdatePanel");
+            return close && Tap(*close);
+        };
+        if (!panel || upgradesThisVisit >= kUpgradesPerVisit) return next();
+        std::size_t best = panel->Candidates().size();
+        for (std::size_t i = 0; i < panel->Candidates().size(); ++i)
+            if (best == panel->Candidates().size() || CrystalValue(*panel->Candidates()[i]) > CrystalValue(*panel->Candidates()[best]))
+                best = i;
+        if (best == panel->Candidates().size() || CrystalValue(*panel->Candidates()[best]) <= 0) return next();
+        if (panel->selectOption == panel->Candidates()[best]) {
+            platform::Node* upgrade = FindBelow(*window, "UpGrade");
+            if (upgrade && Tap(*upgrade)) return ++upgradesThisVisit, true;
+            return next();  // the fragments ran out, or the card is full
+        }
+        // The card's own crystals are listed above under the same names: look inside the list.
+        if (platform::Node* rows = FindBelow(*window, "optionsList"))
+            if (platform::Node* row = FindBelow(*rows, "option" + std::to_string(best)); row && Tap(*row)) return true;
+        if (platform::Node* pager = FindBelow(*window, "optionsListPager"))
+            if (platform::Node* page = FindBelow(*pager, "PageNext"); page && Tap(*page)) return true;
+        return next();
+    }
+    platform::Node* list = FindBelow(engine.ScreenRoot(), "upGradeCardList");
+    if (!list || upgradesThisVisit >= kUpgradesPerVisit) return false;
+    int index = 0;
+    for (const auto& tile : list->children())
+        if (tile->ActiveInHierarchy() && index++ == upgradeTile) return Tap(*tile) || (++upgradeTile, true);
+    return false;
+}
+
 // Every reward the offering points have opened: a deck slot, HP, an axe, a second capture card.
 bool Bot::TakeOfferRewards() {
     if (Tap("CloseLevelUpPanel")) return true;
@@ -419,8 +471,8 @@ bool Bot::RebuildDeck() {
         for (const auto& card : run->repositoryList) pool.push_back(card.get());
         deckPlan = PlanDeck(pool, run->deckMaxNum, elementsMet[targetDungeon], run->level, run->maxHP * 15 / 100);
         pageTurns = 0;
-        if (std::getenv("AUTOPLAY_DEBUG")) {
-            std::cerr << "deck for " << targetDungeon << ":";
+        if (options.trace) {
+            std::cerr << "  deck for " << targetDungeon << ":";
             for (const auto& [element, weight] : elementsMet[targetDungeon]) std::cerr << " " << element << "=" << weight;
             std::cerr << " |";
             for (const auto* card : deckPlan)
@@ -463,6 +515,14 @@ bool Bot::OnMenu() {
         case 21:
             if (RebuildDeck()) return true;
             if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
+            menuVisitStep = 25;
+            return true;
+        case 25:
+            if (Tap("ShowUpGradeListPanel")) ++menuVisitStep, upgradeTile = upgradesThisVisit = 0;
+            return true;
+        case 26:
+            if (UpgradeDeck()) return true;
+            if (!Tap("upGradeListPanel/frame/ClosePanel")) return false;
             menuVisitStep = 0;
             return true;
         case 10:
@@ -530,7 +590,15 @@ bool Bot::OnMenu() {
     }
 }
 
-bool Bot::OnEnd() { return TapFirstOf({"CrearSave", "saveDataPanel/frame/PlayDataSaveNode1", "CloseSaveDataPanel", "TitleBack"}); }
+// The cleared game goes to the slot, then back to the title: one tap each, in turn (the slot
+// stays tappable after the save).
+bool Bot::OnEnd() {
+    static constexpr std::array<const char*, 4> kTaps = {"CrearSave", "saveDataPanel/frame/PlayDataSaveNode1",
+                                                         "CloseSaveDataPanel", "TitleBack"};
+    if (endStep >= kTaps.size() || !Tap(kTaps[endStep])) return false;
+    ++endStep;
+    return true;
+}
 
 // A path names one node; a bare name may name several (a panel's button and the same button of
 // a hidden panel), and the finger goes to the first that it can reach.
@@ -575,7 +643,16 @@ std::string Bot::ProgressKey() const {
     return key.str();
 }
 
-void Bot::CheckInvariants(const char* where) { invariants.Check(State(), where, violations); }
+// The run and the profile after every action; a card held twice (in the deck and the repository
+// at once) can only be seen in the lists themselves.
+void Bot::CheckInvariants(const char* where) {
+    invariants.Check(Json{{"PlayerData", State("PlayerData")}, {"GameData", State("GameData")}}, where, violations);
+    const auto* run = state::PlayerData::instancePD;
+    if (!run) return;
+    for (const auto& inDeck : run->battleDeck)
+        for (const auto& held : run->repositoryList)
+            if (inDeck.get() == held.get()) violations.push_back(std::string(where) + ": a card both in the deck and the repository");
+}
 
 // A save and a reload of the same slot, the way the title's load list does it, must give back
 // the run field for field.
@@ -623,7 +700,8 @@ void Bot::ExpeditionEnded(const Json& run) {
     std::cerr << "expedition " << expeditions << ": " << (expeditionDungeon.empty() ? run.value("dungeonName", "?") : expeditionDungeon)
               << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
               << ", HP " << Int(run, "hp") << "/" << Int(run, "maxHP") << ", deck " << run["battleDeck"].size()
-              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", offering points "
+              << " cards of cost " << Int(run, "deckCost") << "/" << Int(run, "deckMaxNum") << ", repository "
+              << run["repositoryList"].size() << ", offering points "
               << Int(State("GameData"), "offerPoint");
     if (options.reportMemory) std::cerr << ", resident " << ResidentKilobytes() << " kB";
     std::cerr << "\n";

@@ -29,6 +29,7 @@ struct BotOptions {
     bool untilClear = false; // ...or play on until the game is cleared
     int expeditionCap = 300; // a game that is not cleared by then has failed
     bool reportMemory = false;
+    bool trace = false;  // every step, turn, deck and screen change on stderr
 };
 
 // Plays the real headless game as a player would: it reads what the screens show and report,
@@ -65,8 +66,10 @@ private:
     bool OfferSpareCards();
     bool RebuildDeck();
     bool TakeOfferRewards();
+    bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
     int CopiesHeld(int monsterId) const;
+    int CopiesHeld(const std::string& cardName) const;
     void MetMonster(const battle::BattleMonster& monster);
     bool TapCard(platform::Node& node);
     platform::Node* FindBelow(platform::Node& root, const std::string& name) const;
@@ -97,6 +100,7 @@ private:
     // What the bot remembers between decisions.
     std::string lastScreen;
     int menuVisitStep = 0;
+    std::size_t endStep = 0;  // the next tap on the closing screen
     int offersThisVisit = 0;
     int offersBeforeList = 0;
     int altarPageTurns = 0;
@@ -105,6 +109,8 @@ private:
     int deckTab = 0;     // the repository tab on show
     int pageTurns = 0;   // looking for the next card of the plan
     bool pageForward = true;
+    int upgradeTile = 0;  // the deck card being upgraded
+    int upgradesThisVisit = 0;
     bool heldBack = false;  // attackers waited out the last turn's guard
     std::string battleDungeon, battleElement;
     std::map<std::string, ElementWeights> elementsMet;  // by dungeon

@@ -28,6 +28,10 @@ void Invariants::Check(const Json& state, const std::string& where, std::vector<
                  std::to_string(Number(run, "deckMaxNum")));
         for (const char* key : {"fireElement", "waterElement", "earthElement", "windElement", "removeStone"})
             if (Number(run, key) < 0) fail(std::string(key) + " below 0");
+        for (const auto& card : run.value("battleDeck", Json::array()))
+            if (Number(card, "deckInFlag") != 1) fail("a deck card without deckInFlag 1");
+        for (const auto& card : run.value("repositoryList", Json::array()))
+            if (Number(card, "deckInFlag") != 0) fail("a repository card with deckInFlag " + std::to_string(Number(card, "deckInFlag")));
     }
     if (state.contains("GameData")) {
         const Json& profile = state["GameData"];

@@ -4,6 +4,7 @@
 
 #include "battle/BattleRules.h"
 #include "content/BattleCard.h"
+#include "content/Option.h"
 
 namespace autoplay {
 
@@ -32,6 +33,8 @@ double CardValue(const content::BattleCard& card, const ElementWeights& against,
     const double perUse = hit + 0.6 * card.guard + 0.5 * card.heal + support;
     return perUse / (std::max(0, card.coolTime) + 1);
 }
+
+double CrystalValue(const content::Option& crystal) { return crystal.attack + 0.6 * crystal.guard + 0.5 * crystal.heal; }
 
 std::vector<content::BattleCard*> PlanDeck(const std::vector<content::BattleCard*>& pool, int limit,
                                            const ElementWeights& against, int level, int guardBudget) {

@@ -6,6 +6,7 @@
 
 namespace content {
 class BattleCard;
+class Option;
 }
 
 namespace autoplay {
@@ -21,6 +22,9 @@ using ElementWeights = std::map<std::string, double>;
 // What a card adds per turn of rest against the monsters it will meet (none known: any): its hit,
 // with guard and heal at a discount, and the supports at what they usually multiply.
 double CardValue(const content::BattleCard& card, const ElementWeights& against, int level);
+
+// What a crystal adds to a card, weighed as a card's numbers are.
+double CrystalValue(const content::Option& crystal);
 
 // Capture cards a deck holds: the last boss falls only in a turn one of them attacks, and two
 // make sure one is ready.

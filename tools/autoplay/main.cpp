@@ -1,6 +1,6 @@
 // Plays the whole game headless from a new game and reports what happened as JSON:
 //
-//     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]
+//     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--trace] [--resources DIR]
 //              [--step-every-frame] [--event-log FILE]
 //
 // The clock passes over idle frames unless --step-every-frame is given; both play the same
@@ -26,7 +26,7 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "autoplay: " << problem << "\n"
-              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--resources DIR]\n"
+              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--trace] [--resources DIR]\n"
                  "                [--step-every-frame] [--event-log FILE]\n";
     return 2;
 }
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
             options.untilClear = true;
         } else if (flag == "--report-memory") {
             options.reportMemory = true;
+        } else if (flag == "--trace") {
+            options.trace = true;
         } else if (flag == "--resources" && hasValue) {
             resources = argv[++i];
         } else if (flag == "--step-every-frame") {
