@@ -129,7 +129,9 @@ nlohmann::ordered_json Bot::Play() {
                       " s of game time, on " + engine.CurrentScreen());
             break;
         }
-        if (Act()) CheckInvariants(engine.CurrentScreen().c_str());
+        // After every step, base camp action and battle (BattleEnded); a card chosen for a turn
+        // changes nothing they check.
+        if (Act() && engine.CurrentScreen() != "Battle") CheckInvariants(engine.CurrentScreen().c_str());
         Wait(kStep);
     }
     if (options.untilClear && !cleared) Violation("not cleared after " + std::to_string(expeditions) + " expeditions");
@@ -206,7 +208,8 @@ bool Bot::TapFirstOf(std::initializer_list<const char*> names) {
 bool Bot::OnField() {
     const Json field = State("Field");
     if (!field.is_object()) return false;
-    const Json run = State("PlayerData");
+    const auto* run = state::PlayerData::instancePD;
+    if (!run) return false;
     const int floor = Int(field, "floor");
     if (floor != lastFloor) {
         lastFloor = floor;
@@ -224,7 +227,7 @@ bool Bot::OnField() {
         return true;
     if (!field.value("waitingForChoice", false)) return false;
 
-    const int hp = Int(run, "hp"), maxHP = std::max(1, Int(run, "maxHP"));
+    const int hp = run->hp, maxHP = std::max(1, run->maxHP);
     const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
     const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
