@@ -160,7 +160,7 @@ bool Bot::Act() {
     if (screen != lastScreen) {
         if (options.trace) std::cerr << "  screen " << lastScreen << " -> " << screen << "\n";
         if (screen == "Menu" && (lastScreen == "Field" || lastScreen == "Battle")) ExpeditionEnded(State("PlayerData"));
-        if (screen == "Menu") menuVisitStep = 10, offersThisVisit = offersBeforeList = altarPageTurns = 0;  // the altar, the deck, the save, the next dungeon
+        if (screen == "Menu") visit = Visit::Altar, visitedMenu = true, offersThisVisit = offersBeforeList = altarPageTurns = 0;
         if (screen == "End") endStep = 0;
         if (screen == "End" && !cleared) {
             cleared = true;
@@ -193,7 +193,7 @@ bool Bot::OnDialogue() {
 
 // After the credits the game goes on from the saved slot, into the post-game.
 bool Bot::OnTitle() {
-    if (expeditions == 0 && menuVisitStep == 0) return Tap("NewGame");
+    if (!visitedMenu) return Tap("NewGame");
     // Back on the title in the middle of a game (after a defeat that led here): go on from the slot.
     if (Tap("SaveDataPanelOn")) return true;
     return Tap("PlayDataNode" + std::to_string(kSaveSlot));
@@ -511,27 +511,11 @@ bool Bot::RebuildDeck() {
 }
 
 bool Bot::OnMenu() {
-    switch (menuVisitStep) {
-        case 20:
-            if (Tap("ShowRepository")) ++menuVisitStep, deckPlan.clear(), deckPlanNext = 0, deckTab = 0;
+    switch (visit) {
+        case Visit::Altar:
+            if (Tap("ShowOfferListPanel")) visit = Visit::Offering;
             return true;
-        case 21:
-            if (RebuildDeck()) return true;
-            if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
-            menuVisitStep = 25;
-            return true;
-        case 25:
-            if (Tap("ShowUpGradeListPanel")) ++menuVisitStep, upgradeTile = upgradesThisVisit = 0;
-            return true;
-        case 26:
-            if (UpgradeDeck()) return true;
-            if (!Tap("upGradeListPanel/frame/ClosePanel")) return false;
-            menuVisitStep = 0;
-            return true;
-        case 10:
-            if (Tap("ShowOfferListPanel")) ++menuVisitStep;
-            return true;
-        case 11:
+        case Visit::Offering:
             if (OfferSpareCards()) return true;
             for (const char* busy : {"offerPanel", "offerEffectPanel"})
                 if (auto* panel = fingers->FindNode(busy); panel && panel->ActiveInHierarchy()) return false;
@@ -540,35 +524,52 @@ bool Bot::OnMenu() {
             if (!FindBelow(engine.ScreenRoot(), "offerListPanel") && offersThisVisit > offersBeforeList &&
                 offersThisVisit < 40) {
                 offersBeforeList = offersThisVisit;
-                menuVisitStep = 10;
+                visit = Visit::Altar;
                 return true;
             }
             Tap("ClosePanel");
-            menuVisitStep = 30;
+            visit = Visit::RewardShop;
             return true;
-        case 30:
-            if (Tap("ShowOfferShopPanel")) ++menuVisitStep;
+        case Visit::RewardShop:
+            if (Tap("ShowOfferShopPanel")) visit = Visit::Rewards;
             return true;
-        case 31:
+        case Visit::Rewards:
             if (TakeOfferRewards()) return true;
             if (!Tap("offerShopPanel/frame/ClosePanel")) return false;
-            menuVisitStep = 20;
+            visit = Visit::Repository;
             return true;
-        case 0:
-            if (Tap("ShowSaveDataPanel")) ++menuVisitStep;
-            return menuVisitStep > 0;
-        case 1:
+        case Visit::Repository:
+            if (Tap("ShowRepository")) visit = Visit::Deck, deckPlan.clear(), deckPlanNext = 0, deckTab = 0;
+            return true;
+        case Visit::Deck:
+            if (RebuildDeck()) return true;
+            if (!Tap("reipositoryPanel/frame/ClosePanel")) return false;
+            visit = Visit::Workshop;
+            return true;
+        case Visit::Workshop:
+            if (Tap("ShowUpGradeListPanel")) visit = Visit::Upgrades, upgradeTile = upgradesThisVisit = 0;
+            return true;
+        case Visit::Upgrades:
+            if (UpgradeDeck()) return true;
+            if (!Tap("upGradeListPanel/frame/ClosePanel")) return false;
+            visit = Visit::SaveList;
+            return true;
+        case Visit::SaveList:
+            if (!Tap("ShowSaveDataPanel")) return false;
+            visit = Visit::Save;
+            return true;
+        case Visit::Save:
             if (!Tap("saveDataPanel/frame/PlayDataSaveNode" + std::to_string(kSaveSlot))) return false;
             SaveAndReload();
-            ++menuVisitStep;
+            visit = Visit::CloseSaveList;
             return true;
-        case 2:
-            if (Tap("CloseSaveDataPanel")) ++menuVisitStep;
+        case Visit::CloseSaveList:
+            if (Tap("CloseSaveDataPanel")) visit = Visit::DungeonList;
             return true;
-        case 3:
-            if (Tap("ShowDungeonPanel")) ++menuVisitStep;
+        case Visit::DungeonList:
+            if (Tap("ShowDungeonPanel")) visit = Visit::Dungeon;
             return true;
-        case 4: {
+        case Visit::Dungeon: {
             // The furthest dungeon that is open; after two defeats in a row there, three rounds of
             // an easier one to grow stronger, one step easier for every training round lost.
             // Open nodes in the panel's order, which is the order they open in.
@@ -585,12 +586,13 @@ bool Bot::OnMenu() {
             atFrontier = !training;
             const int back = training ? std::min<int>(static_cast<int>(open.size()) - 1, 1 + trainingDefeats) : 0;
             if (!Tap(*open[open.size() - 1 - static_cast<std::size_t>(back)])) return false;
-            ++menuVisitStep;
+            visit = Visit::Go;
             return true;
         }
-        default:
+        case Visit::Go:
             return Tap("goButton");
     }
+    return false;
 }
 
 // The cleared game goes to the slot, then back to the title: one tap each, in turn (the slot
@@ -631,7 +633,7 @@ nlohmann::ordered_json Bot::State(const char* key) const { return engine.automat
 std::string Bot::ProgressKey() const {
     std::ostringstream key;
     const std::string& screen = engine.CurrentScreen();
-    key << screen << " " << menuVisitStep;
+    key << screen << " " << static_cast<int>(visit);
     if (screen == "Field") {
         const Json field = State("Field");
         key << " field " << field["position"].dump() << field["panels"].dump() << field["waitingForChoice"].dump();

@@ -99,7 +99,11 @@ private:
 
     // What the bot remembers between decisions.
     std::string lastScreen;
-    int menuVisitStep = 0;
+    // A base camp visit, in order: offerings, rewards, the deck, crystals, the save, the next dungeon.
+    enum class Visit { Altar, Offering, RewardShop, Rewards, Repository, Deck, Workshop, Upgrades, SaveList, Save,
+                       CloseSaveList, DungeonList, Dungeon, Go };
+    Visit visit = Visit::Altar;
+    bool visitedMenu = false;
     std::size_t endStep = 0;  // the next tap on the closing screen
     int offersThisVisit = 0;
     int offersBeforeList = 0;
