@@ -48,6 +48,9 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--cap", type=int, default=300)
     args = parser.parse_args()
+    if not os.access(args.autoplay, os.X_OK):
+        print(f"balance.py: {args.autoplay} is not a program that can be run (build the autoplay target)", file=sys.stderr)
+        return 2
 
     with ThreadPoolExecutor(args.jobs) as pool:
         reports = list(pool.map(lambda seed: play(args.autoplay, seed, args.cap), range(1, args.seeds + 1)))
