@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,6 @@
 #include "content/BattleCard.h"
 #include "content/MonsterDatabase.h"
 #include "platform/Engine.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "settings/PlayerSettings.h"
 #include "state/PlayerData.h"
 
@@ -40,14 +40,10 @@ std::unique_ptr<platform::Engine> StartedEngine() {
     platform::EngineConfig config;
     config.resourcesDir = ResourcesRoot();
     config.dataDir = std::filesystem::temp_directory_path() / "rerad-battle-bench";
-    std::filesystem::create_directories(config.dataDir);
     config.seed = 1;
-    auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
-    app::RegisterStartScreen(*engine);
-    engine->LoadScreen("Start");
-    // The start-up connects before it opens the title; a battle loaded earlier would be
-    // replaced by the title.
-    for (int frame = 0; frame < 5 * 60 && engine->CurrentScreen() != "Title"; ++frame) engine->Frame(kFrame);
+    // From the title: a battle loaded before the start-up connection ends would be replaced by it.
+    auto engine = app::StartHeadlessToTitle(config);
+    if (!engine) throw std::runtime_error("the title did not open");
     return engine;
 }
 

@@ -16,7 +16,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleResultPanel.h"
 #include "platform/Engine.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace {
@@ -32,12 +31,9 @@ std::unique_ptr<platform::Engine> EngineOn(const std::string& screen) {
     platform::EngineConfig config;
     config.resourcesDir = ResourcesRoot();
     config.dataDir = std::filesystem::temp_directory_path() / "rerad-clock-bench";
-    std::filesystem::create_directories(config.dataDir);
     config.seed = 1;
-    auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
-    app::RegisterStartScreen(*engine);
-    engine->LoadScreen("Start");
-    engine->Advance(3);  // through the start-up connection to the title
+    auto engine = app::StartHeadlessToTitle(config);
+    if (!engine) throw std::runtime_error("the title did not open");
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     run.eventKey.clear();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "app/StartScreen.h"
@@ -24,7 +25,6 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/dialogue/DialogueRunner.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace {
@@ -41,13 +41,9 @@ std::unique_ptr<platform::Engine> StartedEngine() {
     platform::EngineConfig config;
     config.resourcesDir = ResourcesRoot();
     config.dataDir = std::filesystem::temp_directory_path() / "rerad-field-bench";
-    std::filesystem::create_directories(config.dataDir);
     config.seed = 1;
-    auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
-    app::RegisterStartScreen(*engine);
-    engine->LoadScreen("Start");
-    // The services come up and the title opens after the start-up connection.
-    for (int i = 0; i < kFrameLimit && engine->CurrentScreen() != "Title"; ++i) engine->Frame(kFrame);
+    auto engine = app::StartHeadlessToTitle(config);
+    if (!engine) throw std::runtime_error("the title did not open");
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     run.eventKey.clear();

@@ -1,5 +1,8 @@
 #include "app/StartScreen.h"
 
+#include <filesystem>
+
+
 #include "audio/AudioServices.h"
 #include "base/BaseScreens.h"
 #include "battle/BattleScreens.h"
@@ -12,6 +15,7 @@
 #include "title/ConnectionPanel.h"
 #include "title/TitleScreens.h"
 #include "title/TitleServices.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace app {
 
@@ -41,6 +45,18 @@ void RegisterStartScreen(platform::Engine& engine) {
     field::RegisterFieldScreens(engine);
     battle::RegisterBattleScreens(engine);
     story::RegisterStoryScreens(engine);
+}
+
+std::unique_ptr<platform::Engine> StartHeadlessToTitle(platform::EngineConfig config) {
+    std::filesystem::create_directories(config.dataDir);
+    auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
+    RegisterStartScreen(*engine);
+    engine->LoadScreen("Start");
+    // The services come up, the start-up connection is made, then the title opens.
+    constexpr float kFrame = 1.0f / 60;
+    for (int frame = 0; frame < 10 * 60 && engine->CurrentScreen() != "Title"; ++frame) engine->Frame(kFrame);
+    if (engine->CurrentScreen() != "Title") return nullptr;
+    return engine;
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <unistd.h>
@@ -348,23 +349,22 @@ bool Bot::WantsCard(int monsterId) const {
     return !offeredBefore || CopiesHeld(monsterId) == 0;
 }
 
-int Bot::CopiesHeld(int monsterId) const {
+// Cards the party holds, in the deck and the repository, that match.
+int Bot::CardsHeld(const std::function<bool(const content::BattleCard&)>& matches) const {
     const auto* run = state::PlayerData::instancePD;
     int copies = 0;
     if (!run) return 0;
     for (const auto* list : {&run->battleDeck, &run->repositoryList})
-        for (const auto& card : *list)
-            if (card->cardType == "MonsterCard" && card->id == monsterId) ++copies;
+        for (const auto& card : *list) copies += matches(*card);
     return copies;
 }
 
+int Bot::CopiesHeld(int monsterId) const {
+    return CardsHeld([&](const content::BattleCard& card) { return card.cardType == "MonsterCard" && card.id == monsterId; });
+}
+
 int Bot::CopiesHeld(const std::string& cardName) const {
-    const auto* run = state::PlayerData::instancePD;
-    int copies = 0;
-    if (!run) return 0;
-    for (const auto* list : {&run->battleDeck, &run->repositoryList})
-        for (const auto& card : *list) copies += card->cardName == cardName;
-    return copies;
+    return CardsHeld([&](const content::BattleCard& card) { return card.cardName == cardName; });
 }
 
 // The monsters of a dungeon teach the bot what elements its deck should answer: every fight

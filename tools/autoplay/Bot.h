@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ private:
     bool TakeOfferRewards();
     bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
+    int CardsHeld(const std::function<bool(const content::BattleCard&)>& matches) const;
     int CopiesHeld(int monsterId) const;
     int CopiesHeld(const std::string& cardName) const;
     void MetMonster(const battle::BattleMonster& monster);

@@ -40,7 +40,6 @@
 #include "content/MonsterDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/BaseCardData.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
@@ -231,14 +230,10 @@ std::unique_ptr<platform::Engine> StartedEngine(const std::filesystem::path& res
     platform::EngineConfig config;
     config.resourcesDir = resources;
     config.dataDir = std::filesystem::temp_directory_path() / "rerad-balance";
-    std::filesystem::create_directories(config.dataDir);
     config.seed = 1;
-    auto engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
-    app::RegisterStartScreen(*engine);
-    engine->LoadScreen("Start");
-    // The start screen hands over to the title on its own; fights begin from there.
-    for (int i = 0; i < 600 && engine->CurrentScreen() != "Title"; ++i) engine->Frame(kFrame);
-    if (engine->CurrentScreen() != "Title") {
+    // Fights begin from the title, once the start-up is over.
+    auto engine = app::StartHeadlessToTitle(config);
+    if (!engine) {
         std::cerr << "balance_battles: the game did not reach the title screen\n";
         std::exit(1);
     }
