@@ -67,6 +67,8 @@ void BuildMenu(Node& root) {
     menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
     menu.playerStatus = &field::PlayerStatus::Build(root, {0, 500});
     BuildMenuButtons(root, menu);
+    // With the menu's own buttons, so that every panel opened later covers it.
+    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
 
     menu.repository = &BuildRepositoryPanel(root);
     menu.reipositoryPanel = menu.repository->container;
@@ -86,7 +88,6 @@ void BuildMenu(Node& root) {
     tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
     menu.tutorialPanel = tutorials.container;
     menu.saveDataPanel = &BuildSaveList(root);
-    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
     menu.deckListPanel = &BuildDeckListPanel(root);

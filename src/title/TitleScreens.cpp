@@ -147,13 +147,13 @@ void BuildTitle(Node& root) {
     auto& title = root.AddChild("TitleManager").AddComponent<TitleManager>();
     title.privacyPolicyUrl = content::GameSettings::Current().build.privacyPolicyUrl;
     BuildMainMenu(root, title);
+    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {275, -470}, {130, 64});
     // Windows come after the menu so that they draw on top of it.
     auto& antenHolder = root.AddChild("antenLayer");
     BuildLoadList(root, title, BuildBlackout(antenHolder));
     BuildCredits(root, title);
     BuildSupportPanel(root, title);
     BuildMessageWindow(root, title);
-    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {275, -470}, {130, 64});
     antenHolder.SetAsLastSibling();
 }
 
