@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/StartScreen.h"
@@ -226,10 +228,22 @@ void PrintCards() {
     }
 }
 
+// Each run has a save folder of its own, removed at exit: runs side by side (as the tests are)
+// would otherwise share the first start's files while one of them writes them.
+struct ScratchDataDir {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("rerad-balance-" + std::to_string(::getpid()));
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::unique_ptr<platform::Engine> StartedEngine(const std::filesystem::path& resources) {
+    static ScratchDataDir dataDir;
     platform::EngineConfig config;
     config.resourcesDir = resources;
-    config.dataDir = std::filesystem::temp_directory_path() / "rerad-balance";
+    config.dataDir = dataDir.path;
     config.seed = 1;
     // Fights begin from the title, once the start-up is over.
     auto engine = app::StartHeadlessToTitle(config);
