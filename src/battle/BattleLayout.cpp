@@ -72,6 +72,26 @@ Node& AddWindow(Node& overlay, Vec2 size, Vec2 position = {0, 0}) {
     return window;
 }
 
+// Where the monster's picture stands in its view.
+constexpr Vec2 kMonsterPlace{0, 50};
+
+// A boss does not simply appear: it drops in from above, lands with a jolt that swells it past
+// its size and settles. It fits in the alert's last second, between the monster's appearance
+// and the start of the battle, and runs at the battle's speed like every clip of the screen.
+platform::AnimationClip BossEntranceClip() {
+    constexpr float kScale = BattleMonster::kBossScale;
+    constexpr float kLand = 0.35f;
+    platform::AnimationClip clip;
+    clip.name = BattleMonster::kEntranceClip;
+    clip.length = 0.9f;
+    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {0.15f, 1}}});
+    clip.tracks.push_back(
+        {platform::AnimationTrack::Property::PositionY, {{0, kMonsterPlace.y + 320}, {kLand, kMonsterPlace.y - 12}, {0.55f, kMonsterPlace.y}}});
+    clip.tracks.push_back({platform::AnimationTrack::Property::Scale,
+                           {{0, kScale * 0.6f}, {kLand, kScale * 0.9f}, {0.5f, kScale * 1.12f}, {0.7f, kScale * 0.97f}, {0.9f, kScale}}});
+    return clip;
+}
+
 void BuildMonster(BattleManager& manager, Node& root) {
     auto& view = root.AddChild("enemyView");
     view.size = {720, 560};
@@ -81,8 +101,10 @@ void BuildMonster(BattleManager& manager, Node& root) {
     manager.enemyView = &view;
 
     monster.monsterNameText = &AddText(view, "monsterNameText", {0, 250}, {420, 50}, 38);
-    auto& image = view.AddChild("enemyImage", {0, 50}, {300, 300});
+    auto& image = view.AddChild("enemyImage", kMonsterPlace, {300, 300});
     monster.monsterSprite = &image.AddComponent<platform::Image>();
+    monster.entrance = &image.AddComponent<platform::Animator>();
+    monster.entrance->AddClip(BossEntranceClip());
     manager.enemyImage = &image;
 
     monster.hpSlider = &AddSlider(view, "hpSlider", {0, -128}, {420, 22}, {0.85f, 0.3f, 0.3f, 1});
