@@ -1268,6 +1268,119 @@ def long_dragon(m, r, p, s, o):
         m.path("M %d,%d q %d,%d %d,%d" % (x, y, 14, -10, 28, 0), "none", p.light, 3, opacity=0.7)
 
 
+def bee(m, r, p, s, o):
+    """A bee side on: striped abdomen with a sting, two pairs of clear wings, legs tucked
+    under; the clockwork one is brass, riveted, with a key in its back."""
+    brass = o.get("clockwork")
+    body, dark = ("#d8a838", "#5a3a10") if brass else ("#f2c230", "#3a2a10")
+    stripe = "#8a5a20" if brass else INK
+    ax, ay, tx, ty, hx, hy = 92, 150, 150, 132, 190, 118
+    shadow(m, 130, rx=76)
+    for k in range(3):
+        x = tx - 14 + k * 14
+        m.polyline([(x, ty + 14), (x - 6, ty + 44), (x - 2, 200 - k * 6)], dark, 4)
+    for dx, dy, rx, ry in ((-6, -48, 44, 20), (20, -40, 34, 15)):
+        m.ellipse(tx + dx, ty + dy, rx, ry, "#e8f4ff", "#4a6a8a", 2, opacity=0.75)
+    m.polygon([(ax - 58, ay + 4), (ax - 80, ay + 12), (ax - 56, ay + 16)], INK, dark, 2)
+    m.ellipse(ax, ay, 56, 38, body, dark, LINE)
+    for k in range(3):
+        x = ax - 30 + k * 22
+        m.path("M %d,%d Q %d,%d %d,%d" % (x, ay - 34, x - 8, ay, x, ay + 34), "none", stripe, 9)
+    if brass:
+        for k in range(5):
+            m.circle(ax - 40 + k * 20, ay + 26 - abs(k - 2) * 6, 3, "#f4e0a0", dark, 1)
+        m.line(ax - 4, ay - 38, ax - 4, ay - 60, dark, 4)
+        m.ellipse(ax - 14, ay - 64, 10, 7, "none", dark, 4)
+        m.ellipse(ax + 6, ay - 64, 10, 7, "none", dark, 4)
+    m.circle(tx, ty, 24, blend(body, dark, 0.25), dark, LINE)
+    m.circle(hx, hy, 22, body, dark, LINE)
+    m.polyline([(hx - 4, hy - 18), (hx - 4, hy - 44), (hx - 16, hy - 52)], dark, 3)
+    m.polyline([(hx + 6, hy - 18), (hx + 12, hy - 44), (hx + 26, hy - 48)], dark, 3)
+    if brass:
+        m.circle(hx + 6, hy - 2, 9, "#e84a4a", dark, 2)
+        m.circle(hx + 6, hy - 2, 3, "#ffffff")
+    else:
+        eye(m, hx + 6, hy - 4, 8, p)
+        m.arc(hx + 8, hy + 8, 6, 20, 160, dark, 2)
+
+
+def lava(m, r, p, s, o):
+    """マグマル: a lump of cooling lava, dark crust split by glowing cracks, molten rock
+    running off it into a trail that hardens behind."""
+    cx = 128
+    shadow(m, rx=92)
+    m.path("M %d,%d Q %d,%d %d,%d" % (cx - 120, 230, cx - 80, 216, cx - 40, 224), "none", "#3a2a2a", 12)
+    m.path("M %d,%d Q %d,%d %d,%d" % (cx - 120, 230, cx - 80, 216, cx - 40, 224), "none", "#e8602a", 4)
+    pts = []
+    for k in range(14):
+        a = math.pi + math.pi * k / 13
+        rad = r.uniform(70, 86)
+        pts.append((cx + math.cos(a) * rad, 212 + math.sin(a) * rad * 1.1))
+    pts += [(cx + 84, 226), (cx - 84, 226)]
+    for k in range(4, 0, -1):
+        m.circle(cx, 160, 40 + k * 14, "#ff8a3a", opacity=0.1)
+    m.polygon(pts, "#4a3434", "#1a0e0e", LINE)
+    for k in range(7):
+        x0, y0 = cx + r.uniform(-60, 60), r.uniform(140, 210)
+        crack = [(x0, y0)]
+        for _ in range(3):
+            x0 += r.uniform(-18, 18)
+            y0 += r.uniform(-16, 6)
+            crack.append((x0, y0))
+        m.polyline(crack, "#ff6a20", 6)
+        m.polyline(crack, "#ffd040", 2)
+    for x in (cx - 50, cx + 10, cx + 60):
+        m.path("M %d,%d Q %d,%d %d,%d Q %d,%d %d,%d Z" % (x - 9, 220, x - 7, 240, x, 242, x + 7, 240, x + 9, 220), "#ff7a2a", "#a03010", 2)
+    for side in (-1, 1):
+        m.ellipse(cx + side * 22, 170, 10, 7, "#ffd040", "#a03010", 2)
+        m.circle(cx + side * 22, 171, 3.5, INK)
+    m.path("M %d,%d Q %d,%d %d,%d" % (cx - 20, 194, cx, 186, cx + 20, 194), "none", "#ffb030", 4)
+
+
+def leech(m, r, p, s, o):
+    """ヒルヒル: a fat ringed leech, swollen with what it drank, rearing its round sucker."""
+    shadow(m, rx=90)
+    pts = [(40 + k * 17, 208 - 60 * math.sin(min(1.0, k / 8) * math.pi * 0.5) ** 2) for k in range(10)]
+    for i, (x, y) in enumerate(pts):
+        rad = 18 + 14 * math.sin(math.pi * (i + 1) / 11)
+        m.ellipse(x, y, rad * 0.8, rad, p.body if i % 2 else blend(p.body, p.dark, 0.25), p.dark, 3)
+    m.ellipse(pts[4][0], pts[4][1] + 6, 30, 14, "#c0304a", opacity=0.35)
+    hx, hy = pts[-1]
+    m.ellipse(hx + 14, hy - 6, 22, 24, p.body, p.dark, LINE)
+    m.ellipse(hx + 24, hy - 6, 10, 16, "#7a1a2a", p.dark, 3)
+    for k in range(6):
+        a = math.tau * k / 6
+        m.circle(hx + 24 + math.cos(a) * 6, hy - 6 + math.sin(a) * 11, 1.8, "#fff6e0")
+    eye(m, hx + 4, hy - 22, 5, p)
+
+
+def moth(m, r, p, s, o):
+    """トキノムシ: a moth that eats time, a clock face on each wing, its hands awry."""
+    cx, cy = 128, 124
+    shadow(m, rx=60)
+    for side in (-1, 1):
+        m.path("M %d,%d C %d,%d %d,%d %d,%d Z" % (cx, cy - 6, cx + side * 60, cy - 110, cx + side * 130, cy - 40, cx + side * 6, cy + 10),
+               p.body, p.dark, LINE)
+        m.path("M %d,%d C %d,%d %d,%d %d,%d Z" % (cx, cy + 4, cx + side * 90, cy + 30, cx + side * 80, cy + 100, cx + side * 4, cy + 20),
+               blend(p.body, p.dark, 0.2), p.dark, LINE)
+        fx, fy = cx + side * 62, cy - 44
+        m.circle(fx, fy, 24, "#fff6e0", p.dark, 3)
+        for k in range(12):
+            a = math.tau * k / 12
+            m.line(fx + math.cos(a) * 18, fy + math.sin(a) * 18, fx + math.cos(a) * 22, fy + math.sin(a) * 22, p.dark, 2)
+        a0, a1 = r.uniform(0, math.tau), r.uniform(0, math.tau)
+        m.line(fx, fy, fx + math.cos(a0) * 16, fy + math.sin(a0) * 16, INK, 3)
+        m.line(fx, fy, fx + math.cos(a1) * 11, fy + math.sin(a1) * 11, INK, 4)
+        m.circle(cx + side * 46, cy + 46, 10, p.accent, p.dark, 2)
+    m.ellipse(cx, cy + 24, 14, 50, blend(p.body, p.dark, 0.4), p.dark, LINE)
+    for k in range(4):
+        m.line(cx - 12, cy + 10 + k * 14, cx + 12, cy + 10 + k * 14, p.dark, 2)
+    m.circle(cx, cy - 32, 16, blend(p.body, p.dark, 0.3), p.dark, LINE)
+    for side in (-1, 1):
+        m.path("M %d,%d Q %d,%d %d,%d" % (cx + side * 6, cy - 46, cx + side * 20, cy - 80, cx + side * 40, cy - 86), "none", p.dark, 3)
+        eye(m, cx + side * 7, cy - 34, 5, p)
+
+
 def colours(body, dark, light, accent):
     return Palette(body, dark, light, accent)
 
@@ -1341,6 +1454,11 @@ SPECIES = {
     "ツバサ兵": (winged_soldier, {}, None),
     "ヒリュウ": (long_dragon, {}, None),
     "スイリュウ": (long_dragon, {}, None),
+    "ハチミツバチ": (bee, {}, None),
+    "カラクリ蜂": (bee, {"clockwork": True}, None),
+    "マグマル": (lava, {}, None),
+    "トキノムシ": (moth, {}, None),
+    "ヒルヒル": (leech, {}, colours("#5a4a3a", "#1e140c", "#9a8a6a", "#e84a4a")),
     "ホシクイ": (quadruped, {"ears": "round", "snout": "trunk", "starbelly": True, "tail": "thin", "angry": False},
                colours("#2a3468", "#0c1030", "#6a7ab8", "#f2d040")),
 }
@@ -1353,8 +1471,8 @@ OWN_COLOURS = {
 }
 
 # Shared-plan features a name asks for (the plan's variant bits): the one-eyed statue's
-# single glowing eye.
-VARIANTS = {"ヒトツメ像": 5}
+# single glowing eye, the ball of light's rays and ring (no tentacles).
+VARIANTS = {"ヒトツメ像": 5, "ヒカリノタマ": 1}
 
 # Bosses stand in an aura of their own colour; the one drawn with a shared plan (ぷにまる) also
 # gets a larger body.
@@ -1378,5 +1496,6 @@ BODIES = {
     "great_worm": great_worm, "great_croc": great_croc, "lich": lich, "ice_lady": ice_lady, "hydra": hydra,
     "great_dragon": great_dragon, "scorpion": scorpion, "spider": spider, "pillbug": pillbug, "doll": doll,
     "armour": armour, "snowman": snowman, "icicle": icicle, "mud": mud, "vortex": vortex,
-    "winged_soldier": winged_soldier, "long_dragon": long_dragon,
+    "winged_soldier": winged_soldier, "long_dragon": long_dragon, "bee": bee, "lava": lava, "leech": leech,
+    "moth": moth,
 }
