@@ -1354,6 +1354,39 @@ def leech(m, r, p, s, o):
     eye(m, hx + 4, hy - 22, 5, p)
 
 
+def behemoth(m, r, p, s, o):
+    """ベヒーモス: the cave's great beast, a humped mountain of muscle on pillar legs, its
+    head low between sweeping horns, tusks up, a ridge of spikes along its back."""
+    shadow(m, 124, rx=112)
+    hide, dark = p.body, p.dark
+    m.polyline([(34, 150), (14, 170), (10, 196)], dark, 16)
+    m.polyline([(34, 150), (14, 170), (10, 196)], hide, 10)
+    for x, top in ((52, 170), (86, 180), (150, 180), (186, 170)):
+        m.rect(x - 18, top, x + 18, 228, blend(hide, dark, 0.3), dark, LINE, radius=8)
+        for k in (-10, 0, 10):
+            m.polygon([(x + k - 4, 226), (x + k, 234), (x + k + 4, 226)], "#f2e6c8", dark, 1.5)
+    m.path("M %d,%d C %d,%d %d,%d %d,%d C %d,%d %d,%d %d,%d Z" %
+           (30, 190, 10, 120, 70, 56, 130, 62, 190, 66, 226, 120, 210, 196), hide, dark, LINE)
+    for k in range(8):
+        t = k / 7
+        x = 40 + 150 * t
+        y = 96 - 40 * math.sin(math.pi * (0.1 + 0.8 * t)) + 10
+        m.polygon([(x - 10, y + 8), (x + 2, y - 26), (x + 10, y + 8)], o.get("spikecolor", "#8a5a2b"), dark, 2)
+    m.path("M %d,%d Q %d,%d %d,%d" % (60, 180, 120, 150, 190, 180), "none", blend(hide, "#ffffff", 0.25), 10, opacity=0.5)
+    hx, hy = 196, 150
+    for side, lean in ((-1, -1), (1, 1)):
+        m.path("M %d,%d Q %d,%d %d,%d Q %d,%d %d,%d Z" % (hx + side * 16, hy - 30, hx + side * 70, hy - 70, hx + side * 40, hy - 110,
+                                                       hx + side * 52, hy - 64, hx + side * 4, hy - 22), "#f2e6c8", "#6a5a3a", 3)
+    m.ellipse(hx, hy, 40, 36, hide, dark, LINE)
+    m.ellipse(hx + 10, hy + 20, 26, 16, blend(hide, "#ffffff", 0.2), dark, 3)
+    for side in (-1, 1):
+        m.polygon([(hx + 10 + side * 16, hy + 26), (hx + 10 + side * 22, hy + 2), (hx + 10 + side * 24, hy + 28)], "#ffffff", dark, 2)
+        m.circle(hx + 10 + side * 8, hy + 18, 3, INK)
+        m.ellipse(hx + side * 16, hy - 10, 7, 5, p.accent, dark, 2)
+        m.circle(hx + side * 16, hy - 10, 2.5, INK)
+        m.line(hx + side * 26, hy - 22, hx + side * 6, hy - 14, dark, 4)
+
+
 def moth(m, r, p, s, o):
     """トキノムシ: a moth that eats time, a clock face on each wing, its hands awry."""
     cx, cy = 128, 124
@@ -1401,8 +1434,7 @@ SPECIES = {
     "コダマリス": (quadruped, {"ears": "pointed", "tail": "bushy", "angry": False, "long": 0.8, "tailcolor": "#c89a6a"}, None),
     "キマイラ": (quadruped, {"ears": "pointed", "mane": True, "wings": True, "tail": "thin", "teeth": True, "head": 1.15,
                          "goat": True, "snaketail": True}, None),
-    "ベヒーモス": (quadruped, {"ears": "none", "horns": 2, "spikes": True, "snout": "long", "teeth": True, "head": 1.25, "long": 1.1,
-                          "horncolor": "#f2e6c8", "spikecolor": "#8a5a2b"}, colours("#7a5a3a", "#2e1c0c", "#a88a60", "#e8b040")),
+    "ベヒーモス": (behemoth, {"spikecolor": "#8a5a2b"}, colours("#7a5a3a", "#2e1c0c", "#a88a60", "#e8b040")),
     "オニワニ": (quadruped, {"ears": "none", "low": True, "snout": "long", "teeth": True, "tail": "long", "long": 1.25, "horns": 2}, None),
     "ギュスターヴ": (great_croc, {}, colours("#4a6a5a", "#1a2a22", "#8aa890", "#e8c547")),
     "ヒノコザル": (humanoid, {"tail": "fire", "ears": "round", "face": "#f2c8a0", "angry": True}, None),
@@ -1489,7 +1521,7 @@ def species(name):
 # different silhouettes: a rabbit's ears, a lizard's low long body.
 BODIES = {
     "rabbit": quadruped, "small_beast": quadruped, "lizard": quadruped, "beast": quadruped, "chimera": quadruped,
-    "behemoth": quadruped, "upright": humanoid, "kappa": humanoid, "owl": bird, "bird": bird, "bat": bird, "rift_bird": bird,
+    "behemoth": behemoth, "upright": humanoid, "kappa": humanoid, "owl": bird, "bird": bird, "bat": bird, "rift_bird": bird,
     "sapling": tree, "old_tree": tree, "mushroom": mushroom, "grass_ball": grass_ball, "acorn": acorn, "pot": pot,
     "vine": vine, "moss": moss, "skeleton": skeleton, "cactus": cactus, "crab": crab, "shell": shell, "jelly": jelly,
     "oni": oni_god, "tanuki": tanuki_boss, "world_spirit": world_spirit, "griffin": griffin, "sandworm": sandworm,
