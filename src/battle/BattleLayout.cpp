@@ -72,7 +72,7 @@ Node& AddWindow(Node& overlay, Vec2 size, Vec2 position = {0, 0}) {
     return window;
 }
 
-// Where the monster's picture stands in its view.
+// Where the monster stands in its view.
 constexpr Vec2 kMonsterPlace{0, 50};
 
 // A boss does not simply appear: it drops in from above, lands with a jolt that swells it past
@@ -85,8 +85,7 @@ platform::AnimationClip BossEntranceClip() {
     clip.name = BattleMonster::kEntranceClip;
     clip.length = 0.9f;
     clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {0.15f, 1}}});
-    clip.tracks.push_back(
-        {platform::AnimationTrack::Property::PositionY, {{0, kMonsterPlace.y + 320}, {kLand, kMonsterPlace.y - 12}, {0.55f, kMonsterPlace.y}}});
+    clip.tracks.push_back({platform::AnimationTrack::Property::PositionY, {{0, 320}, {kLand, -12}, {0.55f, 0}}});
     clip.tracks.push_back({platform::AnimationTrack::Property::Scale,
                            {{0, kScale * 0.6f}, {kLand, kScale * 0.9f}, {0.5f, kScale * 1.12f}, {0.7f, kScale * 0.97f}, {0.9f, kScale}}});
     return clip;
@@ -101,9 +100,12 @@ void BuildMonster(BattleManager& manager, Node& root) {
     manager.enemyView = &view;
 
     monster.monsterNameText = &AddText(view, "monsterNameText", {0, 250}, {420, 50}, 38);
+    // The hit effects and numbers go on enemyImage; the picture is its own child, so a boss's
+    // size and entrance leave them as they are for every monster.
     auto& image = view.AddChild("enemyImage", kMonsterPlace, {300, 300});
-    monster.monsterSprite = &image.AddComponent<platform::Image>();
-    monster.entrance = &image.AddComponent<platform::Animator>();
+    auto& picture = image.AddChild("monsterPicture", {0, 0}, {300, 300});
+    monster.monsterSprite = &picture.AddComponent<platform::Image>();
+    monster.entrance = &picture.AddComponent<platform::Animator>();
     monster.entrance->AddClip(BossEntranceClip());
     manager.enemyImage = &image;
 

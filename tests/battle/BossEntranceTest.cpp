@@ -28,7 +28,7 @@ TEST_F(BossEntranceTest, ABossComesInLargeAndIsAtRestWhenTheBattleStarts) {
         test.Frames(1);
         manager = test.engine->ScreenRoot().GetComponentInChildren<BattleManager>();
         ASSERT_NE(manager, nullptr);
-        platform::Node& image = *manager->enemyImage;
+        platform::Node& image = manager->battleMonster->monsterSprite->node();
         const platform::Vec2 rest = image.position;
         bool moved = false;
         ASSERT_TRUE(Until(
