@@ -385,7 +385,15 @@ PLAN_WORDS = [
 # bodies of creatures.py come first.
 SHARED_BODIES = {"slime": slime, "golem": golem, "ghost": ghost, "flower": plant, "insect": insect,
                  "serpent": serpent, "dragon": dragon, "orb": orb}
-BODY_TABLE = bodies.load()
+_body_table = None
+
+
+def body_table():
+    """bodies.csv, read once; a broken row raises ValueError naming its line."""
+    global _body_table
+    if _body_table is None:
+        _body_table = bodies.load()
+    return _body_table
 
 
 def plan_of_body(body):
@@ -398,8 +406,9 @@ def plan_of_body(body):
 def body_plan(monster_id, name, info):
     """The body table's plan for the name; a monster not in it yet gets one from the
     words of its name or card text (and the content checker asks for its row)."""
-    if name in BODY_TABLE:
-        return plan_of_body(BODY_TABLE[name])
+    table = body_table()
+    if name in table:
+        return plan_of_body(table[name])
     known = creatures.species(name)
     if known:
         return known[0]
@@ -428,7 +437,7 @@ def draw_monster(monster_id, element, rank, name="", info="", ordinal=None):
     plan = body_plan(monster_id, name, info)
     if known:
         if known[0] is not plan:
-            raise ValueError("%s: bodies.csv says %s, the species table draws %s" % (name, BODY_TABLE.get(name), known[0].__name__))
+            raise ValueError("%s: bodies.csv says %s, the species table draws %s" % (name, body_table().get(name), known[0].__name__))
         return draw_species(m, r, known, element, name)
     variant = (ordinal if ordinal is not None else monster_id // len(BODY_PLANS)) % 10
     variant = creatures.VARIANTS.get(name, variant)
