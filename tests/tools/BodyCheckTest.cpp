@@ -30,6 +30,8 @@ const BodyCase kCases[] = {
      ":7: no monster is named オバケ"},
     {"a name given twice", "name,body\nぷにまる,slime\nヤマビコ,ghost\nノロイ人形,doll\nボウレイ騎士,armour\nセイレイ,ghost\nぷにまる,orb\n",
      ":7: ぷにまる has a body already (line 2)"},
+    {"a table without its header", "ぷにまる,slime\nヤマビコ,ghost\nノロイ人形,doll\nボウレイ騎士,armour\nセイレイ,ghost\n",
+     ":1: expected the header name,body"},
     {"a row that is not name,body", "name,body\nぷにまる,slime\nヤマビコ\nノロイ人形,doll,extra\nボウレイ騎士,armour\nセイレイ,,\n",
      ":3: expected name,body"},
 };

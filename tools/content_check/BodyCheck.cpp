@@ -39,7 +39,11 @@ void BodyCheck::Check(std::string_view text) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view row = text.substr(start, end - start);
         start = end + 1;
-        if (++line == 1 || Trimmed(row).empty()) continue;  // the header
+        if (++line == 1) {
+            if (Trimmed(row) != "name,body") Report(line, "expected the header name,body");
+            continue;
+        }
+        if (Trimmed(row).empty()) continue;
         const std::size_t comma = row.find(',');
         const std::string name = Trimmed(row.substr(0, comma));
         const std::string body = comma == std::string_view::npos ? std::string() : Trimmed(row.substr(comma + 1));
