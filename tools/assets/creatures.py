@@ -124,9 +124,9 @@ def quadruped(m, r, p, s, o):
         horn(m, hx - hr * 0.4 + k * hr * 0.6, hy - hr * 0.75, 30 + k * 6, -0.7 + k * 0.9, p, o.get("horncolor"))
     if o.get("goat"):
         # The chimera's second head, a goat's, on a neck out of its back.
-        gx, gy = bx - rx * 0.1, by - ry - 62
-        m.polyline([(bx + rx * 0.1, by - ry * 0.6), (gx + 4, gy + 30), (gx, gy)], p.dark, 24)
-        m.polyline([(bx + rx * 0.1, by - ry * 0.6), (gx + 4, gy + 30), (gx, gy)], "#d8d0b8", 18)
+        gx, gy = bx - rx * 0.15, by - ry - 34
+        m.polyline([(bx + rx * 0.1, by - ry * 0.6), (gx + 4, gy + 18), (gx, gy)], p.dark, 26)
+        m.polyline([(bx + rx * 0.1, by - ry * 0.6), (gx + 4, gy + 18), (gx, gy)], "#d8d0b8", 20)
         for side in (-1, 1):
             m.path("M %d,%d Q %d,%d %d,%d" % (gx + side * 8, gy - 12, gx + side * 34, gy - 40, gx + side * 30, gy - 6),
                    "none", "#6a5a40", 7)
@@ -137,9 +137,10 @@ def quadruped(m, r, p, s, o):
     if o.get("snaketail"):
         # The third head: a snake at the end of its tail.
         sx, sy = bx - rx - 34, by - 50
-        m.ellipse(sx - 6, sy - 10, 17, 12, "#5a9a4a", "#1f4a1a", 3)
-        m.polyline([(sx - 22, sy - 12), (sx - 34, sy - 14), (sx - 40, sy - 20)], "#c0304a", 3)
-        m.circle(sx - 10, sy - 14, 3.5, "#f2d040", "#1f4a1a", 1)
+        # It turns back towards the front, so it stays inside the picture.
+        m.ellipse(sx + 10, sy - 12, 16, 11, "#5a9a4a", "#1f4a1a", 3)
+        m.polyline([(sx + 25, sy - 10), (sx + 36, sy - 12), (sx + 42, sy - 18)], "#c0304a", 3)
+        m.circle(sx + 14, sy - 16, 3.5, "#f2d040", "#1f4a1a", 1)
     if o.get("starbelly"):
         # The star eater's belly shines with the stars it swallowed.
         m.ellipse(bx, by + ry * 0.2, rx * 0.7, ry * 0.6, "#fff2ad", p.dark, 2, opacity=0.85)
@@ -661,8 +662,9 @@ def griffin(m, r, p, s, o):
     for side in (-1, 1):
         tip = bx + side * 10
         wing = [(bx - 10, by - 30), (tip - 70, 26), (tip - 40, 40), (tip - 10, 18), (tip + 10, 44), (tip + 40, 30), (bx + 40, by - 24)]
-        if side > 0:
-            wing = [(x + 26, y + 6) for x, y in wing[:-1]] + [(bx + 40, by - 24)]
+        # The far wing spreads back, the near one forward, so both show.
+        shift = (30, 8) if side > 0 else (-34, -4)
+        wing = [wing[0]] + [(x + shift[0], y + shift[1]) for x, y in wing[1:-1]] + [wing[-1]]
         m.polygon(wing, blend(p.body, p.dark, 0.1 + 0.15 * (side > 0)), p.dark, LINE)
         for k in range(3):
             x0, y0 = wing[0]
