@@ -72,6 +72,25 @@ Node& AddWindow(Node& overlay, Vec2 size, Vec2 position = {0, 0}) {
     return window;
 }
 
+// Where the monster stands in its view.
+constexpr Vec2 kMonsterPlace{0, 50};
+
+// A boss does not simply appear: it drops in from above, lands with a jolt that swells it past
+// its size and settles. It fits in the alert's last second, between the monster's appearance
+// and the start of the battle, and runs at the battle's speed like every clip of the screen.
+platform::AnimationClip BossEntranceClip() {
+    constexpr float kScale = BattleMonster::kBossScale;
+    constexpr float kLand = 0.35f;
+    platform::AnimationClip clip;
+    clip.name = BattleMonster::kEntranceClip;
+    clip.length = 0.9f;
+    clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {0.15f, 1}}});
+    clip.tracks.push_back({platform::AnimationTrack::Property::PositionY, {{0, 320}, {kLand, -12}, {0.55f, 0}}});
+    clip.tracks.push_back({platform::AnimationTrack::Property::Scale,
+                           {{0, kScale * 0.6f}, {kLand, kScale * 0.9f}, {0.5f, kScale * 1.12f}, {0.7f, kScale * 0.97f}, {0.9f, kScale}}});
+    return clip;
+}
+
 void BuildMonster(BattleManager& manager, Node& root) {
     auto& view = root.AddChild("enemyView");
     view.size = {720, 560};
@@ -81,8 +100,13 @@ void BuildMonster(BattleManager& manager, Node& root) {
     manager.enemyView = &view;
 
     monster.monsterNameText = &AddText(view, "monsterNameText", {0, 250}, {420, 50}, 38);
-    auto& image = view.AddChild("enemyImage", {0, 50}, {300, 300});
-    monster.monsterSprite = &image.AddComponent<platform::Image>();
+    // The hit effects and numbers go on enemyImage; the picture is its own child, so a boss's
+    // size and entrance leave them as they are for every monster.
+    auto& image = view.AddChild("enemyImage", kMonsterPlace, {300, 300});
+    auto& picture = image.AddChild("monsterPicture", {0, 0}, {300, 300});
+    monster.monsterSprite = &picture.AddComponent<platform::Image>();
+    monster.entrance = &picture.AddComponent<platform::Animator>();
+    monster.entrance->AddClip(BossEntranceClip());
     manager.enemyImage = &image;
 
     monster.hpSlider = &AddSlider(view, "hpSlider", {0, -128}, {420, 22}, {0.85f, 0.3f, 0.3f, 1});

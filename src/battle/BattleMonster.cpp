@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "state/PlayerData.h"
 
 namespace battle {
 
@@ -47,6 +49,10 @@ void BattleMonster::MonsterSet(bool visible) {
     monsterNameText->text = monster.name;
     monsterSprite->sprite = "MonsterCard/" + std::to_string(id);
     monsterSprite->SetNativeSize();
+    const state::PlayerData* run = state::PlayerData::instancePD;
+    boss = run && run->effectType != 0;
+    monsterSprite->node().scale = boss ? kBossScale : 1;
+    if (boss && entrance) entrance->Play(kEntranceClip);
     maxHP = monster.hp;
     hp = monster.hp;
     RefreshHP();

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 
 namespace platform {
+class Animator;
 class Image;
 class Node;
 class Slider;
@@ -21,6 +22,10 @@ class BattleMonster : public platform::Component {
 public:
     // Icons by element: 0 火, 1 水, 2 土, 3 風, 4 聖 and any other element, 5 無.
     static const std::array<std::string, 6> kElementSprits;
+    // A boss (and a god) stands this much larger than an ordinary monster and comes in with an
+    // entrance of its own, the clip of this name on its picture.
+    static constexpr float kBossScale = 1.45f;
+    static constexpr const char* kEntranceClip = "BossEntrance";
 
     void MonsterSet(bool visible);
     void TurnSet(bool visible);
@@ -43,9 +48,11 @@ public:
     std::string elementType;
     int exp = 0;
     int rank = 0;
+    bool boss = false;
     std::array<std::string, 6> elementSprits = kElementSprits;
 
     platform::Image* monsterSprite = nullptr;
+    platform::Animator* entrance = nullptr;  // on the picture's node
     platform::Text* monsterNameText = nullptr;
     platform::Text* hpText = nullptr;
     platform::Slider* hpSlider = nullptr;

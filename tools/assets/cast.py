@@ -1,7 +1,7 @@
 """The five people of the story screen, standing, 192 x 320 on a transparent
 background: zi, dor, the keeper ジュロウ, the 死神 and the たぬ天狗. Each has
-its own body, not a recoloured one: zi is lean with a short cape and bare
-fists, dor a broad 鬼 with two horns and the スマートホーン clipped on them, the
+its own body, not a recoloured one: zi is a lean girl with a high ponytail,
+a short cape and bare fists, dor a broad 鬼 with two horns and the スマートホーン clipped on them, the
 keeper a bark-skinned old tree spirit with a leaf beard and a staff, the 死神
 a hooded robe with a scythe, the たぬ天狗 a raccoon dog with a tengu's nose,
 fan and wings."""
@@ -26,38 +26,52 @@ def eyes(m, y, gap=12, size=4, colour=INK):
 
 
 def zi():
+    """zi, the quick one: a girl who fights with her fists, lean, a high ponytail flying, a
+    short cape and scarf, a tunic over leggings and light boots."""
     m = Mvg()
     skin, shirt, cape, dark = "#f2d2b0", "#4a7fd9", "#2d9c8f", "#1c3670"
-    shadow(m, 44)
-    # Legs in light boots, a step apart.
-    for x0, x1 in ((CX - 22, CX - 6), (CX + 6, CX + 22)):
-        m.rect(x0, 226, x1, 296, "#2a3550", dark, 3, radius=5)
-        m.rect(x0 - 3, 288, x1 + 4, 306, "#6a4a2a", "#3a2410", 3, radius=4)
+    hair, hair_dark = "#5a3424", "#2a160e"
+    shadow(m, 40)
+    # The ponytail behind the head, swinging out to one side.
+    m.path("M %d,60 C %d,40 %d,70 %d,120 C %d,150 %d,170 %d,176 C %d,150 %d,110 %d,70 Z" %
+           (CX + 14, CX + 56, CX + 70, CX + 62, CX + 58, CX + 70, CX + 52, CX + 40, CX + 44, CX + 24), hair, hair_dark, 3)
+    # Leggings and light boots, a step apart.
+    for x0, x1 in ((CX - 20, CX - 6), (CX + 6, CX + 20)):
+        m.rect(x0, 226, x1, 294, "#2a3550", dark, 3, radius=5)
+        m.rect(x0 - 3, 286, x1 + 4, 306, "#6a4a2a", "#3a2410", 3, radius=4)
     # The short cape behind, swept to one side.
-    m.path("M %d,132 Q %d,200 %d,236 L %d,226 Q %d,186 %d,132 Z" % (CX - 30, CX - 70, CX - 58, CX - 20, CX - 30, CX + 20),
+    m.path("M %d,132 Q %d,200 %d,232 L %d,222 Q %d,186 %d,132 Z" % (CX - 28, CX - 66, CX - 56, CX - 20, CX - 30, CX + 18),
            cape, blend(cape, "#000000", 0.5), 3)
-    # Lean torso and belt.
-    m.path("M %d,134 Q %d,128 %d,134 L %d,232 L %d,232 Z" % (CX - 30, CX, CX + 30, CX + 24, CX - 24), shirt, dark, 3)
-    m.rect(CX - 26, 208, CX + 26, 218, "#e8c547", "#86680f", 2)
+    # A fitted tunic flaring into a short skirt, belted.
+    m.path("M %d,134 Q %d,128 %d,134 L %d,206 L %d,240 L %d,240 L %d,206 Z" %
+           (CX - 26, CX, CX + 26, CX + 20, CX + 34, CX - 34, CX - 20), shirt, dark, 3)
+    for x in (CX - 16, CX, CX + 16):
+        m.line(x, 214, x * 1.0 + (x - CX) * 0.5, 238, dark, 1.5, opacity=0.6)
+    m.rect(CX - 22, 200, CX + 22, 209, "#e8c547", "#86680f", 2)
     # Arms raised in a guard, fists wrapped.
-    m.polyline([(CX - 30, 142), (CX - 48, 180), (CX - 30, 196)], shirt, 14)
-    m.polyline([(CX + 30, 142), (CX + 50, 170), (CX + 40, 138)], shirt, 14)
-    for x, y in ((CX - 26, 196), (CX + 40, 132)):
-        m.circle(x, y, 11, skin, dark, 3)
-        m.line(x - 8, y - 2, x + 8, y - 2, "#ffffff", 3)
+    m.polyline([(CX - 26, 142), (CX - 44, 178), (CX - 28, 194)], shirt, 12)
+    m.polyline([(CX + 26, 142), (CX + 46, 168), (CX + 38, 138)], shirt, 12)
+    for x, y in ((CX - 24, 194), (CX + 38, 132)):
+        m.circle(x, y, 10, skin, dark, 3)
+        m.line(x - 7, y - 2, x + 7, y - 2, "#ffffff", 3)
     # Scarf ends flying.
-    m.polygon([(CX - 20, 128), (CX + 20, 128), (CX + 14, 140), (CX - 14, 140)], cape, blend(cape, "#000000", 0.5), 2)
-    m.polygon([(CX + 14, 134), (CX + 52, 120), (CX + 46, 134), (CX + 16, 142)], cape, blend(cape, "#000000", 0.5), 2)
-    # Head with spiky hair.
-    m.circle(CX, 92, 34, skin, dark, 3)
-    hair = "#3a2a22"
-    m.polygon([(CX - 36, 90), (CX - 40, 62), (CX - 24, 70), (CX - 22, 46), (CX - 6, 60), (CX + 4, 40), (CX + 14, 60),
-               (CX + 30, 48), (CX + 30, 68), (CX + 42, 66), (CX + 36, 90), (CX + 22, 74), (CX, 70), (CX - 22, 76)],
-              hair, "#1a120e", 3)
-    eyes(m, 96, 12, 4.5)
-    m.line(CX - 20, 84, CX - 6, 86, hair, 3)
-    m.line(CX + 6, 86, CX + 20, 84, hair, 3)
-    m.arc(CX, 106, 8, 20, 160, dark, 3)
+    m.polygon([(CX - 18, 128), (CX + 18, 128), (CX + 13, 140), (CX - 13, 140)], cape, blend(cape, "#000000", 0.5), 2)
+    m.polygon([(CX - 14, 134), (CX - 52, 122), (CX - 46, 136), (CX - 16, 142)], cape, blend(cape, "#000000", 0.5), 2)
+    # Head, hair tied up with a band, fringe over the brow, locks by the cheeks.
+    m.circle(CX, 94, 32, skin, dark, 3)
+    m.path("M %d,98 Q %d,52 %d,58 Q %d,52 %d,98 Q %d,74 %d,70 Q %d,78 %d,70 Q %d,80 %d,98 Z" %
+           (CX - 34, CX - 30, CX, CX + 30, CX + 34, CX + 26, CX + 10, CX, CX - 12, CX - 26, CX - 34), hair, hair_dark, 3)
+    for side in (-1, 1):
+        m.path("M %d,84 Q %d,110 %d,124 Q %d,108 %d,86 Z" % (CX + side * 32, CX + side * 36, CX + side * 30, CX + side * 26, CX + side * 26),
+               hair, hair_dark, 2)
+    m.circle(CX + 18, 62, 6, "#e8584a", "#8a2a20", 2)
+    # Eyes with lashes, a small smile, a touch of colour on the cheeks.
+    eyes(m, 98, 12, 4.5)
+    for side in (-1, 1):
+        m.line(CX + side * 8, 92, CX + side * 17, 91, INK, 2.5)
+        m.line(CX + side * 17, 91, CX + side * 20, 88, INK, 2)
+        m.ellipse(CX + side * 19, 108, 5, 3, "#f29a8a", opacity=0.7)
+    m.arc(CX, 108, 6, 20, 160, dark, 2.5)
     return m
 
 

@@ -164,7 +164,12 @@ def main():
     work = temp_dir()
     jobs = []
     if "pictures" in parts:
-        for group in (monster_jobs, card_jobs, field_jobs, ui_jobs):
+        try:
+            jobs += monster_jobs(tools, args.resources)
+        except ValueError as error:  # a broken body table: say where, draw nothing
+            print("make_assets: %s" % error, file=sys.stderr)
+            return 1
+        for group in (card_jobs, field_jobs, ui_jobs):
             jobs += group(tools, args.resources)
     if "music" in parts:
         jobs += music.music_jobs(args.resources, work)

@@ -5,6 +5,7 @@ tint an uncaught monster into a dark silhouette."""
 
 import math
 
+import bodies
 import creatures
 from assetlib import Mvg, Palette, Rng, PALETTES, blend
 
@@ -380,7 +381,34 @@ PLAN_WORDS = [
 ]
 
 
+# The bodies of bodies.csv drawn with this module's shared plans; the named
+# bodies of creatures.py come first.
+SHARED_BODIES = {"slime": slime, "golem": golem, "ghost": ghost, "flower": plant, "insect": insect,
+                 "serpent": serpent, "dragon": dragon, "orb": orb}
+_body_table = None
+
+
+def body_table():
+    """bodies.csv, read once; a broken row raises ValueError naming its line."""
+    global _body_table
+    if _body_table is None:
+        _body_table = bodies.load()
+    return _body_table
+
+
+def plan_of_body(body):
+    plan = creatures.BODIES.get(body) or SHARED_BODIES.get(body)
+    if plan is None:
+        raise ValueError("bodies.csv: no drawing for body %r" % body)
+    return plan
+
+
 def body_plan(monster_id, name, info):
+    """The body table's plan for the name; a monster not in it yet gets one from the
+    words of its name or card text (and the content checker asks for its row)."""
+    table = body_table()
+    if name in table:
+        return plan_of_body(table[name])
     known = creatures.species(name)
     if known:
         return known[0]
@@ -406,9 +434,11 @@ def draw_monster(monster_id, element, rank, name="", info="", ordinal=None):
     m = Mvg()
     r = Rng("MonsterCard", monster_id)
     known = creatures.species(name)
-    if known:
-        return draw_species(m, r, known, element, name)
     plan = body_plan(monster_id, name, info)
+    if known:
+        if known[0] is not plan:
+            raise ValueError("%s: bodies.csv says %s, the species table draws %s" % (name, body_table().get(name), known[0].__name__))
+        return draw_species(m, r, known, element, name)
     variant = (ordinal if ordinal is not None else monster_id // len(BODY_PLANS)) % 10
     variant = creatures.VARIANTS.get(name, variant)
     scale = 0.9 + 0.025 * max(0, min(rank, 8))
@@ -418,7 +448,7 @@ def draw_monster(monster_id, element, rank, name="", info="", ordinal=None):
     sx, sy = r.uniform(0.8, 1.06), r.uniform(0.8, 1.06)
     if (variant // 2) % 2:
         sx = -sx
-    palette = creatures.BOSS_LOOKS.get(name) or creatures.OWN_COLOURS.get(name) or tinted(PALETTES[element], r)
+    palette = creatures.OWN_COLOURS.get(name) or tinted(PALETTES[element], r)
     if boss:
         aura(m, palette)
         variant = max(variant, 8)

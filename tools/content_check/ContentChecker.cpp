@@ -1,5 +1,6 @@
 #include "ContentChecker.h"
 
+#include "BodyCheck.h"
 #include "DialogueCheck.h"
 #include "FontCheck.h"
 #include "MapCheck.h"
@@ -9,7 +10,20 @@
 
 namespace content_check {
 
-ContentChecker::ContentChecker(std::filesystem::path resourcesRoot) : root(std::move(resourcesRoot)) {}
+ContentChecker::ContentChecker(std::filesystem::path resourcesRoot, std::filesystem::path bodyTable)
+    : root(std::move(resourcesRoot)), bodyTable(std::move(bodyTable)) {
+    if (this->bodyTable.empty()) {
+        std::error_code error;
+        const auto beside = DefaultBodyTable(root);
+        if (std::filesystem::is_regular_file(beside, error)) this->bodyTable = beside;
+    }
+}
+
+std::filesystem::path ContentChecker::DefaultBodyTable(const std::filesystem::path& resourcesRoot) {
+    std::error_code error;
+    const auto folder = std::filesystem::absolute(resourcesRoot, error);
+    return (folder / "..").lexically_normal() / "tools" / "assets" / "bodies.csv";
+}
 
 ProblemList ContentChecker::Run() const {
     ProblemList problems;
@@ -20,6 +34,8 @@ ProblemList ContentChecker::Run() const {
     SettingsCheck(resources, tables, problems).Run();
     DialogueCheck(resources, tables, {maps.BossStories(), maps.EventStories()}, problems).Run();
     FontCheck(root, problems).Run();
+    // Without the monster table's names every row would look wrong; its own problems say why.
+    if (!bodyTable.empty() && tables.monsters > 0) BodyCheck(bodyTable, tables.monsterNames, problems).Run();
     return problems;
 }
 

@@ -31,6 +31,7 @@ TableSummary TableCheck::Run() {
     TableSummary summary;
     summary.crystals = tables[0].rows;
     summary.monsters = tables[1].rows;
+    summary.monsterNames = tables[1].names;
     summary.monsterCards = tables[2].rows;
     summary.battleItems = tables[3].rows;
     summary.fieldItems = tables[4].rows;

@@ -15,6 +15,7 @@ struct TableSummary {
     int fieldItems = 0;
     int actionCards = 0;
     int axes = 0;
+    std::vector<std::string> monsterNames;  // in id order
     std::vector<std::string> talkNames;
 
     int LongestCardTable() const;
