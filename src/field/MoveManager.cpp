@@ -387,8 +387,11 @@ void MoveManager::HandSort() {
 }
 
 void MoveManager::UseFieldItemCard(content::BattleCard& card) {
-    const int heal = playerData->conditionList[4] > 0 ? 0 : card.heal;
-    UseFieldItem(*playerData, card.id, heal);
+    if (OnlyHeals(card.id) && playerData->hp >= playerData->maxHP) {
+        useItemPanel->ShowFullHp();
+        return;
+    }
+    const int heal = UseFieldItem(*playerData, card.id, playerData->conditionList[4] > 0 ? 0 : card.heal);
     if (soundManager) soundManager->Heal();
     if (playerStatus) {
         playerStatus->LoadPlayerData();
