@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void OnDestroy() override;
 
     void TalkCheck();
+    // Plays `scenes` one after the other, each once the one before it has ended.
+    void PlayScenes(const std::vector<std::string>& scenes);
     void TalkEventStart(const std::string& eventTalk);
     void ResetTalkEvent();
     void ButtonsOff();
@@ -96,7 +99,10 @@ public:
 private:
     void Show(platform::Node* panel);
     void AddDialogueOperations();
+    bool SceneRunning() const;
     bool locked = false;
+    // Scenes waiting for the one on screen to end.
+    std::deque<std::string> nextScenes;
 };
 
 }  // namespace base
