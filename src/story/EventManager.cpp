@@ -261,13 +261,12 @@ platform::Sequence EventManager::RollStart() {
     if (rollHint) rollHint->SetActive(true);
     WasureMusicOn();
     CreateBG();
-    int count = 0;
-    do {
-        NameSet(count);
-        ++count;
+    // Every entry of the credits, however many the content holds.
+    for (std::size_t count = 0; count < credits.size(); ++count) {
+        NameSet(static_cast<int>(count));
         RollCreateText();
         co_await RollWait(kEntryInterval);
-    } while (count <= kLastEntry);
+    }
     co_await RollWait(kAfterRoll);
     rolling = false;
     StartScene(kEpilogue);
