@@ -65,6 +65,8 @@ void BuildMenu(Node& root) {
     auto& manager = root.AddChild("MenuManager");
     auto& menu = manager.AddComponent<MenuManager>();
     menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
+    menu.AddDialogueOperations();
+    menu.dialogue->RequireOperations();
     menu.playerStatus = &field::PlayerStatus::Build(root, {0, 500});
     BuildMenuButtons(root, menu);
     // With the menu's own buttons, so that every panel opened later covers it; the dungeon

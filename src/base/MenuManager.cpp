@@ -27,7 +27,6 @@ void MenuManager::Start() {
     if (playerData) playerData->Cure();
     RefreshStatus();
     if (musicManager) musicManager->FieldMusic("First");
-    AddDialogueOperations();
     engine().automation().RegisterState(kStateKey, [this] { return StateJson(); });
     TalkCheck();
 }

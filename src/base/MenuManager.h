@@ -44,6 +44,8 @@ public:
     bool NeedsFrames() const override;
     void OnDestroy() override;
 
+    // Gives the dialogue the menu's operations; the screen adds them as it is built.
+    void AddDialogueOperations();
     void TalkCheck();
     // Plays `scenes` one after the other, each once the one before it has ended.
     void PlayScenes(const std::vector<std::string>& scenes);
@@ -98,7 +100,6 @@ public:
 
 private:
     void Show(platform::Node* panel);
-    void AddDialogueOperations();
     bool SceneRunning() const;
     bool locked = false;
     // Scenes waiting for the one on screen to end.

@@ -106,6 +106,7 @@ void EventManager::RegisterOperations() {
     dialogue->AddOperation("TextCreate", std::function<void(const std::string&)>(
                                              [this](const std::string& text) { TextCreate(text); }));
     dialogue->AddOperation("NameSet", std::function<void(int)>([this](int count) { NameSet(count); }));
+    dialogue->RequireOperations();
     automation.RegisterState("Event", [this] {
         return nlohmann::ordered_json{{"createCount", createCount}, {"bgCount", bgCount},   {"subText", subText},
                                       {"nameText", nameText},       {"rolling", rolling}, {"rollSpeed", RollSpeed()},
