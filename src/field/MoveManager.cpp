@@ -388,6 +388,8 @@ void MoveManager::HandSort() {
 
 void MoveManager::UseFieldItemCard(content::BattleCard& card) {
     if (OnlyHeals(card.id) && playerData->hp >= playerData->maxHP) {
+        // The detail panel would hide the message; the card stays in the deck.
+        if (cardInfoPanel) cardInfoPanel->ClosePanel();
         useItemPanel->ShowFullHp();
         return;
     }

@@ -393,6 +393,7 @@ TEST_F(FieldScreenTest, AHealingItemIsRefusedAtFullHpAndKept) {
     ASSERT_EQ(run().battleDeck.size(), 1u);
     EXPECT_EQ(run().battleDeck[0]->useCount, 0);
     EXPECT_TRUE(field.useItemPanel->node().activeSelf());
+    EXPECT_FALSE(field.cardInfoPanel->IsShown()) << "the message is not hidden under the card";
     EXPECT_EQ(field.useItemPanel->effectInfo->text, "HPが満タンなので使えない。");
 }
 
