@@ -231,9 +231,11 @@ void FieldInfoPanel::AddCondition(int condition) {
 void FieldInfoPanel::PitTrap() {
     RunTrap(kPit, [this] {
         const int damage = Percent(engine().random().Range(5, 26));
-        // A trap hurts but never kills: the party leaves it with at least 1 HP.
-        playerData->hp = std::min(playerData->maxHP, std::max(playerData->hp - damage, 1));
-        return std::to_string(damage) + "のダメージを受けた";
+        // A trap hurts but never kills: the party leaves it with at least 1 HP, and is told
+        // what it lost.
+        const int before = playerData->hp;
+        playerData->hp = std::min(playerData->maxHP, std::max(before - damage, 1));
+        return std::to_string(std::max(before - playerData->hp, 0)) + "のダメージを受けた";
     });
 }
 

@@ -238,9 +238,11 @@ TEST_F(FieldScreenTest, PitTrapDamageIsAShareOfMaxHpAndLeavesAtLeastOne) {
     EXPECT_EQ(run().hp, 1);
     constexpr uint32_t kSeed = 10;
     run().hp = 150 * platform::Random(kSeed).Range(5, 26) / 100;
+    const int hpBefore = run().hp;
     test.engine->random().Seed(kSeed);
     panel.ShowEvent();
     EXPECT_EQ(run().hp, 1);
+    EXPECT_EQ(panel.messageText->text, std::to_string(hpBefore - 1) + "のダメージを受けた");
 }
 
 // The rest buff says what it restored, which near full HP is less than the roll.
