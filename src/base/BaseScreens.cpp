@@ -65,10 +65,14 @@ void BuildMenu(Node& root) {
     auto& manager = root.AddChild("MenuManager");
     auto& menu = manager.AddComponent<MenuManager>();
     menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
+    menu.AddDialogueOperations();
+    menu.dialogue->RequireOperations();
     menu.playerStatus = &field::PlayerStatus::Build(root, {0, 500});
     BuildMenuButtons(root, menu);
-    // With the menu's own buttons, so that every panel opened later covers it.
+    // With the menu's own buttons, so that every panel opened later covers it; the dungeon
+    // panel, built with its button, is moved above it.
     settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
+    if (menu.dungeonPanel) menu.dungeonPanel->SetAsLastSibling();
 
     menu.repository = &BuildRepositoryPanel(root);
     menu.reipositoryPanel = menu.repository->container;

@@ -27,16 +27,31 @@ void MenuManager::Start() {
     if (playerData) playerData->Cure();
     RefreshStatus();
     if (musicManager) musicManager->FieldMusic("First");
-    AddDialogueOperations();
     engine().automation().RegisterState(kStateKey, [this] { return StateJson(); });
     TalkCheck();
 }
 
 void MenuManager::Update(float) {
-    if (locked && (!dialogue || !dialogue->IsDialogueRunning())) ButtonsOn();
+    if (SceneRunning()) return;
+    if (!nextScenes.empty() && playerData) {
+        playerData->eventKey = nextScenes.front();
+        nextScenes.pop_front();
+        TalkCheck();
+        return;
+    }
+    if (locked) ButtonsOn();
 }
 
-bool MenuManager::NeedsFrames() const { return locked && (!dialogue || !dialogue->IsDialogueRunning()); }
+bool MenuManager::NeedsFrames() const { return !SceneRunning() && (locked || !nextScenes.empty()); }
+
+bool MenuManager::SceneRunning() const { return dialogue && dialogue->IsDialogueRunning(); }
+
+void MenuManager::PlayScenes(const std::vector<std::string>& scenes) {
+    if (scenes.empty() || !playerData) return;
+    nextScenes.insert(nextScenes.end(), scenes.begin() + 1, scenes.end());
+    playerData->eventKey = scenes.front();
+    TalkCheck();
+}
 
 void MenuManager::OnDestroy() { engine().automation().UnregisterState(kStateKey); }
 

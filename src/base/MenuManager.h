@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ public:
     bool NeedsFrames() const override;
     void OnDestroy() override;
 
+    // Gives the dialogue the menu's operations; the screen adds them as it is built.
+    void AddDialogueOperations();
     void TalkCheck();
+    // Plays `scenes` one after the other, each once the one before it has ended.
+    void PlayScenes(const std::vector<std::string>& scenes);
     void TalkEventStart(const std::string& eventTalk);
     void ResetTalkEvent();
     void ButtonsOff();
@@ -95,8 +100,10 @@ public:
 
 private:
     void Show(platform::Node* panel);
-    void AddDialogueOperations();
+    bool SceneRunning() const;
     bool locked = false;
+    // Scenes waiting for the one on screen to end.
+    std::deque<std::string> nextScenes;
 };
 
 }  // namespace base

@@ -219,17 +219,22 @@ void OfferPanel::OfferSkip() {
     offerEffectPanel->SetActive(false);
     antenAnim->SetActive(false);
     auto& flags = profile->eventFlagList;
+    // Both stories may become due on one offering: each plays, the altar's first.
+    std::vector<std::string> scenes;
     if (profile->offerPoint == kOfferingStoryPoints && !HasFlag(flags, kOfferingFlag)) {
-        run->eventKey = "献上";
+        scenes.push_back("献上");
         flags.push_back(kOfferingFlag);
     }
     if (!HasFlag(flags, kReaperFlag) && HasFlag(flags, kReaperNeedsFlag)) {
-        run->eventKey = "死神";
+        scenes.push_back("死神");
         flags.push_back(kReaperFlag);
     }
-    if (!menuManager) return;
+    if (!menuManager) {
+        if (!scenes.empty()) run->eventKey = scenes.front();
+        return;
+    }
     menuManager->RefreshStatus();
-    menuManager->TalkCheck();
+    menuManager->PlayScenes(scenes);
 }
 
 void OfferPanel::ClosePanel() {

@@ -96,6 +96,9 @@ void OfferItem::SetGetFlag() {
 
 void OfferItem::GetFlag(int value) {
     getFlag = value;
+    // The mask's text takes the button's place, and a locked row states its cost there once.
+    if (takeButton) takeButton->SetActive(value == kAvailable);
+    if (needNumText) needNumText->SetActive(value != kLocked);
     auto* profile = GameData::instanceGD;
     if (value == kAvailable) {
         mask->SetActive(false);
@@ -127,10 +130,12 @@ void OfferShop::OnEnable() {
         item.id = entry.id;
         item.needNum = entry.needNum;
         ui::AddLabel(row, "label", rule ? rule->label : entry.operation, {-110, 16}, {380, 44}, 30, platform::TextAlign::Left);
-        ui::AddLabel(row, "needNum", "必要ポイント " + std::to_string(entry.needNum), {-110, -26}, {380, 36}, 22,
-                     platform::TextAlign::Left, {0.95f, 0.8f, 0.3f, 1});
+        item.needNumText = &ui::AddLabel(row, "needNum", "必要ポイント " + std::to_string(entry.needNum), {-110, -26},
+                                         {380, 36}, 22, platform::TextAlign::Left, {0.95f, 0.8f, 0.3f, 1})
+                                .node();
         const int id = entry.id;
-        ui::AddOpButton(row, entry.operation, "受け取る", {220, 0}, {170, 72}, [this, id] { TakeReward(id); }, 26);
+        item.takeButton =
+            &ui::AddOpButton(row, entry.operation, "受け取る", {220, 0}, {170, 72}, [this, id] { TakeReward(id); }, 26).node();
         item.mask = &title::AddPanel(row, "mask", {0, 0}, {640, 100}, Color{0, 0, 0, 0.75f});
         item.maskText = &ui::AddLabel(*item.mask, "maskText", "", {140, 0}, {340, 44}, 26);
         item.SetGetFlag();

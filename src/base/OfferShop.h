@@ -41,6 +41,9 @@ public:
     int getFlag = 0;
     platform::Node* mask = nullptr;
     platform::Text* maskText = nullptr;
+    // Shown only while the reward can be taken: a locked or taken row says so on its mask.
+    platform::Node* takeButton = nullptr;
+    platform::Node* needNumText = nullptr;
 };
 
 // The offering-reward shop: offering points are never spent; each reward is taken once.

@@ -111,14 +111,27 @@ void RepositoryPanel::SortRepository(int index) {
 void RepositoryPanel::LoadDeck() {
     auto* run = state::PlayerData::instancePD;
     if (!run) return;
-    deckArea->DestroyChildren();
-    int index = 0;
-    for (auto& card : run->battleDeck) BuildDeckListObj(*deckArea, *card).node().name = "tile" + std::to_string(index++);
-    FitCardTiles(*deckArea, index);
+    deckRow->Show(static_cast<int>(run->battleDeck.size()), [run](platform::Node& area, int i) {
+        BuildDeckListObj(area, *run->battleDeck[static_cast<std::size_t>(i)]);
+    });
+    FitDeckPage();
     run->DeckCostCheck();
     deckCountText->text = "デッキコスト　" + std::to_string(run->deckCost) + " / " + std::to_string(run->deckMaxNum);
     ui::SetEnabled(*allSendButton, !run->battleDeck.empty());
     ui::SetEnabled(*alignmentButton, run->battleDeck.size() > 1);
+}
+
+// The tiles of the page fill the row at the largest size that fits them; a page holds few
+// enough that each stays a finger wide.
+void RepositoryPanel::FitDeckPage() {
+    int shown = 0;
+    for (auto& child : deckArea->children()) shown += child->IsDestroyed() ? 0 : 1;
+    FitCardTiles(*deckArea, shown);
+}
+
+void RepositoryPanel::DeckPage(int step) {
+    deckRow->ShowPage(deckRow->page + step);
+    FitDeckPage();
 }
 
 void RepositoryPanel::ShowCardInfo(BattleCard& card) {
@@ -248,6 +261,34 @@ void BuildTabs(RepositoryPanel& panel, platform::Node& frame) {
                                                 [&panel, i] { panel.SortRepositoryButton(i); }, 22);
 }
 
+// The deck row, a page of at most kDeckPage tiles, with its page buttons on the line of the
+// deck cost, where the row leaves room for them.
+void BuildDeckRow(RepositoryPanel& panel, platform::Node& frame) {
+    constexpr platform::Vec2 kRow{680, 180};
+    panel.deckRow = &BuildPagedList(frame, "deckArea", {0, 468}, RepositoryPanel::kDeckPage, 1,
+                                    {kRow.x / RepositoryPanel::kDeckPage, kRow.y});
+    panel.deckArea = panel.deckRow->area;
+    auto& pager = *panel.deckRow->pager;
+    pager.position = {226, 592};
+    pager.size = {228, 60};
+    const struct {
+        platform::Button* button;
+        float x;
+        int step;
+    } pages[] = {{panel.deckRow->prevButton, -76, -1}, {panel.deckRow->nextButton, 76, 1}};
+    for (const auto& page : pages) {
+        auto& node = page.button->node();
+        node.position = {page.x, 0};
+        node.size = {76, 56};
+        if (auto* label = node.FindChild("label")) label->size = {60, 48};
+        // A page turn re-fits the tiles of the new page.
+        page.button->RemoveAllListeners();
+        page.button->AddListener([&panel, step = page.step] { panel.DeckPage(step); });
+    }
+    panel.deckRow->pageText->node().size = {76, 50};
+    panel.deckRow->pageText->fontSize = 22;
+}
+
 void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
     auto& stock = frame.AddChild("optionPanel", {0, -135}, {680, 770});
     stock.AddComponent<platform::Image>("", kPanelColour);
@@ -274,8 +315,8 @@ RepositoryPanel& BuildRepositoryPanel(platform::Node& root) {
     panel.container = &window;
     auto& frame = ui::Frame(window);
 
-    panel.deckCountText = &ui::AddLabel(frame, "deckCountText", "", {0, 592}, {640, 56}, 34);
-    panel.deckArea = &frame.AddChild("deckArea", {0, 468}, {680, 180});
+    panel.deckCountText = &ui::AddLabel(frame, "deckCountText", "", {-110, 592}, {440, 56}, 32);
+    BuildDeckRow(panel, frame);
     BuildTabs(panel, frame);
     panel.repositoryArea = &BuildPagedList(frame, "repositoryArea", {0, -108}, 5, 4, {136, 170});
     BuildCrystalStock(panel, frame);

@@ -39,6 +39,8 @@ public:
     static constexpr int kTabs = 5;
     static constexpr int kSorts = 4;
     static constexpr int kCrystalTab = 4;
+    // Deck tiles on one page of the deck row: each stays over 80 units wide.
+    static constexpr int kDeckPage = 7;
 
     // Shown: the deck and the current tab, sorted by the last order chosen.
     void OnEnable() override;
@@ -52,6 +54,8 @@ public:
     void LoadRepository(int index);
     void SortRepository(int index);
     void LoadDeck();
+    // The previous (-1) or next (1) page of the deck row.
+    void DeckPage(int step);
     void ShowCardInfo(content::BattleCard& card) override;
 
     void LoadActionCard() { LoadCardTab(0); }
@@ -76,6 +80,7 @@ public:
     std::array<platform::Button*, kSorts> sortButtons{};
     platform::Text* deckCountText = nullptr;
     platform::Node* deckArea = nullptr;
+    PagedList* deckRow = nullptr;
     PagedList* repositoryArea = nullptr;
     platform::Node* optionPanel = nullptr;
     PagedList* optionArea = nullptr;
@@ -87,6 +92,7 @@ public:
 
 private:
     void LoadCardTab(int tab);
+    void FitDeckPage();
     // The cards the grid shows, in list order.
     std::vector<content::BattleCard*> shownCards;
 };

@@ -545,9 +545,12 @@ void BattleManager::SetHP(int value) {
 }
 
 void BattleManager::RefreshHP() {
+    // HP runs on below zero during the battle (an overkill is counted), but no one is shown
+    // with less than none.
+    const int shown = std::max(hp, 0);
     hpSlider->maxValue = static_cast<float>(maxHP);
-    hpSlider->value = static_cast<float>(hp);
-    hpText->text = std::to_string(hp) + " / " + std::to_string(maxHP);
+    hpSlider->value = static_cast<float>(shown);
+    hpText->text = std::to_string(shown) + " / " + std::to_string(maxHP);
 }
 
 void BattleManager::SetEXP(int value) {

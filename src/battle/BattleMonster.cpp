@@ -98,9 +98,12 @@ void BattleMonster::SetHP(int value) {
 }
 
 void BattleMonster::RefreshHP() {
+    // HP runs on below zero during the battle (an overkill is counted), but no one is shown
+    // with less than none.
+    const int shown = std::max(hp, 0);
     hpSlider->maxValue = static_cast<float>(maxHP);
-    hpSlider->value = static_cast<float>(hp);
-    hpText->text = std::to_string(hp) + " / " + std::to_string(maxHP);
+    hpSlider->value = static_cast<float>(shown);
+    hpText->text = std::to_string(shown) + " / " + std::to_string(maxHP);
 }
 
 void BattleMonster::SetGuard(int value) {

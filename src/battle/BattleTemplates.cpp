@@ -43,9 +43,10 @@ AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name,
     number.size = {200, 70};
     effect.damageText = &number.AddComponent<platform::Text>("0", 56, colour);
     number.AddComponent<DamageTextScript>();
+    // The label sits clear above the number once the number has risen.
     auto& label = root.AddChild("criticalText");
     label.size = {240, 40};
-    label.position = {0, 130};
+    label.position = {0, DamageTextScript::kRiseHeight + number.size.y / 2 + label.size.y / 2 + 12};
     effect.criticalText = &label.AddComponent<platform::Text>("", 32, colour);
     label.SetActive(false);
     return effect;

@@ -1,5 +1,7 @@
 #include "battle/DamageTextScript.h"
 
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "platform/Node.h"
 
@@ -11,7 +13,8 @@ void DamageTextScript::Awake() {
 
 void DamageTextScript::Update(float dt) {
     if (posY >= kRiseHeight) return;
-    posY += dt * kRiseSpeed * speed;
+    // Stops at its height, however long the frame: past it the number would run into its label.
+    posY = std::min(kRiseHeight, posY + dt * kRiseSpeed * speed);
     node().position = {0, posY};
 }
 

@@ -11,6 +11,9 @@ namespace content {
 std::string CardFrameSprite(const BattleCard& card) {
     const std::size_t crystals = card.optionList.size();
     if (crystals == kMaxCrystals) return "CardFrame/3";
+    // Only monster cards take crystals; any other card has its own id space, so comparing it
+    // with the monster card of the same id would call it upgraded when it is not.
+    if (card.cardType != "MonsterCard") return "CardFrame/1";
     const auto* table = MonsterCardDatabase::instance;
     if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
     return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"

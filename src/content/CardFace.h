@@ -16,7 +16,8 @@ constexpr std::size_t kMaxCrystals = 10;
 
 // The frame picture that tells how far a card has been upgraded: "CardFrame/3" with all ten
 // crystals, "CardFrame/2" when its crystal count differs from the monster card of the same id
-// in the table, "CardFrame/1" otherwise (also when there is no such table card).
+// in the table, "CardFrame/1" otherwise (also for a card that is not a monster card, and when
+// there is no such table card).
 std::string CardFrameSprite(const BattleCard& card);
 
 // The element badge a card shows: 0 for "火", 1 "水", 2 "風", 3 "土", 4 "聖"; -1 (no badge)

@@ -78,6 +78,10 @@ std::unique_ptr<content::BattleCard> TakeCard(std::vector<std::unique_ptr<conten
     return taken;
 }
 
+bool Holds(const std::vector<std::unique_ptr<content::BattleCard>>& list, const content::BattleCard& card) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& held) { return held.get() == &card; });
+}
+
 }  // namespace
 
 void CardInfoPanel::LoadCardData(content::BattleCard& _battleCard) {
@@ -132,8 +136,9 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     trashButton->interactable = CanBeThrownAway(card.cardType);
     trashButton->node().SetActive(battleOver);
     useButton->interactable = card.cardType == "FieldItemCard";
-    // Field items are used between steps of the field, never in a battle.
-    useButton->node().SetActive(trashKind != CardTrashKind::Battle);
+    // Field items are used between steps of the field: never in a battle, and not at the base
+    // camp, where the party is always at full HP.
+    useButton->node().SetActive(trashKind == CardTrashKind::Field);
 }
 
 // Off the battle screen there is no battle to wait for.
@@ -188,9 +193,16 @@ void CardInfoPanel::LoadRepository() {
     if (reloadRepositoryPanel) reloadRepositoryPanel();
 }
 
+// Only a card still in the deck is used: a trap may have broken it while the panel was open.
 void CardInfoPanel::CardUse() {
-    if (!battleCard || battleCard->cardType != "FieldItemCard") return;
-    if (useFieldItem) useFieldItem(*battleCard);
+    auto* run = state::PlayerData::instancePD;
+    if (!run || !battleCard || battleCard->cardType != "FieldItemCard" || !useFieldItem) return;
+    if (!Holds(run->battleDeck, *battleCard)) {
+        battleCard = nullptr;
+        ClosePanel();
+        return;
+    }
+    useFieldItem(*battleCard);
 }
 
 void CardInfoPanel::CardTrash() {
@@ -249,9 +261,12 @@ void CardInfoPanel::DeckCostCheck() {
     if (auto* run = state::PlayerData::instancePD) run->DeckCostCheck();
 }
 
+// After a move between the deck and the repository: the lists, the hand, and the treasure
+// panel's deck button, since the move may have made room for the card found.
 void CardInfoPanel::RefreshDeckViews() {
     ReloadDeckListIfShown();
     if (rebuildFieldHand) rebuildFieldHand();
+    RecheckTreasurePanel();
 }
 
 void CardInfoPanel::ReloadDeckListIfShown() {

@@ -136,8 +136,9 @@ void FieldInfoPanel::SetItem() {
     switch (eventEffect) {
         case 0: messageText->text = CardName(content::BattleItemCardDatabase::instance, eventID) + "\nを入手した。"; return;
         case 1: messageText->text = CardName(content::FieldItemCardDatabase::instance, eventID) + "\nを入手した。"; return;
-        case 2: messageText->text = CardName(content::ActionCardDatabase::instance, eventID) + "\nを入手した。"; return;
-        case 3: return;
+        // Kind 3 is found as an action card too (the treasure panel gives one), so it says so.
+        case 2:
+        case 3: messageText->text = CardName(content::ActionCardDatabase::instance, eventID) + "\nを入手した。"; return;
         default: break;
     }
     const int n = engine().random().Range(1, 6);
@@ -165,8 +166,10 @@ void FieldInfoPanel::SetBuff() {
         case 0: {
             int heal = Percent(engine().random().Range(30, 51));
             if (playerData->conditionList[kBleeding] > 0) heal = 0;
-            playerData->hp = std::min(playerData->maxHP, playerData->hp + heal);
-            messageText->text = "HPが" + std::to_string(heal) + "回復した。";
+            const int before = playerData->hp;
+            playerData->hp = std::max(before, std::min(playerData->maxHP, before + heal));
+            // What was restored, not what was rolled: near full HP most of the roll is lost.
+            messageText->text = "HPが" + std::to_string(playerData->hp - before) + "回復した。";
             break;
         }
         case 1:
@@ -228,9 +231,11 @@ void FieldInfoPanel::AddCondition(int condition) {
 void FieldInfoPanel::PitTrap() {
     RunTrap(kPit, [this] {
         const int damage = Percent(engine().random().Range(5, 26));
-        playerData->hp = std::min(playerData->maxHP, playerData->hp - damage);
-        if (playerData->hp < 0) playerData->hp = playerData->maxHP < 1 ? playerData->maxHP : 1;
-        return std::to_string(damage) + "のダメージを受けた";
+        // A trap hurts but never kills: the party leaves it with at least 1 HP, and is told
+        // what it lost.
+        const int before = playerData->hp;
+        playerData->hp = std::min(playerData->maxHP, std::max(before - damage, 1));
+        return std::to_string(std::max(before - playerData->hp, 0)) + "のダメージを受けた";
     });
 }
 

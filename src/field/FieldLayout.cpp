@@ -329,6 +329,7 @@ MoveManager& BuildFieldScreen(Node& root) {
     BuildBlackout(manager, root);
 
     AddDialogueOperations(runner, manager, map);
+    runner.RequireOperations();
     return manager;
 }
 

@@ -387,8 +387,13 @@ void MoveManager::HandSort() {
 }
 
 void MoveManager::UseFieldItemCard(content::BattleCard& card) {
-    const int heal = playerData->conditionList[4] > 0 ? 0 : card.heal;
-    UseFieldItem(*playerData, card.id, heal);
+    if (OnlyHeals(card.id) && playerData->hp >= playerData->maxHP) {
+        // The detail panel would hide the message; the card stays in the deck.
+        if (cardInfoPanel) cardInfoPanel->ClosePanel();
+        useItemPanel->ShowFullHp();
+        return;
+    }
+    const int heal = UseFieldItem(*playerData, card.id, playerData->conditionList[4] > 0 ? 0 : card.heal);
     if (soundManager) soundManager->Heal();
     if (playerStatus) {
         playerStatus->LoadPlayerData();

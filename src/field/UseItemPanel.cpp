@@ -1,5 +1,7 @@
 #include "field/UseItemPanel.h"
 
+#include <algorithm>
+
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
@@ -13,8 +15,12 @@ constexpr int kBattleBonusSteps = 5;
 
 }  // namespace
 
-void UseFieldItem(state::PlayerData& run, int _id, int _heal) {
-    run.HP(run.hp + _heal);
+bool OnlyHeals(int _id) { return _id != 2 && _id != 3 && _id != 4 && _id != 11; }
+
+int UseFieldItem(state::PlayerData& run, int _id, int _heal) {
+    const int before = run.hp;
+    run.HP(std::max(before, before + _heal));
+    const int restored = run.hp - before;
     switch (_id) {
         case 2: run.conditionList.fill(0); break;
         case 3:
@@ -27,6 +33,7 @@ void UseFieldItem(state::PlayerData& run, int _id, int _heal) {
         case 11: run.conditionList[kBattleBonus] += kBattleBonusSteps; break;
         default: break;
     }
+    return restored;
 }
 
 UseItemPanel::Texts UseItemPanel::TextsOf(int _id, int _heal) {
@@ -50,8 +57,13 @@ UseItemPanel::Texts UseItemPanel::TextsOf(int _id, int _heal) {
     }
 }
 
-void UseItemPanel::ShowInfo(int _id, int _heal) {
-    const Texts texts = TextsOf(_id, _heal);
+void UseItemPanel::ShowInfo(int _id, int _heal) { Show(TextsOf(_id, _heal)); }
+
+void UseItemPanel::ShowFullHp() {
+    Show({"HPは満タンだ！", "まだ元気いっぱいよ。\n大事に取っておきなさい。", "HPが満タンなので使えない。"});
+}
+
+void UseItemPanel::Show(const Texts& texts) {
     effectTitle->text = texts.effectTitle;
     comment->text = texts.comment;
     effectInfo->text = texts.effectInfo;

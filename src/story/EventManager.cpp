@@ -106,6 +106,7 @@ void EventManager::RegisterOperations() {
     dialogue->AddOperation("TextCreate", std::function<void(const std::string&)>(
                                              [this](const std::string& text) { TextCreate(text); }));
     dialogue->AddOperation("NameSet", std::function<void(int)>([this](int count) { NameSet(count); }));
+    dialogue->RequireOperations();
     automation.RegisterState("Event", [this] {
         return nlohmann::ordered_json{{"createCount", createCount}, {"bgCount", bgCount},   {"subText", subText},
                                       {"nameText", nameText},       {"rolling", rolling}, {"rollSpeed", RollSpeed()},
@@ -261,13 +262,12 @@ platform::Sequence EventManager::RollStart() {
     if (rollHint) rollHint->SetActive(true);
     WasureMusicOn();
     CreateBG();
-    int count = 0;
-    do {
-        NameSet(count);
-        ++count;
+    // Every entry of the credits, however many the content holds.
+    for (std::size_t count = 0; count < credits.size(); ++count) {
+        NameSet(static_cast<int>(count));
         RollCreateText();
         co_await RollWait(kEntryInterval);
-    } while (count <= kLastEntry);
+    }
     co_await RollWait(kAfterRoll);
     rolling = false;
     StartScene(kEpilogue);

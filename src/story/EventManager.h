@@ -41,7 +41,6 @@ public:
     static constexpr float kLineTime = 5;
     static constexpr float kAfterNarration = 8;
     static constexpr float kEntryInterval = 12;
-    static constexpr int kLastEntry = 16;
     static constexpr float kAfterRoll = 20;
     static constexpr float kFastForward = 2;
     // The messages the screen itself sends: a new game's first scene, the scene after the

@@ -25,10 +25,24 @@ using platform::Node;
 using platform::Vec2;
 
 constexpr Color kLight = Color::White();
+constexpr const char* kGameName = "re＆rad";
+
+// The logo at its own proportions, fitted into the room between the test buttons and the
+// game's name; the name stands between the logo and the menu.
+void BuildLogo(Node& root) {
+    constexpr Vec2 kLogoBox{400, 310};
+    auto& logo = AddPanel(root, "logo", {0, 365}, kLogoBox, kLight, "Title/Logo");
+    auto& picture = *logo.GetComponent<platform::Image>();
+    picture.SetNativeSize();
+    if (logo.size.x <= 0 || logo.size.y <= 0) logo.size = {kLogoBox.y, kLogoBox.y};  // a missing picture stays square
+    logo.scale = std::min(kLogoBox.x / logo.size.x, kLogoBox.y / logo.size.y);
+    auto& name = AddText(root, "gameName", kGameName, {0, 150}, {600, 100}, 84, platform::TextAlign::Center, kLight);
+    name.fitOneLine = true;
+}
 
 void BuildMainMenu(Node& root, TitleManager& title) {
     AddPanel(root, "background", {0, 0}, {720, 1280}, kLight, "Background/Title");
-    AddPanel(root, "logo", {0, 330}, {560, 280}, kLight, "Title/Logo");
+    BuildLogo(root);
     struct Entry {
         const char* name;
         const char* label;

@@ -37,6 +37,11 @@ TEST_F(OfferShopTest, EntriesUnlockAtTheirThresholdAndAreStored) {
     EXPECT_FALSE(Node("offerShopPanel/frame/offerItems/item0/mask").activeSelf());
     EXPECT_TRUE(Node("offerItems/item2/mask").activeSelf());
     EXPECT_EQ(TextOf("offerItems/item2/mask/maskText"), "献上ポイント " + std::to_string(entries[2].needNum) + " で解放");
+    // A locked row: its mask alone tells the cost, with no button beneath to show through.
+    EXPECT_FALSE(Node("offerShopPanel/frame/offerItems/item2/" + entries[2].operation).activeSelf());
+    EXPECT_FALSE(Node("offerShopPanel/frame/offerItems/item2/needNum").activeSelf());
+    EXPECT_TRUE(Node("offerItems/item0/" + entries[0].operation).activeSelf());
+    EXPECT_TRUE(Node("offerItems/item0/needNum").activeSelf());
 }
 
 TEST_F(OfferShopTest, EachRewardIsTakenOnceAndIsGoneNextTime) {

@@ -165,5 +165,29 @@ TEST_F(OfferingTest, TheSecondKindStartsTheOfferingSceneOnce) {
     EXPECT_EQ(gameData().eventFlagList, (std::vector<int>{29, 10, 12}));
 }
 
+// The offering that reaches two points after the omen makes both stories due: the altar's
+// plays, then the reaper's.
+TEST_F(OfferingTest, TwoStoriesDueOnOneOfferingPlayOneAfterTheOther) {
+    Captured(3, {1, 2});
+    Captured(4, {1, 2});
+    Load("Menu");
+    OfferFirst();
+    Tap("OfferSkip");
+    auto& dialogue = *Node("MenuManager").GetComponent<platform::DialogueRunner>();
+    gameData().eventFlagList.push_back(10);
+    OfferFirst();
+    Tap("OfferSkip");
+    EXPECT_EQ(dialogue.StateJson()["node"], "献上");
+    auto& menu = *Node("MenuManager").GetComponent<MenuManager>();
+    dialogue.Skip();
+    test.Frames(2);
+    EXPECT_EQ(dialogue.StateJson()["node"], "死神") << "the second story is not lost";
+    EXPECT_TRUE(menu.IsLocked());
+    dialogue.Skip();
+    test.Frames(2);
+    EXPECT_FALSE(menu.IsLocked());
+    EXPECT_TRUE(playerData().eventKey.empty());
+}
+
 }  // namespace
 }  // namespace base

@@ -6,6 +6,7 @@
 #include "content/MonsterCard.h"
 #include "content/CardRankChecker.h"
 #include "content/OptionDatabase.h"
+#include "field/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 
@@ -193,6 +194,35 @@ TEST_F(RepositoryPanelTest, ALongRepositoryIsShownAPageAtATime) {
     EXPECT_NE(runner.FindNode("repositoryArea/tile44"), nullptr);
     EXPECT_EQ(runner.FindNode("repositoryArea/tile0"), nullptr);
     EXPECT_FALSE(Interactable("repositoryAreaPager/PageNext"));
+}
+
+// However long the deck, the row shows it a page at a time with every tile a finger wide: a
+// tap on each tile, on its page, opens that very card.
+TEST_F(RepositoryPanelTest, TheDeckRowKeepsEveryTileWideAndTappable) {
+    for (int count : {3, 7, 8, 43, 100}) {
+        SCOPED_TRACE(count);
+        playerData().battleDeck.clear();
+        for (int i = 0; i < count; ++i) InDeck(Action(i % 20));
+        auto& panel = Open();
+        std::vector<const BattleCard*> reached;
+        for (bool more = true; more;) {
+            for (auto& tile : panel.deckArea->children()) {
+                if (tile->IsDestroyed()) continue;
+                EXPECT_GE(tile->size.x * tile->WorldScale(), 80.0f) << tile->name;
+                EXPECT_EQ(runner.WhyUntappable(*tile, tile->name), "");
+                Tap(tile->name);
+                ASSERT_TRUE(panel.cardInfoPanel->IsShown()) << tile->name;
+                reached.push_back(panel.cardInfoPanel->battleCard);
+                Tap("CardInfoPanel/window/ClosePanel");
+            }
+            auto* next = runner.FindNode("deckAreaPager/PageNext");
+            more = next && Interactable("deckAreaPager/PageNext");
+            if (more) Tap("deckAreaPager/PageNext");
+        }
+        ASSERT_EQ(reached.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) EXPECT_EQ(reached[static_cast<std::size_t>(i)], playerData().battleDeck[static_cast<std::size_t>(i)].get());
+        Tap("reipositoryPanel/frame/ClosePanel");
+    }
 }
 
 }  // namespace

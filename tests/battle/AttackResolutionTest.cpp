@@ -110,6 +110,11 @@ TEST_F(AttackResolutionTest, MonsterGuardAbsorbsHitsAndShowsBlock) {
         AttackEffectScript* hit = NextHitEffect();
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(Label(*hit), e.label);
+        // Once its number has risen, the label stands clear above it.
+        test.engine->Advance(0.1);
+        const platform::Node& number = hit->damageText->node();
+        const platform::Node& label = hit->criticalText->node();
+        EXPECT_GE(label.position.y - label.size.y / 2, number.position.y + number.size.y / 2);
         EXPECT_EQ(battle.battleMonster->guard, e.guard);
         EXPECT_EQ(battle.battleMonster->hp, e.hp);
     }
@@ -137,6 +142,7 @@ TEST_F(AttackResolutionTest, JustKillNeedsExactlyZeroAfterEveryHit) {
         int hpAfter;
         bool justKill;
     } cases[] = {{{5}, 0, true}, {{5, 3}, -3, false}};
+    // An overkill is counted below zero, but drawn as none left.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hits.size());
         SetMonster(kTestMonster, "無", 5, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
@@ -149,6 +155,8 @@ TEST_F(AttackResolutionTest, JustKillNeedsExactlyZeroAfterEveryHit) {
         EXPECT_TRUE(battle.battleEnd);
         EXPECT_EQ(battle.battleMonster->hp, c.hpAfter);
         EXPECT_EQ(battle.bonus[0], c.justKill);
+        EXPECT_EQ(battle.battleMonster->hpText->text, "0 / 5");
+        EXPECT_FLOAT_EQ(battle.battleMonster->hpSlider->value, 0);
     }
 }
 

@@ -294,8 +294,11 @@ TEST_F(TurnCycleTest, GameOverPanelLeavesForTitleOrBaseCamp) {
         SetMonster(kTestMonster, "無", 1000, {{{500, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
         OneCardDeck(Card("拳", 1));
         run().effectType = 1;
-        StartBattle();
+        auto& battle = StartBattle();
         PlayTurn();
+        EXPECT_LT(battle.hp, 0);
+        EXPECT_EQ(battle.hpText->text, "0 / " + std::to_string(battle.maxHP)) << "no HP below zero is shown";
+        EXPECT_FLOAT_EQ(battle.hpSlider->value, 0);
         TapButton(c.button);
         test.Frames(1);
         EXPECT_EQ(test.engine->CurrentScreen(), c.screen);

@@ -12,6 +12,7 @@
 #include "battle/BattleTreasureInfoPanel.h"
 #include "base/DeckListPanel.h"
 #include "content/ActionCardDatabase.h"
+#include "content/CardFace.h"
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/ContentServices.h"
@@ -168,6 +169,37 @@ TEST_F(CardInfoPanelTest, FrameComparesCrystalsWithTheTableMonsterCard) {
         SCOPED_TRACE(c.name);
         panel->LoadCardData(c.card);
         EXPECT_EQ(panel->cardFrame->sprite, c.frame);
+    }
+}
+
+// Only monster cards are upgraded: every other card takes the frame of its own crystals (plain
+// unless it holds all ten), whatever the monster card of the same id holds.
+TEST_F(CardInfoPanelTest, NonMonsterCardsTakeThePlainFrame) {
+    Build(CardTrashKind::Field);
+    std::vector<const BattleCard*> rows;
+    const auto addRows = [&](const auto& table) {
+        for (const auto& row : table) rows.push_back(&row);
+    };
+    addRows(content::ActionCardDatabase::instance->cards);
+    addRows(content::AxeCardDatabase::instance->cards);
+    addRows(content::BattleItemCardDatabase::instance->cards);
+    addRows(content::FieldItemCardDatabase::instance->cards);
+    for (const BattleCard* row : rows) {
+        SCOPED_TRACE(row->cardName);
+        panel->LoadCardData(InDeck(*row));
+        EXPECT_EQ(panel->cardFrame->sprite, row->optionList.size() == content::kMaxCrystals ? "CardFrame/3" : "CardFrame/1");
+    }
+}
+
+// Field items are used on the field only: the battle and the base camp hide the button.
+TEST_F(CardInfoPanelTest, UseIsOfferedOnTheFieldOnly) {
+    for (CardTrashKind kind : {CardTrashKind::General, CardTrashKind::Repository, CardTrashKind::Field}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Build(kind);
+        panel->LoadCardData(InRepository(FieldItem(0)));
+        EXPECT_EQ(panel->useButton->node().activeSelf(), kind == CardTrashKind::Field);
+        panel->LoadCardData(InDeck(FieldItem(0)));
+        EXPECT_EQ(panel->useButton->node().activeSelf(), kind == CardTrashKind::Field);
     }
 }
 

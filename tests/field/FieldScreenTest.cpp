@@ -232,9 +232,34 @@ TEST_F(FieldScreenTest, PitTrapDamageIsAShareOfMaxHpAndLeavesAtLeastOne) {
     EXPECT_GE(damage, 7);
     EXPECT_LE(damage, 37);
     EXPECT_EQ(panel.messageText->text, std::to_string(damage) + "のダメージを受けた");
+    // At 1 HP, and at exactly the damage the next draw deals, the party keeps 1 HP.
     run().hp = 1;
     panel.ShowEvent();
     EXPECT_EQ(run().hp, 1);
+    constexpr uint32_t kSeed = 10;
+    run().hp = 150 * platform::Random(kSeed).Range(5, 26) / 100;
+    const int hpBefore = run().hp;
+    test.engine->random().Seed(kSeed);
+    panel.ShowEvent();
+    EXPECT_EQ(run().hp, 1);
+    EXPECT_EQ(panel.messageText->text, std::to_string(hpBefore - 1) + "のダメージを受けた");
+}
+
+// The rest buff says what it restored, which near full HP is less than the roll.
+TEST_F(FieldScreenTest, RestTellsTheHpActuallyRestored) {
+    auto& field = Enter(2, 0);
+    auto& panel = *field.fieldInfoPanel;
+    panel.eventType = 3;
+    panel.eventEffect = 0;
+    for (int hpBefore : {20, 168, 200}) {
+        SCOPED_TRACE(hpBefore);
+        run().maxHP = 200;
+        run().hp = hpBefore;
+        run().conditionList.fill(0);
+        panel.ShowEvent();
+        EXPECT_GT(run().hp, hpBefore == 200 ? 199 : hpBefore);
+        EXPECT_EQ(panel.messageText->text, "HPが" + std::to_string(run().hp - hpBefore) + "回復した。");
+    }
 }
 
 TEST_F(FieldScreenTest, EachTreasureKindFindsItsCardOrFragments) {
@@ -249,6 +274,7 @@ TEST_F(FieldScreenTest, EachTreasureKindFindsItsCardOrFragments) {
     } cases[] = {{0, 1, battleItems->cards.at(1).cardName + "\nを入手した。", true},
                  {1, 0, fieldItems->cards.at(0).cardName + "\nを入手した。", true},
                  {2, 2, actions->cards.at(2).cardName + "\nを入手した。", true},
+                 {3, 4, actions->cards.at(4).cardName + "\nを入手した。", true},
                  {9, 0, "", false},
                  {9, 2, "", false},
                  {9, 7, "", false}};
@@ -328,7 +354,9 @@ TEST_F(FieldScreenTest, FieldItemsActAtOnceFromTheHandsCardPanel) {
         {"おにぎり", 100, false, 151, "HPが回復した！！", "HPが51回復した。"},
         {"おにぎり", 100, true, 100, "HPが回復した！！", "HPが0回復した。"},
         {"叫ぶ大根", 100, false, 116, "状態が元に戻った！", "HPが16回復した。\n状態異常が全てなくなった。"},
-        {"向上のお守り", 198, false, 200, "向上状態になった！", "向上状態になった！\nHPが6回復した。"},
+        {"おにぎり", 180, false, 200, "HPが回復した！！", "HPが20回復した。"},
+        {"向上のお守り", 198, false, 200, "向上状態になった！", "向上状態になった！\nHPが2回復した。"},
+        {"向上のお守り", 200, false, 200, "向上状態になった！", "向上状態になった！\nHPが0回復した。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + (c.bleeding ? " bleeding" : ""));
@@ -353,6 +381,59 @@ TEST_F(FieldScreenTest, FieldItemsActAtOnceFromTheHandsCardPanel) {
         EXPECT_EQ(run().conditionList[1], item == "叫ぶ大根" ? 0 : 3);
         EXPECT_EQ(run().conditionList[5], item == "向上のお守り" ? 5 : 0);
     }
+}
+
+// An item that only heals does nothing at full HP: it is refused and kept.
+TEST_F(FieldScreenTest, AHealingItemIsRefusedAtFullHpAndKept) {
+    auto& field = Enter(2, 0);
+    auto& card = AddFieldItem("おにぎり");
+    field.CreateHandCard();
+    run().hp = run().maxHP;
+    field.cardInfoPanel->LoadCardData(card);
+    field.cardInfoPanel->CardUse();
+    EXPECT_EQ(run().hp, run().maxHP);
+    ASSERT_EQ(run().battleDeck.size(), 1u);
+    EXPECT_EQ(run().battleDeck[0]->useCount, 0);
+    EXPECT_TRUE(field.useItemPanel->node().activeSelf());
+    EXPECT_FALSE(field.cardInfoPanel->IsShown()) << "the message is not hidden under the card";
+    EXPECT_EQ(field.useItemPanel->effectInfo->text, "HPが満タンなので使えない。");
+}
+
+// A detail panel opened just before a trap broke its rope cannot use the rope any more.
+TEST_F(FieldScreenTest, AnItemBrokenWhileItsPanelIsOpenCannotBeUsed) {
+    auto& field = Enter(2, 0);
+    auto& rope = AddFieldItem("ロープ");
+    field.CreateHandCard();
+    run().hp = run().maxHP / 2;
+    field.cardInfoPanel->LoadCardData(rope);
+    test.engine->random().Seed(SeedWhereItemBreaks(true));
+    auto& trap = *field.fieldInfoPanel;
+    trap.eventType = 4;
+    trap.eventEffect = 0;
+    trap.ShowEvent();
+    ASSERT_TRUE(run().battleDeck.empty());
+    const int hpBefore = run().hp;
+    field.cardInfoPanel->CardUse();
+    EXPECT_EQ(run().hp, hpBefore);
+    EXPECT_FALSE(field.useItemPanel->node().activeSelf());
+    EXPECT_FALSE(field.cardInfoPanel->IsShown());
+}
+
+// With a full deck, moving a deck card to the repository from the deck list opened over the
+// treasure panel makes room for the card found.
+TEST_F(FieldScreenTest, MakingRoomFromTheTreasurePanelUnlocksTheFoundCard) {
+    auto& field = Enter(2, 0);
+    for (int i = 0; i < 5; ++i) AddFieldItem("おにぎり").deckInFlag = 1;
+    run().deckMaxNum = 5;
+    auto& treasure = *field.treasureInfoPanel;
+    treasure.LoadCardData(0, 1);
+    treasure.node().SetActive(true);
+    ASSERT_FALSE(treasure.deckInButton->interactable);
+    treasure.ShowDeck();
+    field.cardInfoPanel->LoadCardData(*run().battleDeck[0]);
+    field.cardInfoPanel->RepositoryIn();
+    EXPECT_EQ(treasure.deckCostText->text, "4 / 5");
+    EXPECT_TRUE(treasure.deckInButton->interactable);
 }
 
 TEST_F(FieldScreenTest, TheWhetstoneResetsAxesOnlyAndStaysForItsSecondUse) {

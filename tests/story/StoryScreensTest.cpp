@@ -208,15 +208,17 @@ TEST_F(StoryScreensTest, StoryScreenOperationsOnPicturesBackgroundsAndCredits) {
     EXPECT_EQ(e.bgCanvas->children().size(), 7u);
     EXPECT_EQ(e.bgCanvas->children().back()->GetComponent<platform::Image>()->sprite, "Ending/6");
 
-    e.NameSet(16);
-    e.NameSet(17);
+    const int last = static_cast<int>(e.credits.size()) - 1;
+    e.NameSet(last);
+    e.NameSet(last + 1);
     e.NameSet(-1);
-    EXPECT_EQ(e.subText, "Planning & Design");
-    EXPECT_EQ(e.nameText, e.credits.at(16).names);
+    EXPECT_EQ(e.subText, "Libraries & Tools");
+    EXPECT_EQ(e.nameText, e.credits.at(static_cast<std::size_t>(last)).names);
     e.RollCreateText();
     ASSERT_EQ(Entries().size(), 1u);
-    EXPECT_EQ(Entries()[0]->GetComponent<platform::Text>()->text, "Planning & Design");
-    EXPECT_EQ(Entries()[0]->FindChild("Text")->GetComponent<platform::Text>()->text, e.credits.at(16).names);
+    EXPECT_EQ(Entries()[0]->GetComponent<platform::Text>()->text, "Libraries & Tools");
+    EXPECT_EQ(Entries()[0]->FindChild("Text")->GetComponent<platform::Text>()->text,
+              e.credits.at(static_cast<std::size_t>(last)).names);
 }
 
 TEST_F(StoryScreensTest, FadeInBackgroundTakesTwentyStepsOfATenthOfASecond) {
@@ -233,7 +235,8 @@ TEST_F(StoryScreensTest, FadeInBackgroundTakesTwentyStepsOfATenthOfASecond) {
 }
 
 // The whole chain from FadeOutBackground, checked on the frame each step is due: the fade,
-// ten lines at 5 s, the credit roll of 17 entries 12 s apart, and the epilogue at 285 s.
+// ten lines at 5 s, the credit roll of every entry 12 s apart from 61 s, and the epilogue 20 s
+// after the last entry.
 TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
     const double start = OpenTheEnding();
     auto& e = event();
@@ -259,7 +262,9 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
     EXPECT_EQ(lineText(), "");
     EXPECT_EQ(e.createCount, 10);
 
-    for (int i = 0; i < 17; ++i) {
+    const int entries = static_cast<int>(e.credits.size());
+    ASSERT_EQ(entries, 18);
+    for (int i = 0; i < entries; ++i) {
         until(61 + 12 * i - kFrame);
         EXPECT_EQ(e.subText, i == 0 ? "" : e.credits.at(i - 1).heading);
         until(61 + 12 * i);
@@ -267,11 +272,12 @@ TEST_F(StoryScreensTest, TheEndingRunsOnItsTimetable) {
         EXPECT_EQ(Entries().back()->GetComponent<platform::Text>()->text, e.credits.at(i).heading);
     }
 
-    until(285 - kFrame);
+    const double epilogue = 61 + 12.0 * entries + 20;
+    until(epilogue - kFrame);
     EXPECT_EQ(e.bgCount, 7);  // one picture every 32 s of the roll
     EXPECT_TRUE(test.engine->automation().State()["Event"]["rolling"].get<bool>());
     EXPECT_EQ(Screen(), "Event");
-    until(285);
+    until(epilogue);
     FinishScene();  // the epilogue
     EXPECT_EQ(Screen(), "End");
 }
@@ -309,14 +315,15 @@ TEST_F(StoryScreensTest, HoldingTheScreenFastForwardsTheCreditRollWithoutCutting
     // The held speed is read once a frame, so each step may come one frame after it is due.
     test.engine->input().PointerDown({0, 0});
     const double held = test.engine->Time();
-    for (int i = 1; i < 17; ++i) {
+    const int entries = static_cast<int>(e.credits.size());
+    for (int i = 1; i < entries; ++i) {
         test.Seconds(held + 6 * i - kFrame - test.engine->Time());
         EXPECT_EQ(e.nameText, e.credits.at(i - 1).names) << "entry " << i << " early";
         test.Frames(2);
         EXPECT_EQ(e.subText, e.credits.at(i).heading) << "entry " << i;
         EXPECT_EQ(e.nameText, e.credits.at(i).names) << "entry " << i;
     }
-    test.Seconds(held + (17 * 12 + 20) / 2.0 - kFrame - test.engine->Time());
+    test.Seconds(held + (entries * 12 + 20) / 2.0 - kFrame - test.engine->Time());
     EXPECT_TRUE(rolling());
     test.Frames(2);
     test.engine->input().PointerUp({0, 0});

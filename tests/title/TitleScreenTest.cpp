@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "GameTestSupport.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
 #include "title/IAPExample.h"
 #include "title/TitleManager.h"
 
@@ -108,6 +112,34 @@ TEST_F(TitleScreenTest, BothPolicyButtonsOpenThePageFromTheSettings) {
     Tap("creditPanel/frame/PolicyLink/PolicyPage");
     EXPECT_EQ(test.backend().openedUrls,
               (std::vector<std::string>{"https://example.com/rerad/privacy", "https://example.com/rerad/privacy"}));
+}
+
+// The logo keeps its picture's proportions, and the title says the game's name.
+TEST_F(TitleScreenTest, TheLogoKeepsItsProportionsAndTheNameIsShown) {
+    const auto native = test.engine->resources().SpriteSize("Title/Logo");
+    ASSERT_TRUE(native.has_value());
+    const auto& logo = Node("logo");
+    EXPECT_FLOAT_EQ(logo.size.x * native->y, logo.size.y * native->x);
+    auto* name = runner.FindNode("gameName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<platform::Text>()->text, "re＆rad");
+}
+
+// The makers' headings name the makers; the libraries and tools have a heading of their own.
+TEST_F(TitleScreenTest, TheCreditsGiveTheLibrariesTheirOwnHeading) {
+    Tap("ShowCredit");
+    std::map<std::string, std::string> names;
+    for (int i = 0; auto* block = runner.FindNode("creditPanel/frame/credit" + std::to_string(i)); ++i)
+        names[block->FindChild("heading")->GetComponent<platform::Text>()->text] +=
+            block->FindChild("names")->GetComponent<platform::Text>()->text;
+    for (const char* heading : {"Scenario", "Planning & Design"}) {
+        SCOPED_TRACE(heading);
+        EXPECT_EQ(names[heading], "re＆rad 開発チーム");
+    }
+    for (const char* library : {"utfcpp", "libsodium", "CMake", "GCC"}) {
+        SCOPED_TRACE(library);
+        EXPECT_NE(names["Libraries & Tools"].find(library), std::string::npos);
+    }
 }
 
 TEST_F(TitleScreenTest, TestEntriesSkipTheOpening) {

@@ -31,7 +31,8 @@ const std::vector<std::string> kCreditHeadings = {"Music",
                                                   "Nobel System",
                                                   "Game Engine",
                                                   "Scenario",
-                                                  "Planning & Design"};
+                                                  "Planning & Design",
+                                                  "Libraries & Tools"};
 
 bool IsMember(const std::string& name) {
     const auto& known = ContentSettings::MemberNames();
@@ -124,7 +125,7 @@ void SettingsCheck::CheckShop(const std::vector<ContentSettings::ShopItem>& shop
 }
 
 void SettingsCheck::CheckCredits(const std::vector<ContentSettings::Credit>& credits) {
-    if (credits.size() != kCreditHeadings.size()) return Add("credits", "needs the 17 entries of the credit roll");
+    if (credits.size() != kCreditHeadings.size()) return Add("credits", "needs the " + std::to_string(kCreditHeadings.size()) + " entries of the credit roll");
     for (std::size_t k = 0; k < credits.size(); ++k)
         if (credits[k].heading != kCreditHeadings[k])
             Add("credits", "entry " + std::to_string(k) + " must have the heading \"" + kCreditHeadings[k] + "\"");

@@ -80,6 +80,30 @@ void DialogueRunner::Add(const std::string& name, Operation op, DialogueArg take
     impl->operations[name] = std::move(op);
 }
 
+namespace {
+
+// The first call in `steps` (or the choices in them) of an operation `added` does not hold.
+const DialogueStep* FirstMissingCall(const std::vector<DialogueStep>& steps,
+                                     const std::function<bool(const std::string&)>& added) {
+    for (const auto& step : steps) {
+        if (step.kind == DialogueStep::Kind::Operation && !added(step.text)) return &step;
+        for (const auto& option : step.options)
+            if (const DialogueStep* missing = FirstMissingCall(option.body, added)) return missing;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DialogueRunner::RequireOperations() const {
+    const auto added = [this](const std::string& name) { return impl->operations.count(name) > 0; };
+    for (const auto& [title, node] : impl->script.nodes)
+        if (const DialogueStep* missing = FirstMissingCall(node.body, added))
+            throw DialogueScriptError({node.file, missing->line, missing->column,
+                                       "the operation " + missing->text + " is not there on the screen " +
+                                           impl->setup.screen});
+}
+
 void DialogueRunner::AddOperation(const std::string& name, std::function<void()> op) {
     Add(name, std::move(op), DialogueArg::None);
 }

@@ -49,6 +49,11 @@ public:
     void AddOperation(const std::string& name, std::function<void(const std::string&)> op);
     void AddOperation(const std::string& name, std::function<void(int)> op);
 
+    // Throws DialogueScriptError (file:line of the call) when a scene calls an operation that
+    // no controller of the screen has added. The screen calls it once its controllers have
+    // added theirs, so that a scene never reaches a call that would do nothing.
+    void RequireOperations() const;
+
     // A message with no scene writes one line to stderr and plays as an empty scene.
     void StartDialogue(const std::string& message);
     bool IsDialogueRunning() const;
