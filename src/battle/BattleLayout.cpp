@@ -21,6 +21,7 @@
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/PagedRow.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 
@@ -170,12 +171,10 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
     // The spacing rules keep a short row apart; a long one tightens to stay on the screen.
     manager.attackCardsLayout->fitToNode = true;
 
-    auto& hand = root.AddChild("handArea", {0, -365}, {720, 180});
-    auto& layout = hand.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
-    layout.fitToNode = true;
-    auto& ajuster = hand.AddComponent<CardAreaSpaceAdjustment>();
-    ajuster.layoutGroup = &layout;
-    manager.handArea = &hand;
+    auto& row = platform::AddPagedRow(root, "handArea", {0, -365}, {720, 180});
+    auto& ajuster = row.node().AddComponent<CardAreaSpaceAdjustment>();
+    ajuster.handRow = &row;
+    manager.handArea = &row.node();
     manager.handCardsAjuster = &ajuster;
     manager.cardObj = templates::BuildHandCard;
 }

@@ -16,7 +16,8 @@ namespace battle::templates {
 namespace {
 
 constexpr platform::Vec2 kCardSize{200, 280};
-constexpr float kHandCardScale = 0.6f;
+// Six cards stand side by side across the screen, five between the page buttons.
+constexpr float kHandCardScale = 0.56f;
 constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr float kHitLength = 0.5f;
 constexpr float kNumberLength = 1.0f;

@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/PagedRow.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
@@ -115,8 +116,7 @@ constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + k
 void BuildHand(MoveManager& manager, Node& root) {
     auto& view = AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
     view.GetComponent<platform::Image>()->raycastTarget = false;
-    auto& area = view.AddChild("handArea", {0, 0}, {700, kHandHeight - 4});
-    area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    auto& area = platform::AddPagedRow(view, "handArea", {0, 0}, {720, kHandHeight - 4}).node();
     manager.handView = &view;
     manager.handArea = &area;
     // One opaque strip the width of the screen behind the scaled-down bar, whose own backing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vec.h"
+
+namespace platform {
+
+class Button;
+class Node;
+class Text;
+
+// A row of items (a hand of cards) that never overlap: when they do not all fit the node's
+// width side by side, it shows them a page at a time between two page buttons, and the items
+// of the other pages are hidden. Every item keeps its whole width as a tap target, whatever
+// the count. The items are the node's children; the buttons are its siblings.
+class PagedRow : public Component {
+public:
+    static constexpr float kButtonWidth = 52;
+    static constexpr float kSpacing = 4;
+
+    void Update(float) override { Arrange(); }
+    bool NeedsFrames() const override;
+    void Arrange();
+
+    int Page() const { return page; }
+    int PageCount() const;
+    int PerPage() const;
+    // The page that holds `item`, or -1 when it is not an item of the row.
+    int PageOf(const Node& item) const;
+    void ShowPage(int wanted);
+    void NextPage() { ShowPage(page + 1); }
+    void PreviousPage() { ShowPage(page - 1); }
+
+    Button* previousButton = nullptr;
+    Button* nextButton = nullptr;
+    Text* pageText = nullptr;  // "2/4" on the next button
+
+private:
+    int ItemCount() const;
+    float ItemWidth() const;
+    // Calls place(item, shown, position) for every item, in order.
+    template <class Place>
+    void Lay(Place&& place) const;
+
+    int page = 0;
+};
+
+// A paged row named `name` in `parent`, with its buttons ("<name>Previous", "<name>Next")
+// at its two ends, the height of the row.
+PagedRow& AddPagedRow(Node& parent, const std::string& name, Vec2 position, Vec2 size);
+
+}  // namespace platform
