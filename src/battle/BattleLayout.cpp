@@ -367,7 +367,7 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
 
     auto& crystals = window.AddChild("optionArea", {0, -200}, {560, 320});
     auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    // Two columns keep ten two-line crystals clear of the buttons.
+    // Up to two columns keep ten two-line crystals clear of the buttons (see AddCrystalLines).
     grid.cellSize = {280, 60};
     grid.columns = 2;
     treasure.optionArea = &crystals;
