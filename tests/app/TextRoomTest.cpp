@@ -59,9 +59,17 @@ const platform::Node* LayerOf(const platform::Node& node) {
     return n;
 }
 
-// "text / button" for every text box that reaches into a button of its own layer that it is
-// not part of, shown or hidden.
-std::vector<std::string> TextsOverButtons(platform::Node& root) {
+// The part of the screen a text is laid out in: its parent, or its parent's parent when the
+// parent is a small piece of it (a strip, a badge) rather than a panel of its own.
+const platform::Node* Container(const platform::Node& text) {
+    const platform::Node* parent = text.parent();
+    const bool piece = parent->size.x < 300 && parent->size.y < 300 && parent->parent();
+    return piece && !parent->GetComponent<platform::Button>() ? parent->parent() : parent;
+}
+
+// Every text box, shown or hidden, that reaches into a button of its own layer that it is not
+// part of, or into another text box of its container.
+std::vector<std::string> CrowdedTexts(platform::Node& root) {
     std::vector<std::string> found;
     std::vector<platform::Node*> texts, buttons;
     root.Walk([&](platform::Node& node) {
@@ -72,13 +80,17 @@ std::vector<std::string> TextsOverButtons(platform::Node& root) {
         for (platform::Node* button : buttons)
             if (LayerOf(*text) == LayerOf(*button) && !Within(*text, *button) && Overlap(BoxOf(*text), BoxOf(*button)))
                 found.push_back(text->name + " / " + button->name);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Container(*texts[i]) == Container(*texts[j]) && Overlap(BoxOf(*texts[i]), BoxOf(*texts[j])))
+                found.push_back(texts[i]->name + " / " + texts[j]->name + " in " + Container(*texts[i])->name);
     return found;
 }
 
-// A text grows with the player's text size only as far as its box holds it, so no text can run
-// over a control as long as no box reaches into one. Every screen, with every panel it builds
-// (shown or hidden), keeps to that.
-TEST(TextRoomTest, NoTextBoxReachesIntoAButtonOfItsPanel) {
+// A text grows with the player's text size only as far as its box holds it, so a larger text
+// runs over nothing as long as no box reaches into a control or into the next text. Every
+// screen, with every panel it builds, keeps to that.
+TEST(TextRoomTest, NoTextBoxReachesIntoAButtonOrAnotherText) {
     testing_support::TestEngine test;
     testing_support::StartGameToTitle(test);
     auto& run = *state::PlayerData::instancePD;
@@ -91,7 +103,7 @@ TEST(TextRoomTest, NoTextBoxReachesIntoAButtonOfItsPanel) {
         test.engine->LoadScreen(screen);
         test.Frames(3);
         EXPECT_EQ(test.engine->CurrentScreen(), screen);
-        for (const auto& overlap : TextsOverButtons(test.engine->ScreenRoot())) ADD_FAILURE() << overlap;
+        for (const auto& overlap : CrowdedTexts(test.engine->ScreenRoot())) ADD_FAILURE() << overlap;
     }
 }
 
