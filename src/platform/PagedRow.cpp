@@ -123,12 +123,15 @@ Button& AddPageButton(Node& parent, const std::string& name, const char* arrow, 
 
 }  // namespace
 
+// The buttons come before the row, so that where a hit area grown for a finger reached past a
+// button's edge, the card there still takes the tap.
 PagedRow& AddPagedRow(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
-    auto& rowNode = parent.AddChild(name, position, size);
-    auto& row = rowNode.AddComponent<PagedRow>();
     const float end = size.x / 2 - PagedRow::kButtonWidth / 2;
-    row.previousButton = &AddPageButton(parent, name + "Previous", "◀", {position.x - end, position.y}, size.y);
-    row.nextButton = &AddPageButton(parent, name + "Next", "▶", {position.x + end, position.y}, size.y);
+    auto& previous = AddPageButton(parent, name + "Previous", "◀", {position.x - end, position.y}, size.y);
+    auto& next = AddPageButton(parent, name + "Next", "▶", {position.x + end, position.y}, size.y);
+    auto& row = parent.AddChild(name, position, size).AddComponent<PagedRow>();
+    row.previousButton = &previous;
+    row.nextButton = &next;
     row.previousButton->AddListener([&row] { row.PreviousPage(); });
     row.nextButton->AddListener([&row] { row.NextPage(); });
     auto& counter = row.nextButton->node().AddChild("pageText", {0, -size.y / 2 + 16}, {PagedRow::kButtonWidth, 28});
