@@ -103,6 +103,9 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     card.elementBadge->raycastTarget = false;
 
     card.useCountText = &AddText(root, "useCountText", {70, 108}, {52, 52}, 38, "", {1, 0.95f, 0.6f, 1});
+    // On a pale plate, so that the cool time reads over a dark picture too.
+    auto& plate = root.AddChild("ctPlate", {-70, -115}, {44, 40});
+    plate.AddComponent<platform::Image>("", platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
     card.ctValue = &AddText(root, "ctValue", {-70, -115}, {52, 44}, 32, "0", {0.2f, 0.3f, 0.6f, 1});
 
     auto& turn = root.AddChild("turnImage");
