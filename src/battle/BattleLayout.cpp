@@ -172,6 +172,11 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
     manager.attackCardsLayout->fitToNode = true;
 
     auto& row = platform::AddPagedRow(root, "handArea", {0, -365}, {720, 180});
+    // A card chosen on another page lights that page's button.
+    row.marked = [](const Node& item) {
+        const auto* card = item.GetComponent<BattleCardObj>();
+        return card && card->selectCard == 1;
+    };
     auto& ajuster = row.node().AddComponent<CardAreaSpaceAdjustment>();
     ajuster.handRow = &row;
     manager.handArea = &row.node();

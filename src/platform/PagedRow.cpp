@@ -79,6 +79,28 @@ void PagedRow::Lay(Place&& place) const {
     }
 }
 
+std::pair<bool, bool> PagedRow::MarkedAside() const {
+    std::pair<bool, bool> aside{false, false};
+    if (!marked || PageCount() < 2) return aside;
+    const int perPage = PerPage();
+    const int shownPage = std::clamp(page, 0, PageCount() - 1);
+    int index = 0;
+    for (const auto& child : node().children()) {
+        if (!IsItem(*child)) continue;
+        const int itemPage = index++ / perPage;
+        if (itemPage != shownPage && marked(*child)) (itemPage < shownPage ? aside.first : aside.second) = true;
+    }
+    return aside;
+}
+
+void PagedRow::LightButtons() {
+    const auto [before, after] = MarkedAside();
+    if (previousButton)
+        if (auto* image = previousButton->node().GetComponent<Image>()) image->color = before ? kLitColour : kButtonColour;
+    if (nextButton)
+        if (auto* image = nextButton->node().GetComponent<Image>()) image->color = after ? kLitColour : kButtonColour;
+}
+
 // Arranging never allocates: it runs every frame while something is out of place.
 void PagedRow::Arrange() {
     page = std::clamp(page, 0, PageCount() - 1);
@@ -91,6 +113,7 @@ void PagedRow::Arrange() {
         if (button && button->node().activeSelf() != paged) button->node().SetActive(paged);
     if (previousButton) previousButton->interactable = page > 0;
     if (nextButton) nextButton->interactable = page < PageCount() - 1;
+    LightButtons();
     if (pageText && paged) {
         const std::string label = std::to_string(page + 1) + "/" + std::to_string(PageCount());
         if (pageText->text != label) pageText->text = label;
@@ -105,15 +128,21 @@ bool PagedRow::NeedsFrames() const {
     const bool paged = PageCount() > 1;
     for (const Button* button : {previousButton, nextButton})
         misplaced = misplaced || (button && button->node().activeSelf() != paged);
+    const auto [before, after] = MarkedAside();
+    auto unlit = [](const Button* button, bool lit) {
+        const auto* image = button ? button->node().GetComponent<Image>() : nullptr;
+        return image && (image->color == kLitColour) != lit;
+    };
     return misplaced || (previousButton && previousButton->interactable != (page > 0)) ||
-           (nextButton && nextButton->interactable != (page < PageCount() - 1));
+           (nextButton && nextButton->interactable != (page < PageCount() - 1)) || unlit(previousButton, before) ||
+           unlit(nextButton, after);
 }
 
 namespace {
 
 Button& AddPageButton(Node& parent, const std::string& name, const char* arrow, Vec2 position, float height) {
     auto& node = parent.AddChild(name, position, {PagedRow::kButtonWidth, height});
-    node.AddComponent<Image>("", Color{0.98f, 0.95f, 0.86f, 0.92f});
+    node.AddComponent<Image>("", PagedRow::kButtonColour);
     auto& button = node.AddComponent<Button>();
     auto& label = node.AddChild("label", {0, 0}, {PagedRow::kButtonWidth, 60});
     label.AddComponent<Text>(arrow, 40, Color::Black());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
@@ -34,9 +37,17 @@ public:
     Button* previousButton = nullptr;
     Button* nextButton = nullptr;
     Text* pageText = nullptr;  // "2/4" on the next button
+    // Items a player must not lose sight of (chosen cards): a page button lights up while the
+    // pages on its side hold one.
+    std::function<bool(const Node&)> marked;
+    static constexpr Color kButtonColour{0.98f, 0.95f, 0.86f, 0.92f};
+    static constexpr Color kLitColour{1, 0.85f, 0.2f, 1};
 
 private:
     int ItemCount() const;
+    // Whether the pages before and after the one shown hold a marked item.
+    std::pair<bool, bool> MarkedAside() const;
+    void LightButtons();
     float ItemWidth() const;
     // Calls place(item, shown, position) for every item, in order.
     template <class Place>

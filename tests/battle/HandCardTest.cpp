@@ -1,6 +1,7 @@
 #include "BattleTestSupport.h"
 
 #include "field/CardInfoPanel.h"
+#include "platform/Image.h"
 #include "platform/PagedRow.h"
 #include "support/HandReach.h"
 
@@ -106,6 +107,16 @@ TEST_F(HandCardTest, EveryCardOfACrowdedHandCanBeHitWhereItIsDrawn) {
                     << card->battleCard->cardName;
             EXPECT_TRUE(card->ctValue->node().ActiveInHierarchy());
             EXPECT_EQ(card->cardNameText->text, card->battleCard->cardName);
+        }
+        // Turned away from its page, the chosen card lights the button that leads back to it.
+        if (row.PageCount() > 1) {
+            const bool last = row.Page() == row.PageCount() - 1;
+            platform::Button& away = last ? *row.previousButton : *row.nextButton;
+            runner.Tap(away.node());
+            test.Frames(1);
+            platform::Button& back = last ? *row.nextButton : *row.previousButton;
+            EXPECT_EQ(back.node().GetComponent<platform::Image>()->color, platform::PagedRow::kLitColour);
+            EXPECT_NE(away.node().GetComponent<platform::Image>()->color, platform::PagedRow::kLitColour);
         }
     }
 }
