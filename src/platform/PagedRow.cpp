@@ -101,7 +101,7 @@ void PagedRow::LightButtons() {
         if (auto* image = nextButton->node().GetComponent<Image>()) image->color = after ? kLitColour : kButtonColour;
 }
 
-// Arranging never allocates: it runs every frame while something is out of place.
+// It runs every frame, so it allocates only when the page counter changes.
 void PagedRow::Arrange() {
     page = std::clamp(page, 0, PageCount() - 1);
     Lay([](Node& item, bool shown, Vec2 at) {
@@ -114,9 +114,9 @@ void PagedRow::Arrange() {
     if (previousButton) previousButton->interactable = page > 0;
     if (nextButton) nextButton->interactable = page < PageCount() - 1;
     LightButtons();
-    if (pageText && paged) {
-        const std::string label = std::to_string(page + 1) + "/" + std::to_string(PageCount());
-        if (pageText->text != label) pageText->text = label;
+    if (pageText && paged && (counted.first != page || counted.second != PageCount())) {
+        counted = {page, PageCount()};
+        pageText->text = std::to_string(page + 1) + "/" + std::to_string(PageCount());
     }
 }
 

@@ -54,6 +54,7 @@ private:
     void Lay(Place&& place) const;
 
     int page = 0;
+    std::pair<int, int> counted{-1, -1};  // the page and the page count pageText shows
 };
 
 // A paged row named `name` in `parent`, with its buttons ("<name>Previous", "<name>Next")
