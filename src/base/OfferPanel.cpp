@@ -251,7 +251,7 @@ void BuildExtractPanel(OfferPanel& panel, Node& frame) {
     extract.AddComponent<platform::Image>("", kPanelColour);
     ui::AddLabel(extract, "heading", "抽出から除くマナ結晶", {0, 570}, {640, 56}, 36);
     ui::AddLabel(extract, "comment", "除去石を使うと、そのマナ結晶は抽出されなくなる。", {0, 510}, {660, 40}, 22);
-    ui::AddLabel(extract, "stoneLabel", "除去石", {-60, 455}, {160, 44}, 28);
+    ui::AddLabel(extract, "stoneLabel", "除去石", {-65, 455}, {150, 44}, 28);
     panel.stoneNumText[0] = &ui::AddLabel(extract, "stoneNumText", "0", {60, 455}, {100, 44}, 30);
     panel.extractOptionArea = &extract.AddChild("extractOptionArea", {0, -40}, {660, 780});
     ui::AddOpButton(extract, "OfferImage", "献上する", {0, -570}, {300, 80}, [&panel] { panel.OfferImage(); });

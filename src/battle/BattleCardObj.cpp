@@ -27,8 +27,8 @@ bool BattleCardObj::OnPointerUp(const platform::PointerEvent&) {
     return true;
 }
 
-// In a crowded hand the chosen card lies over its neighbours, whole. Checked every frame, as
-// the battle also clears selections directly.
+// The chosen or pressed card is drawn last, so its glow lies over the gap to its neighbours.
+// Checked every frame, as the battle also clears selections directly.
 void BattleCardObj::Update(float) { node().drawOnTop = selectCard == 1 || isPressDown; }
 
 bool BattleCardObj::NeedsFrames() const { return node().drawOnTop != (selectCard == 1 || isPressDown); }

@@ -21,6 +21,7 @@
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/PagedRow.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 
@@ -131,9 +132,9 @@ void BuildMonster(BattleManager& manager, Node& root) {
     monster.elementIcon->raycastTarget = false;
     monster.stateText = &AddText(box, "stateText", {24, 45}, {100, 40}, 24);
     AddText(box, "weakLabel", {-42, 0}, {70, 36}, 22, "弱点", kLabelColour);
-    monster.weakText = &AddText(box, "weakText", {34, 0}, {90, 36}, 24);
+    monster.weakText = &AddText(box, "weakText", {39, 0}, {80, 36}, 24);
     AddText(box, "registLabel", {-42, -44}, {70, 36}, 22, "耐性", kLabelColour);
-    monster.registText = &AddText(box, "registText", {34, -44}, {100, 36}, 22);
+    monster.registText = &AddText(box, "registText", {39, -44}, {80, 36}, 22);
     monster.elementBox = &box;
     box.SetActive(false);
     view.SetActive(false);
@@ -150,8 +151,8 @@ void BuildConditions(BattleManager& manager, Node& status) {
         auto& icon = counter.AddChild("conditionIcon", {-38, 0}, {30, 30});
         icon.AddComponent<platform::Image>("Condition/" + std::to_string(k)).raycastTarget = false;
         auto& condition = counter.AddComponent<ConditionObj>();
-        AddText(counter, "conditionName", {4, 0}, {56, 36}, 18, kNames[k]);
-        condition.conditionTurnText = &AddText(counter, "conditionTurnText", {36, 0}, {30, 36}, 22);
+        AddText(counter, "conditionName", {-1, 0}, {42, 36}, 18, kNames[k]);
+        condition.conditionTurnText = &AddText(counter, "conditionTurnText", {37, 0}, {28, 36}, 22);
         manager.conditionObj[static_cast<std::size_t>(k)] = &condition;
         counter.SetActive(false);
     }
@@ -162,7 +163,7 @@ void BuildPlayerStatus(BattleManager& manager, Node& root) {
     status.AddComponent<platform::Image>("", Color{0.05f, 0.05f, 0.08f, 0.7f}).raycastTarget = false;
     manager.playerImage = &status;
 
-    AddText(status, "levelLabel", {-310, 62}, {60, 40}, 26, "Lv", kLabelColour);
+    AddText(status, "levelLabel", {-315, 62}, {50, 40}, 26, "Lv", kLabelColour);
     manager.levelText = &AddText(status, "levelText", {-260, 62}, {60, 40}, 30);
     AddText(status, "hpLabel", {-195, 62}, {60, 40}, 24, "HP", kLabelColour);
     manager.hpSlider = &AddSlider(status, "hpSlider", {20, 62}, {360, 22}, kHpFill);
@@ -194,12 +195,15 @@ void BuildHandAndAttackRow(BattleManager& manager, Node& root) {
     // The spacing rules keep a short row apart; a long one tightens to stay on the screen.
     manager.attackCardsLayout->fitToNode = true;
 
-    auto& hand = root.AddChild("handArea", {0, -365}, {720, 180});
-    auto& layout = hand.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
-    layout.fitToNode = true;
-    auto& ajuster = hand.AddComponent<CardAreaSpaceAdjustment>();
-    ajuster.layoutGroup = &layout;
-    manager.handArea = &hand;
+    auto& row = platform::AddPagedRow(root, "handArea", {0, -365}, {720, 180});
+    // A card chosen on another page lights that page's button.
+    row.marked = [](const Node& item) {
+        const auto* card = item.GetComponent<BattleCardObj>();
+        return card && card->selectCard == 1;
+    };
+    auto& ajuster = row.node().AddComponent<CardAreaSpaceAdjustment>();
+    ajuster.handRow = &row;
+    manager.handArea = &row.node();
     manager.handCardsAjuster = &ajuster;
     manager.cardObj = templates::BuildHandCard;
 }
@@ -339,7 +343,7 @@ BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
     result.dropItemObj = &drop;
     drop.SetActive(false);
 
-    AddText(window, "levelLabel", {-250, -170}, {80, 44}, 28, "Lv", kLabelColour);
+    AddText(window, "levelLabel", {-255, -170}, {70, 44}, 28, "Lv", kLabelColour);
     result.levelText = &AddText(window, "levelText", {-180, -170}, {80, 44}, 34);
     result.expSlider = &AddSlider(window, "expSlider", {40, -220}, {400, 16}, kExpFill);
     result.expBarText = &AddText(window, "expBarText", {40, -250}, {300, 34}, 24);
@@ -392,7 +396,7 @@ void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
 
     auto& crystals = window.AddChild("optionArea", {0, -200}, {560, 320});
     auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    // Two columns keep ten two-line crystals clear of the buttons.
+    // Up to two columns keep ten two-line crystals clear of the buttons (see AddCrystalLines).
     grid.cellSize = {280, 60};
     grid.columns = 2;
     treasure.optionArea = &crystals;

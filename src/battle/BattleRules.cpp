@@ -93,17 +93,4 @@ float BattleRules::BonusRatio(const std::array<bool, kBonusCount>& bonus) {
 
 int BattleRules::Scaled(float ratio, int base) { return static_cast<int>(ratio * static_cast<float>(base)); }
 
-float BattleRules::HandSpacing(int cardCount) {
-    if (cardCount <= 5) return 5;
-    if (cardCount == 6) return -16;
-    return -30;
-}
-
-float BattleRules::FineSpacing(int cardCount) {
-    if (cardCount <= 5) return 5;
-    if (cardCount >= 12) return -80;
-    constexpr float kSteps[] = {-15, -30, -40, -50, -60, -70};  // 6 to 11 cards
-    return kSteps[cardCount - 6];
-}
-
 }  // namespace battle

@@ -50,10 +50,6 @@ public:
     // 1 plus the increments of every earned bonus, added in index order in single precision.
     static float BonusRatio(const std::array<bool, kBonusCount>& bonus);
     static int Scaled(float ratio, int base);
-
-    // Row spacing of the battle and field hands by card count, and the finer table.
-    static float HandSpacing(int cardCount);
-    static float FineSpacing(int cardCount);
 };
 
 }  // namespace battle

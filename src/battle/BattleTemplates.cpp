@@ -16,7 +16,8 @@ namespace battle::templates {
 namespace {
 
 constexpr platform::Vec2 kCardSize{200, 280};
-constexpr float kHandCardScale = 0.6f;
+// Six cards stand side by side across the screen, five between the page buttons.
+constexpr float kHandCardScale = 0.56f;
 constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr float kHitLength = 0.5f;
 constexpr float kNumberLength = 1.0f;
@@ -103,7 +104,10 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     card.elementBadge->raycastTarget = false;
 
     card.useCountText = &AddText(root, "useCountText", {70, 108}, {52, 52}, 38, "", {1, 0.95f, 0.6f, 1});
-    card.ctValue = &AddText(root, "ctValue", {-70, -112}, {52, 44}, 32, "0", {0.2f, 0.3f, 0.6f, 1});
+    // On a pale plate, so that the cool time reads over a dark picture too.
+    auto& plate = root.AddChild("ctPlate", {-70, -115}, {44, 40});
+    plate.AddComponent<platform::Image>("", platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
+    card.ctValue = &AddText(root, "ctValue", {-70, -115}, {52, 44}, 32, "0", {0.2f, 0.3f, 0.6f, 1});
 
     auto& turn = root.AddChild("turnImage");
     turn.size = kCardSize;
@@ -121,7 +125,7 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     card.selectImage = &mark;
 
     // Drawn last so that a script (or a player) can find the card by its name.
-    auto& nameStrip = root.AddChild("cardNameStrip", {0, -78}, {186, 44});
+    auto& nameStrip = root.AddChild("cardNameStrip", {0, -70}, {186, 44});
     nameStrip.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.55f}).raycastTarget = false;
     card.cardNameText = &AddText(nameStrip, "cardNameText", {0, 0}, {182, 44}, 30, "", platform::Color::White());
     card.cardNameText->fitOneLine = true;

@@ -1,20 +1,9 @@
 #include "battle/CardAreaSpaceAdjustment.h"
 
-#include "battle/BattleRules.h"
-#include "platform/LayoutGroup.h"
-#include "platform/Node.h"
+#include "platform/PagedRow.h"
 
 namespace battle {
 
-int CardAreaSpaceAdjustment::CardCount() const {
-    int count = 0;
-    for (auto& child : layoutGroup->node().children())
-        if (child->activeSelf() && !child->IsDestroyed()) ++count;
-    return count;
-}
-
-void CardAreaSpaceAdjustment::HandAreaAjustment() { layoutGroup->spacing = BattleRules::HandSpacing(CardCount()); }
-
-void CardAreaSpaceAdjustment::SpaceAjustment() { layoutGroup->spacing = BattleRules::FineSpacing(CardCount()); }
+void CardAreaSpaceAdjustment::HandAreaAjustment() { handRow->Arrange(); }
 
 }  // namespace battle

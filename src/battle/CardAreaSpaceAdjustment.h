@@ -3,21 +3,19 @@
 #include "platform/Component.h"
 
 namespace platform {
-class LayoutGroup;
+class PagedRow;
 }
 
 namespace battle {
 
-// Tightens a row of cards as it fills, so that a full hand still fits the screen.
+// Keeps the battle hand readable however many cards it holds: the cards stand side by side,
+// whole, and a hand wider than the screen is shown a page at a time (platform::PagedRow).
 class CardAreaSpaceAdjustment : public platform::Component {
 public:
+    // After cards joined or left the hand: the page shown is kept, or the last one if it is gone.
     void HandAreaAjustment();
-    void SpaceAjustment();
 
-    platform::LayoutGroup* layoutGroup = nullptr;
-
-private:
-    int CardCount() const;
+    platform::PagedRow* handRow = nullptr;
 };
 
 }  // namespace battle

@@ -1,8 +1,13 @@
 #include "content/CardFace.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/OptionDatabase.h"
+#include "platform/Engine.h"
+#include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
@@ -28,11 +33,23 @@ int ElementBadgeSlot(const std::string& elementType) {
 }
 
 void AddCrystalLines(platform::Node& area, const BattleCard& card) {
-    for (int optionId : card.optionList) {
-        const auto* crystal = OptionDatabase::Find(optionId);
-        if (!crystal) continue;
+    std::vector<const Option*> crystals;
+    for (int optionId : card.optionList)
+        if (const auto* crystal = OptionDatabase::Find(optionId)) crystals.push_back(crystal);
+    // One column while the crystals fit it, two past that; the lines grow with the player's
+    // text size as far as the area's height allows.
+    constexpr float kLineHeight = 60;
+    const int columns = crystals.size() * kLineHeight <= area.size.y ? 1 : 2;
+    const int rows = std::max(1, (static_cast<int>(crystals.size()) + columns - 1) / columns);
+    const platform::Vec2 cell{area.size.x / static_cast<float>(columns),
+                              std::min(kLineHeight * area.engine().readingTextScale, area.size.y / static_cast<float>(rows))};
+    if (auto* grid = area.GetComponent<platform::LayoutGroup>()) {
+        grid->columns = columns;
+        grid->cellSize = cell;
+    }
+    for (const Option* crystal : crystals) {
         auto& line = area.AddChild("optionObj");
-        line.size = {276, 60};
+        line.size = {cell.x - 4, cell.y};
         line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
                                           ElementColor().SetElementColor(crystal->elementNum), platform::TextAlign::Left);
     }

@@ -25,7 +25,8 @@ std::string CardFrameSprite(const BattleCard& card);
 int ElementBadgeSlot(const std::string& elementType);
 
 // One line "optionObj" per crystal of the card under `area`: its name and what it does, in its
-// element's colour. Crystals without a row are left out.
+// element's colour. Crystals without a row are left out. The area's grid is set to hold them
+// all: one column while they fit it, else two.
 void AddCrystalLines(platform::Node& area, const BattleCard& card);
 
 }  // namespace content

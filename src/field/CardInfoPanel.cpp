@@ -50,10 +50,9 @@ platform::Button& AddButton(platform::Node& parent, const std::string& operation
     return button;
 }
 
-// One crystal line: its name in its element's colour, then what it does.
-// Lines grow with the player's text size (`textScale`), so that two lines of information fit.
-void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, float textScale) {
-    const platform::Vec2 size{kOptionEntrySize.x, kOptionEntrySize.y * textScale};
+// One crystal line, `height` tall: its name in its element's colour, then what it does.
+void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, float height) {
+    const platform::Vec2 size{kOptionEntrySize.x, height};
     auto& entry = optionArea.AddChild("optionObj");
     entry.size = size;
     auto& name = AddText(entry, "nameText", {-200, 0}, {200, size.y}, 24);
@@ -61,7 +60,6 @@ void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, 
     name.color = content::ElementColor().SetElementColor(crystal.elementNum);
     auto& info = AddText(entry, "infoText", {100, 0}, {400, size.y}, 20);
     info.text = crystal.info;
-    platform::MarkReadingTexts(entry);
 }
 
 bool CanBeThrownAway(const std::string& cardType) {
@@ -116,13 +114,17 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
     coolTimeText->text = std::to_string(card.coolTime);
 }
 
+// The lines grow with the player's text size while the list keeps to its room above the
+// buttons: a card with many crystals shares the room out (ten fit at the standard size), and
+// each text grows as far as its line holds it.
 void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
-    const float textScale = engine().readingTextScale;
-    if (auto* layout = optionArea->GetComponent<platform::LayoutGroup>())
-        layout->cellSize = {kOptionEntrySize.x, kOptionEntrySize.y * textScale};
+    std::vector<const content::Option*> crystals;
     for (int optionId : card.optionList)
-        if (const auto* crystal = content::OptionDatabase::Find(optionId))
-            BuildOptionObj(*optionArea, *crystal, textScale);
+        if (const auto* crystal = content::OptionDatabase::Find(optionId)) crystals.push_back(crystal);
+    const float room = optionArea->size.y / static_cast<float>(std::max<std::size_t>(crystals.size(), 1));
+    const float height = std::min(kOptionEntrySize.y * engine().readingTextScale, room);
+    if (auto* layout = optionArea->GetComponent<platform::LayoutGroup>()) layout->cellSize = {kOptionEntrySize.x, height};
+    for (const auto* crystal : crystals) BuildOptionObj(*optionArea, *crystal, height);
 }
 
 void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = content::CardFrameSprite(card); }
@@ -366,7 +368,6 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);
     BuildButtons(panel, window);
-    platform::MarkReadingTexts(window);
     return panel;
 }
 

@@ -19,10 +19,13 @@ namespace field {
 
 class MapManager;
 
-// A card of the field's hand: picture, frame, element badge, uses left and cool time. A tap
+// A card of the field's hand: picture, frame, name, element badge, uses left and cool time. A tap
 // opens the card detail panel.
 class FieldBattleCardObj : public platform::Component {
 public:
+    // The tile a finger taps: eight fit the screen's width, seven between the page buttons.
+    static constexpr platform::Vec2 kTileSize{82, 96};
+    // The card drawn inside it.
     static constexpr platform::Vec2 kSize{200, 280};
     static constexpr float kScale = 0.33f;
 
@@ -40,6 +43,7 @@ public:
     platform::Image* elementBadge = nullptr;
     platform::Text* useCountText = nullptr;
     platform::Node* turnImage = nullptr;
+    platform::Text* cardNameText = nullptr;
     std::array<std::string, 5> elementBadges{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2", "ElementBadge/3",
                                              "ElementBadge/4"};
     MapManager* mapManager = nullptr;

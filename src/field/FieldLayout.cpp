@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/PagedRow.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
@@ -68,7 +69,7 @@ void BuildTopBar(MoveManager& manager, MapManager& map, Node& root) {
         manager.returnPanel->SetActive(true);
     }, 30);
     map.returnButton = &back.node();
-    map.mapNameText = &AddText(root, "mapNameText", "", {-40, 600}, {400, 56}, 32, TextAlign::Center, kLight);
+    map.mapNameText = &AddText(root, "mapNameText", "", {-40, 600}, {360, 56}, 32, TextAlign::Center, kLight);
     map.floorNumText = &AddText(root, "floorNumText", "", {185, 600}, {90, 56}, 34, TextAlign::Center, kLight);
     AddButton(root, "ShowDeck", "デッキ", {290, 600}, {120, 64}, [&map] { map.ShowDeck(); }, 30);
     auto& slider = root.AddChild("mapSlider", {0, 548}, {560, 14});
@@ -115,8 +116,7 @@ constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + k
 void BuildHand(MoveManager& manager, Node& root) {
     auto& view = AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
     view.GetComponent<platform::Image>()->raycastTarget = false;
-    auto& area = view.AddChild("handArea", {0, 0}, {700, kHandHeight - 4});
-    area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
+    auto& area = platform::AddPagedRow(view, "handArea", {0, 0}, {720, kHandHeight - 4}).node();
     manager.handView = &view;
     manager.handArea = &area;
     // One opaque strip the width of the screen behind the scaled-down bar, whose own backing
@@ -165,7 +165,6 @@ FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
     panel.fukidashiText = &AddText(frame, "fukidashiText", "", {0, -20}, {570, 210}, 25, TextAlign::Left);
     panel.messageText = &AddText(frame, "messageText", "", {0, -205}, {600, 110}, 30, TextAlign::Center, kLight);
     AddButton(frame, "ShowInventory", "閉じる", {0, -335}, {300, 80}, [&panel] { panel.ShowInventory(); });
-    platform::MarkReadingTexts(frame);
     panel.moveManager = &manager;
     panel.playerStatusView = manager.playerStatus;
     manager.fieldInfoPanel = &panel;
@@ -206,7 +205,7 @@ TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
     grid.columns = 2;
     treasure.optionArea = &crystals;
     AddText(frame, "deckCostLabel", "デッキコスト", {-150, -375}, {200, 44}, 26, TextAlign::Center, kLight);
-    treasure.deckCostText = &AddText(frame, "deckCostText", "", {60, -375}, {200, 44}, 30, TextAlign::Center, kLight);
+    treasure.deckCostText = &AddText(frame, "deckCostText", "", {50, -375}, {180, 44}, 30, TextAlign::Center, kLight);
     AddButton(frame, "ShowDeck", "デッキ確認", {230, -375}, {170, 60}, [&treasure] { treasure.ShowDeck(); }, 26);
     treasure.deckInButton = &AddButton(frame, "DeckIn", "デッキへ", {-210, -490}, {190, 84}, [&treasure] { treasure.DeckIn(); }, 30);
     treasure.repositoryInButton =

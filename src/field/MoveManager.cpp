@@ -32,7 +32,6 @@ namespace {
 constexpr float kShadeAhead = 0.1f;
 constexpr int kPoison = 1;
 constexpr int kDarkness = 0;
-constexpr float kHandWidth = 700;
 
 }  // namespace
 
@@ -374,16 +373,6 @@ void MoveManager::CreateHandCard() {
     int index = 0;
     for (auto& card : playerData->battleDeck)
         FieldBattleCardObj::Build(*handArea, *card, *mapManager).node().name = "fieldBattleCardObj" + std::to_string(index++);
-    Invoke([this] { HandSort(); }, 0.1f);
-}
-
-// The hand keeps to the width of the screen however many cards the deck holds.
-void MoveManager::HandSort() {
-    auto* layout = handArea->GetComponent<platform::LayoutGroup>();
-    const int count = static_cast<int>(playerData->battleDeck.size());
-    if (!layout || count < 2) return;
-    const float cardWidth = FieldBattleCardObj::kSize.x * FieldBattleCardObj::kScale;
-    layout->spacing = std::min(5.0f, (kHandWidth - cardWidth * static_cast<float>(count)) / static_cast<float>(count - 1));
 }
 
 void MoveManager::UseFieldItemCard(content::BattleCard& card) {

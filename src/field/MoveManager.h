@@ -69,7 +69,6 @@ public:
     void PoisonCheck();
     void DarknessCheck();
     void CreateHandCard();
-    void HandSort();
     void NormalBattle();
     void ShowEvent();
     void NextFloor();

@@ -30,16 +30,11 @@ public:
     // A label (a card name): kept on one line; too wide for its box, its font shrinks down to
     // kSmallestFit of its size, and only then is the line cut at the box's edge.
     bool fitOneLine = false;
-    // A text read at length (dialogue, card details, field events): drawn at the player's text
-    // size (Engine::readingTextScale) and reflowed to its box.
-    bool readingText = false;
+    // Drawn at the player's text size (Engine::readingTextScale), reflowed to its box, and
+    // grown only as far as the box holds it, so that a larger text never runs over what is
+    // next to it. Every text reads so; a text that must keep its size turns it off.
+    bool readingText = true;
     static constexpr float kSmallestFit = 0.7f;
 };
-
-class Node;
-
-// Marks every text below `root` as a reading text, except the labels of buttons, which keep
-// their size so that they stay inside their buttons.
-void MarkReadingTexts(Node& root);
 
 }  // namespace platform

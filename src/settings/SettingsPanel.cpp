@@ -62,7 +62,7 @@ struct VolumeRow {
 
 VolumeRow AddVolumeRow(platform::Node& frame, const char* label, const std::string& name, float y,
                        SettingsPanel& panel, void (SettingsPanel::*change)(int), void (SettingsPanel::*setTo)(int)) {
-    title::AddText(frame, name + "Label", label, {-150, y}, {300, 60}, 34, platform::TextAlign::Left, kLight);
+    title::AddText(frame, name + "Label", label, {-187, y}, {226, 60}, 34, platform::TextAlign::Left, kLight);
     title::AddButton(frame, name + "Down", "－", {40, y}, kStepButton, [&panel, change] { (panel.*change)(-1); }, 40);
     auto& value = title::AddText(frame, name + "Text", "", {150, y}, {120, 60}, 34, platform::TextAlign::Center, kLight);
     title::AddButton(frame, name + "Up", "＋", {260, y}, kStepButton, [&panel, change] { (panel.*change)(1); }, 40);
@@ -167,7 +167,7 @@ SettingsPanel& BuildSettingsPanel(platform::Node& root) {
     panel.effectVolumeText = effect.value;
     panel.effectVolumeBar = effect.bar;
 
-    title::AddText(frame, "battleSpeedLabel", "バトルの速さ", {-150, -80}, {300, 60}, 34, platform::TextAlign::Left,
+    title::AddText(frame, "battleSpeedLabel", "バトルの速さ", {-187, -80}, {226, 60}, 34, platform::TextAlign::Left,
                    kLight);
     const int speeds[] = {1, 2, 4};
     for (std::size_t i = 0; i < 3; ++i) {

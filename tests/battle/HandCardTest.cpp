@@ -1,7 +1,9 @@
 #include "BattleTestSupport.h"
 
 #include "field/CardInfoPanel.h"
-#include "platform/LayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/PagedRow.h"
+#include "support/HandReach.h"
 
 namespace battle::test {
 namespace {
@@ -56,52 +58,66 @@ TEST_F(HandCardTest, SupportCardsMultiplyTheTotalsWhileSelected) {
     EXPECT_FLOAT_EQ(battle.guardSupportRatio, 1.0f);
 }
 
-TEST_F(HandCardTest, HandSpacingTightensWithTheCardCount) {
+// A hand never overlaps its cards: past six they come a page at a time, five to a page.
+TEST_F(HandCardTest, TheHandShowsWholeCardsAPageAtATime) {
     struct Case {
         int cards;
-        float spacing;
-    } cases[] = {{3, 5}, {5, 5}, {6, -16}, {7, -30}, {9, -30}};
+        int pages;
+        int perPage;
+    } cases[] = {{3, 1, 3}, {6, 1, 6}, {7, 2, 5}, {14, 3, 5}, {20, 4, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
         std::vector<std::unique_ptr<content::BattleCard>> deck;
         for (int i = 0; i < c.cards; ++i) deck.push_back(Card("札" + std::to_string(i), 1));
         auto& battle = StartWith(std::move(deck));
+        test.Frames(1);
+        auto& row = *battle.handArea->GetComponent<platform::PagedRow>();
         EXPECT_EQ(battle.HandCards().size(), static_cast<std::size_t>(c.cards));
-        EXPECT_FLOAT_EQ(battle.handArea->GetComponent<platform::LayoutGroup>()->spacing, c.spacing);
+        EXPECT_EQ(row.PageCount(), c.pages);
+        EXPECT_EQ(row.PerPage(), c.perPage);
+        EXPECT_EQ(row.nextButton->node().activeSelf(), c.pages > 1);
     }
 }
 
-// However many cards a deck holds, each stays on the screen with a strip a finger can reach,
-// and a chosen card lies over its neighbours.
-TEST_F(HandCardTest, EveryCardOfACrowdedHandStaysOnTheScreenAndCanBeHit) {
-    for (int count : {9, 12, 20}) {
+// However many cards a deck holds, every one can be reached by a finger where it is drawn,
+// named and with its cool time in sight, and a chosen card hides none of its neighbours.
+TEST_F(HandCardTest, EveryCardOfACrowdedHandCanBeHitWhereItIsDrawn) {
+    for (int count : {6, 14, 20}) {
         SCOPED_TRACE(count);
         std::vector<std::unique_ptr<content::BattleCard>> deck;
-        for (int i = 0; i < count; ++i) deck.push_back(Card("札" + std::to_string(i), 1));
+        for (int i = 0; i < count; ++i) deck.push_back(Card("サポート札" + std::to_string(i), 1, 0, 0, "無", i % 3));
         auto& battle = StartWith(std::move(deck));
         test.Frames(1);
+        auto& row = *battle.handArea->GetComponent<platform::PagedRow>();
+        testing_support::ExpectEveryItemCanBeHitWhereDrawn(*test.engine, runner, row);
+
         const auto cards = battle.HandCards();
-        ASSERT_EQ(cards.size(), static_cast<std::size_t>(count));
-        for (BattleCardObj* card : cards) {
-            const float half = card->node().size.x * card->node().WorldScale() / 2;
-            const platform::Vec2 at = card->node().WorldPosition();
-            EXPECT_GE(at.x - half, -360.5f) << card->battleCard->cardName;
-            EXPECT_LE(at.x + half, 360.5f) << card->battleCard->cardName;
-            // Its left edge is not under the card that follows it.
-            platform::Node* hit = test.engine->input().HitTest({at.x - half + 4, at.y});
-            ASSERT_NE(hit, nullptr);
-            EXPECT_EQ(hit->GetComponentInParent<BattleCardObj>(), card) << card->battleCard->cardName;
-        }
         BattleCardObj& chosen = *cards[static_cast<std::size_t>(count / 2)];
-        const platform::Vec2 strip =
-            chosen.node().WorldPosition() - platform::Vec2{chosen.node().size.x * chosen.node().WorldScale() / 2 - 4, 0};
-        test.engine->input().PointerDown(strip);
-        test.Frames(1);
-        test.engine->input().PointerUp(strip);
-        test.Frames(1);
-        ASSERT_EQ(chosen.selectCard, 1) << "a tap on its strip chooses it";
-        platform::Node* hit = test.engine->input().HitTest(chosen.node().WorldPosition() + platform::Vec2{40, 0});
-        EXPECT_EQ(hit ? hit->GetComponentInParent<BattleCardObj>() : nullptr, &chosen) << "drawn on top";
+        testing_support::TurnToPageOf(runner, row, chosen.node());
+        const auto at = runner.ReachablePoint(chosen.node());
+        ASSERT_TRUE(at);
+        runner.TapAt(*at);
+        ASSERT_EQ(chosen.selectCard, 1);
+        for (BattleCardObj* card : cards) {
+            if (!card->node().ActiveInHierarchy()) continue;
+            const platform::Vec2 centre = card->node().WorldPosition();
+            const float half = card->node().size.x * card->node().WorldScale() / 2;
+            for (float x : {centre.x - half + 2, centre.x + half - 2})
+                EXPECT_EQ(testing_support::ItemHitAt(*test.engine, row, {x, centre.y}), &card->node())
+                    << card->battleCard->cardName;
+            EXPECT_TRUE(card->ctValue->node().ActiveInHierarchy());
+            EXPECT_EQ(card->cardNameText->text, card->battleCard->cardName);
+        }
+        // Turned away from its page, the chosen card lights the button that leads back to it.
+        if (row.PageCount() > 1) {
+            const bool last = row.Page() == row.PageCount() - 1;
+            platform::Button& away = last ? *row.previousButton : *row.nextButton;
+            runner.Tap(away.node());
+            test.Frames(1);
+            platform::Button& back = last ? *row.nextButton : *row.previousButton;
+            EXPECT_EQ(back.node().GetComponent<platform::Image>()->color, platform::PagedRow::kLitColour);
+            EXPECT_NE(away.node().GetComponent<platform::Image>()->color, platform::PagedRow::kLitColour);
+        }
     }
 }
 

@@ -221,6 +221,38 @@ TEST_F(CardInfoPanelTest, ReloadingReplacesThePreviousCrystals) {
     EXPECT_EQ(panel->optionArea->ChildCount(), second.optionList.size());
 }
 
+// With large text the crystal lines grow, and a full card's list still ends above the
+// buttons: no line runs over another or over 倉庫へ, 捨てる, 使う and 閉じる.
+TEST_F(CardInfoPanelTest, TheCrystalListKeepsAboveTheButtonsAtEveryTextSize) {
+    Build(CardTrashKind::General);
+    const struct {
+        float textScale;
+        std::size_t crystals;
+        float lineHeight;
+    } cases[] = {{1, 10, 56}, {1.25f, 4, 70}, {1.25f, 10, 56}, {1.25f, 12, 560.0f / 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.textScale) + " x" + std::to_string(c.crystals));
+        test.engine->readingTextScale = c.textScale;
+        BattleCard& card = InDeck(Monster(2));
+        card.optionList.assign(c.crystals, 1);
+        panel->LoadCardData(card);
+        test.Frames(1);
+        ASSERT_EQ(panel->optionArea->ChildCount(), c.crystals);
+        auto edge = [](const platform::Node& node, float side) {
+            return node.WorldPosition().y + side * node.size.y * node.WorldScale() / 2;
+        };
+        const float buttonsTop = edge(Control("ClosePanel"), 1);
+        float above = edge(*panel->optionArea, 1) + 0.5f;
+        for (std::size_t i = 0; i < c.crystals; ++i) {
+            const platform::Node& line = *panel->optionArea->Child(i);
+            EXPECT_NEAR(line.size.y, c.lineHeight, 0.01f);
+            EXPECT_LE(edge(line, 1), above) << "line " << i << " under the one before";
+            above = edge(line, -1) + 0.5f;
+        }
+        EXPECT_GE(above - 0.5f, buttonsTop) << "the last line ends above the buttons";
+    }
+}
+
 TEST_F(CardInfoPanelTest, ButtonsFollowTheCardAndTheDeckCost) {
     Build(CardTrashKind::General);
     run->deckMaxNum = 3;

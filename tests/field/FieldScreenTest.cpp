@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "content/ActionCardDatabase.h"
@@ -17,11 +18,14 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/PagedRow.h"
+#include "platform/ScriptRunner.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
+#include "support/HandReach.h"
 #include "support/StartGame.h"
 #include "support/TestEngine.h"
 
@@ -434,6 +438,36 @@ TEST_F(FieldScreenTest, MakingRoomFromTheTreasurePanelUnlocksTheFoundCard) {
     field.cardInfoPanel->RepositoryIn();
     EXPECT_EQ(treasure.deckCostText->text, "4 / 5");
     EXPECT_TRUE(treasure.deckInButton->interactable);
+}
+
+// Every card of a hand up to twenty can be reached where it is drawn, its name and its turns
+// to wait in sight, and a tap on it opens its details.
+TEST_F(FieldScreenTest, EveryCardOfACrowdedHandCanBeHitWhereItIsDrawn) {
+    for (int count : {6, 14, 20}) {
+        SCOPED_TRACE(count);
+        auto& field = Enter(2, 0);
+        for (int i = 0; i < count; ++i) {
+            run().battleDeck.push_back(content::ObjectExtension::DeepClone(content::ActionCardDatabase::instance->cards.at(3)));
+            run().battleDeck.back()->turn = i == count - 1 ? 1 : i % 3;
+        }
+        field.CreateHandCard();
+        test.Frames(1);
+        auto& row = *field.handArea->GetComponent<platform::PagedRow>();
+        EXPECT_EQ(row.PageCount(), count <= 8 ? 1 : (count + 6) / 7);
+        std::ostringstream log;
+        platform::ScriptRunner runner(*test.engine, log);
+        testing_support::ExpectEveryItemCanBeHitWhereDrawn(*test.engine, runner, row);
+
+        platform::Node& last = *field.handArea->children().back();
+        EXPECT_TRUE(last.FindChild("turnImage")->activeSelf());  // ready in 1 turn
+        EXPECT_EQ(last.Find("turnImage/turnText")->GetComponent<platform::Text>()->text, "1 ターン");
+        EXPECT_EQ(last.Find("cardNameStrip/cardNameText")->GetComponent<platform::Text>()->text, "攻撃サポート");
+        const auto at = runner.ReachablePoint(last);
+        ASSERT_TRUE(at);
+        runner.TapAt(*at);
+        EXPECT_TRUE(field.cardInfoPanel->IsShown());
+        field.cardInfoPanel->ClosePanel();
+    }
 }
 
 TEST_F(FieldScreenTest, TheWhetstoneResetsAxesOnlyAndStaysForItsSecondUse) {

@@ -105,18 +105,13 @@ TEST(PlayerSettingsTest, ScriptsSetAndReadTheSettings) {
 namespace settings {
 namespace {
 
-// Large text reaches what is read, and leaves the buttons' labels their size.
-TEST(PlayerSettingsTest, ReadingTextsAreMarkedButButtonLabelsAreNot) {
+// Large text reaches every text, the labels of buttons included (each is kept inside its box
+// when it is drawn).
+TEST(PlayerSettingsTest, EveryTextFollowsTheTextSize) {
     TestEngine test;
-    auto& root = test.engine->ScreenRoot();
-    auto& panel = root.AddChild("panel");
-    auto& line = panel.AddChild("line").AddComponent<platform::Text>("お宝を発見した！！");
-    auto& button = panel.AddChild("button");
+    auto& button = test.engine->ScreenRoot().AddChild("button");
     button.AddComponent<platform::Button>();
-    auto& label = button.AddChild("label").AddComponent<platform::Text>("閉じる");
-    platform::MarkReadingTexts(panel);
-    EXPECT_TRUE(line.readingText);
-    EXPECT_FALSE(label.readingText);
+    EXPECT_TRUE(button.AddChild("label").AddComponent<platform::Text>("閉じる").readingText);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "content/Option.h"
 #include "content/BattleCard.h"
 #include "platform/Engine.h"
+#include "platform/Button.h"
 #include "platform/Node.h"
+#include "platform/PagedRow.h"
 #include "platform/ScriptRunner.h"
 #include "platform/Text.h"
 #include "state/GameData.h"
@@ -326,16 +328,12 @@ bool Bot::OnBattle() {
         std::cerr << " | of " << battle->HandCards().size() << "\n";
     }
     heldBack = false;
-    // A selected card is drawn over its neighbours, hiding the strip of the card to its right:
-    // a finger goes from right to left.
+    // In the order of the hand, turning its pages as it goes.
     std::vector<std::size_t> toggles;
     for (std::size_t i = 0; i < ready.size(); ++i) {
         if (!play[i] && readyCards[i]->attack > 0) heldBack = true;
         if ((ready[i]->selectCard == 1) != play[i]) toggles.push_back(i);
     }
-    std::stable_sort(toggles.begin(), toggles.end(), [&](std::size_t a, std::size_t b) {
-        return ready[a]->node().WorldPosition().x > ready[b]->node().WorldPosition().x;
-    });
     for (std::size_t i : toggles) TapCard(ready[i]->node());
     return Tap("AttackStart");
 }
@@ -377,7 +375,15 @@ void Bot::MetMonster(const battle::BattleMonster& monster) {
     elementsMet[battleDungeon][battleElement] += battleMonsterEventEffect > 0 ? 4 : 1;
 }
 
+// A card on another page of its hand is reached by the page buttons first, as a finger would.
 bool Bot::TapCard(platform::Node& node) {
+    if (auto* row = node.parent() ? node.parent()->GetComponent<platform::PagedRow>() : nullptr) {
+        const int wanted = row->PageOf(node);
+        for (int turns = row->PageCount(); row->Page() != wanted && turns > 0; --turns) {
+            platform::Button* button = wanted > row->Page() ? row->nextButton : row->previousButton;
+            if (!button || !Tap(button->node())) return false;
+        }
+    }
     const auto at = fingers->ReachablePoint(node);
     if (!at) return false;
     fingers->TapAt(*at);

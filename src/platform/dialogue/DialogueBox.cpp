@@ -57,9 +57,6 @@ DialogueBox& DialogueBox::Create(Node& screenRoot) {
     self.speakerText = &Label(plate, "speakerText", {0, 0}, {224, 56}, "", 30);
     self.dialogueText = &Label(box, "dialogueText", {0, -12}, {624, 200}, "", 32, TextAlign::Left);
     self.dialogueText->alignTop = true;
-    // The player's text size applies to what is read.
-    self.speakerText->readingText = true;
-    self.dialogueText->readingText = true;
     self.marker = Label(box, "nextMarker", {308, -kBoxSize.y / 2 + 32}, {32, 32}, "▼", 24).node().Ref();
 
     Node& skip = Panel(layer, "dialogueSkip", {kBoxSize.x / 2 - 74, kBoxTop + 40}, {140, 56}, kSkipColor, true);

@@ -140,11 +140,12 @@ void CanvasPainter::PaintSlider(const Slider& slider, const SDL_FRect& box, cons
 
 void CanvasPainter::PaintText(const Text& text, const SDL_FRect& box, const Inherited& at) {
     const float reading = text.readingText ? text.node().engine().readingTextScale : 1;
+    const int standardSize = static_cast<int>(std::lround(text.fontSize * at.scale * view.scale));
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * reading * at.scale * view.scale));
     if (pixelSize < 1) return;
     const Color c = text.color;
     texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha,
-                text.visibleCharacters, text.alignTop, text.fitOneLine},
+                text.visibleCharacters, text.alignTop, text.fitOneLine, standardSize},
                box);
 }
 

@@ -105,6 +105,37 @@ int TextPainter::FittedSize(const std::string& text, int pixelSize, int width) {
     return size;
 }
 
+bool TextPainter::Fits(const std::string& text, int pixelSize, bool oneLine, int width, int height) {
+    if (oneLine) return pixelSize <= height && (width <= 0 || Width(text, pixelSize) <= width);
+    const auto lines = Lines(text, pixelSize, width);
+    if (width > 0)
+        for (const std::string& line : lines)
+            if (Width(line, pixelSize) > width) return false;
+    if (lines.size() <= 1) return pixelSize <= height;
+    TTF_Font* font = fonts.At(pixelSize);
+    return font && static_cast<int>(lines.size()) * TTF_FontLineSkip(font) <= height;
+}
+
+int TextPainter::GrownSize(const std::string& text, int grown, int standard, bool oneLine, const SDL_FRect& box) {
+    if (grown <= standard || standard <= 0) return grown;
+    const int width = static_cast<int>(std::floor(box.w));
+    const int height = static_cast<int>(std::floor(box.h));
+    auto [it, added] = grownFits.try_emplace(GrownKey{grown, standard, width, height, oneLine, text});
+    it->second.lastUsed = frame;
+    if (!added) return it->second.pixelSize;
+    // A few steps only, so that a screen of grown texts opens few sizes of the face.
+    int size = standard;
+    for (int step = 0; step < 4; ++step) {
+        const int candidate = grown - (grown - standard) * step / 4;
+        if (Fits(text, candidate, oneLine, width, height)) {
+            size = candidate;
+            break;
+        }
+    }
+    it->second.pixelSize = size;
+    return size;
+}
+
 void TextPainter::DrawOneLine(const std::string& text, const Style& style, const SDL_FRect& box) {
     const int size = FittedSize(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
     TTF_Font* font = fonts.At(size);
@@ -127,8 +158,10 @@ void TextPainter::DrawOneLine(const std::string& text, const Style& style, const
     SDL_RenderCopyF(renderer, texture.texture, &src, &dst);
 }
 
-void TextPainter::Draw(const std::string& text, const Style& style, const SDL_FRect& box) {
-    if (text.empty() || style.alpha <= 0) return;
+void TextPainter::Draw(const std::string& text, const Style& grownStyle, const SDL_FRect& box) {
+    if (text.empty() || grownStyle.alpha <= 0) return;
+    Style style = grownStyle;
+    style.pixelSize = GrownSize(text, style.pixelSize, style.standardSize, style.fitOneLine, box);
     if (style.fitOneLine) {
         DrawOneLine(text, style, box);
         return;
@@ -167,6 +200,7 @@ void TextPainter::EndFrame() {
     });
     DropStale(layouts, frame, [](Layout&) {});
     DropStale(fits, frame, [](Fit&) {});
+    DropStale(grownFits, frame, [](Fit&) {});
 }
 
 }  // namespace platform::sdl

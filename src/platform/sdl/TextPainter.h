@@ -31,6 +31,9 @@ public:
         int visibleCharacters = -1;  // below 0: all
         bool alignTop = false;       // otherwise centred vertically
         bool fitOneLine = false;     // see Text::fitOneLine
+        // The size before the player's larger text: a text drawn larger than it grows only as
+        // far as its box holds it (0: not grown).
+        int standardSize = 0;
     };
     // Lines are wrapped to the width of `box` (no wrapping when it is 0 wide) and the
     // block is centred vertically on it (or starts at its top); overflowing text is drawn,
@@ -42,6 +45,10 @@ public:
     // The pixel size a one-line label is drawn at: `pixelSize` when it fits `width`, else the
     // largest smaller size that fits, never below Text::kSmallestFit of it.
     int FittedSize(const std::string& text, int pixelSize, int width);
+    // The size a text grown from `standard` to `grown` is drawn at in `box`: the largest of a
+    // few steps between the two at which its lines fit the box's width and height (one line
+    // fits when its size does), else `standard`.
+    int GrownSize(const std::string& text, int grown, int standard, bool oneLine, const SDL_FRect& box);
     void EndFrame();
 
 private:
@@ -57,6 +64,7 @@ private:
     };
     using TextureKey = std::tuple<int, uint32_t, std::string>;
     using LayoutKey = std::tuple<int, int, std::string>;
+    using GrownKey = std::tuple<int, int, int, int, bool, std::string>;
 
     struct Fit {
         int pixelSize = 0;
@@ -66,12 +74,14 @@ private:
     const LineTexture& Line(const std::string& line, int pixelSize, SDL_Color color);
     void DrawOneLine(const std::string& text, const Style& style, const SDL_FRect& box);
     int Width(const std::string& text, int pixelSize);
+    bool Fits(const std::string& text, int pixelSize, bool oneLine, int width, int height);
 
     SDL_Renderer* renderer;
     FontCache& fonts;
     std::map<TextureKey, LineTexture> textures;
     std::map<LayoutKey, Layout> layouts;
     std::map<LayoutKey, Fit> fits;
+    std::map<GrownKey, Fit> grownFits;
     uint64_t frame = 0;
 };
 

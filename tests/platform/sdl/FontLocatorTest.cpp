@@ -79,3 +79,49 @@ TEST(TextPainter, AOneLineLabelShrinksToFitDownToItsSmallestSize) {
     }
     TTF_Quit();
 }
+
+// A text grown to the large size grows as far as its box holds it: wholly in a roomy box, to
+// the standard size in a box that holds only that, and in between where the room ends there.
+TEST(TextPainter, AGrownTextStaysInsideItsBox) {
+    const auto face = FontLocator::BestJapaneseFace();
+    ASSERT_TRUE(face);
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        FontCache fonts(*face);
+        platform::sdl::TextPainter painter(nullptr, fonts);
+        auto width = [&](const std::string& text, int size) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(fonts.At(size), text.c_str(), &w, &h);
+            return static_cast<float>(w);
+        };
+        const std::string label = "倉庫へ";
+        const std::string paragraph = "HPが51回復した。状態異常が全てなくなった。";
+        const float lineSkip = static_cast<float>(TTF_FontLineSkip(fonts.At(30)));
+        const struct {
+            const char* why;
+            std::string text;
+            bool oneLine;
+            SDL_FRect box;
+            int atLeast, atMost;
+        } cases[] = {
+            {"a roomy label", label, true, {0, 0, 400, 80}, 38, 38},
+            {"a label as wide as its standard size", label, true, {0, 0, width(label, 30), 80}, 30, 30},
+            {"a label as tall as its standard size", label, false, {0, 0, 400, 30}, 30, 30},
+            {"two lines that fill their box", paragraph, false, {0, 0, width(paragraph, 30) / 2 + 8, 2 * lineSkip}, 30,
+             30},
+            {"a box wider than two lines need", paragraph, false, {0, 0, width(paragraph, 30) * 0.6f, 2 * lineSkip + 20},
+             30, 38},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.why);
+            const int size = painter.GrownSize(c.text, 38, 30, c.oneLine, c.box);
+            EXPECT_GE(size, c.atLeast);
+            EXPECT_LE(size, c.atMost);
+            const auto& lines = painter.Lines(c.text, size, static_cast<int>(c.box.w));
+            for (const auto& line : lines) EXPECT_LE(width(line, size), c.box.w);
+            if (lines.size() > 1)
+                EXPECT_LE(static_cast<float>(lines.size() * TTF_FontLineSkip(fonts.At(size))), c.box.h);
+        }
+    }
+    TTF_Quit();
+}
