@@ -48,14 +48,20 @@ bool InABanner(const platform::Node& node) {
     return false;
 }
 
-// The layer a node is drawn in: its nearest ancestor (or itself) that covers the whole canvas
-// with a picture (a panel's backdrop), or the screen's root.
+// The layer a node is drawn in: its nearest ancestor (or itself) with a picture that covers the
+// whole canvas (a panel's backdrop) or the whole of its parent (a view laid over its window), or
+// the screen's root.
+bool CoversItsLayer(const platform::Node& n) {
+    const bool canvas = n.size.x >= platform::kCanvasWidth && n.size.y >= platform::kCanvasHeight;
+    const bool parent = n.position.x == 0 && n.position.y == 0 && n.size.x >= n.parent()->size.x &&
+                        n.size.y >= n.parent()->size.y;
+    return n.GetComponent<platform::Image>() && (canvas || parent);
+}
+
 const platform::Node* LayerOf(const platform::Node& node) {
     const platform::Node* n = &node;
     for (; n->parent(); n = n->parent())
-        if (n->GetComponent<platform::Image>() && n->size.x >= platform::kCanvasWidth &&
-            n->size.y >= platform::kCanvasHeight)
-            return n;
+        if (CoversItsLayer(*n)) return n;
     return n;
 }
 
