@@ -2,6 +2,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/DataFolderLock.h"
 #include "app/GameApp.h"
 #include "content/GameSettings.h"
 #include "platform/sdl/FontLocator.h"
@@ -33,6 +34,13 @@ int RunWindowed(const AppOptions& options) {
         return 2;
     }
 
+    const auto config = MakeEngineConfig(WithPlatformDataDir(options, build));
+    const auto lock = DataFolderLock::Acquire(config.dataDir, error);
+    if (!lock) {
+        std::cerr << "rerad: " << error << "\n";
+        return 2;
+    }
+
     platform::sdl::SdlBackendOptions backendOptions;
     backendOptions.font = *face;
     backendOptions.drainEventsOnRender = !options.script.empty();
@@ -52,7 +60,7 @@ int RunWindowed(const AppOptions& options) {
         return 2;
     }
     platform::sdl::SdlBackend& window = *backend;
-    platform::Engine engine(MakeEngineConfig(WithPlatformDataDir(options, build)), std::move(backend));
+    platform::Engine engine(config, std::move(backend));
     RegisterGame(engine);
     if (!options.script.empty()) return RunScript(engine, options.script);
     platform::sdl::WindowLoop(engine, window).Run();
