@@ -44,6 +44,7 @@ int RunWindowed(const AppOptions& options) {
     platform::sdl::SdlBackendOptions backendOptions;
     backendOptions.font = *face;
     backendOptions.drainEventsOnRender = !options.script.empty();
+    backendOptions.endsWithProcess = true;
     // Scripts can draw and take screenshots on a machine without a display.
     if (const char* offscreen = std::getenv("RERAD_OFFSCREEN"); offscreen && std::string(offscreen) == "1") {
         if (options.script.empty()) {

@@ -111,7 +111,7 @@ void SdlBackend::Shutdown() {
     surface = nullptr;
     IMG_Quit();
     if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
+    if (!options.endsWithProcess) SDL_Quit();
 }
 
 void SdlBackend::OpenWindow(int width, int height) {
@@ -168,8 +168,14 @@ void SdlBackend::OpenAudio() {
     }
     audioOpen = true;
     Mix_AllocateChannels(1);
-    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
+    // Nobody hears the dummy driver, so the mixer is held paused: the channels keep their
+    // state, but no music is decoded and an idle screen costs no CPU.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy") {
+        // The mixer keeps its device id to itself; it opened the only one there is.
+        for (SDL_AudioDeviceID id = 1; id < 16; ++id)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
         std::cerr << "rerad: audio goes to the dummy driver; the game plays silently\n";
+    }
     music->DeviceOpened();
 }
 

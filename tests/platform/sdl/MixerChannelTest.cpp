@@ -58,6 +58,21 @@ TEST(MixerChannels, PlayStopAndVolumeOnTheMixer) {
     EXPECT_FALSE(effect.IsPlaying()) << "a new effect, even a silent one, cuts the one playing";
 }
 
+// Nobody hears the dummy driver: music keeps its state, but the device decodes nothing, so an
+// idle screen with music costs no CPU.
+TEST(MixerChannels, TheDummyDriverPlaysMusicWithoutDecodingIt) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    OffscreenEngine game(720, 1280, true);
+    game.Frame();
+    ASSERT_TRUE(game.backend->HasAudioDevice());
+    AudioChannel& music = game.engine->backend().MusicChannel();
+    music.SetClip(game.engine->resources().LoadAudio("tune"));
+    music.SetLoop(true);
+    music.Play();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    for (SDL_AudioDeviceID id = 1; id < 16; ++id) EXPECT_NE(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING) << id;
+}
+
 TEST(MixerChannels, AMissingPieceStopsTheOldOneAndIsReportedOnce) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     OffscreenEngine game(720, 1280, true);
