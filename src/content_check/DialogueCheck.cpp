@@ -1,4 +1,4 @@
-#include "DialogueCheck.h"
+#include "content_check/DialogueCheck.h"
 
 #include <algorithm>
 

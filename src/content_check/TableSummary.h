@@ -17,6 +17,9 @@ struct TableSummary {
     int axes = 0;
     std::vector<std::string> talkNames;
 
+    // The talk name that marks a talk row no card may use.
+    static constexpr const char* kUnusedTalk = "未使用";
+
     int LongestCardTable() const;
 };
 
