@@ -45,6 +45,7 @@ int RunWindowed(const AppOptions& options) {
     backendOptions.font = *face;
     backendOptions.drainEventsOnRender = !options.script.empty();
     backendOptions.endsWithProcess = true;
+    backendOptions.silentOnDummyDriver = true;
     // Scripts can draw and take screenshots on a machine without a display.
     if (const char* offscreen = std::getenv("RERAD_OFFSCREEN"); offscreen && std::string(offscreen) == "1") {
         if (options.script.empty()) {

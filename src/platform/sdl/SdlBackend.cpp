@@ -98,9 +98,9 @@ SdlBackend::~SdlBackend() { Shutdown(); }
 void SdlBackend::Shutdown() {
     music.reset();
     effect.reset();
-    if (audioOpen) Mix_CloseAudio();
+    if (audioOpen && !options.endsWithProcess) Mix_CloseAudio();
     audioOpen = false;
-    Mix_Quit();
+    if (!options.endsWithProcess) Mix_Quit();
     painter.reset();
     fonts.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -154,13 +154,25 @@ void SdlBackend::OpenOffscreen(int width, int height) {
 // No sound device is no reason to stop the game: it then plays silently.
 void SdlBackend::OpenAudio() {
     bool opened = false;
+    bool dummyLeft = false;
     {
         QuietStderr quiet;
         opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const char* driver = opened ? SDL_GetCurrentAudioDriver() : nullptr;
+        if (driver && std::string(driver) == "dummy" && options.silentOnDummyDriver) {
+            // Its thread would wake every buffer to decode music nobody hears.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            opened = false;
+            dummyLeft = true;
+        }
         if (opened) {
             Mix_Init(MIX_INIT_OGG);
             opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
         }
+    }
+    if (dummyLeft) {
+        std::cerr << "rerad: audio goes to the dummy driver; the game plays silently without it\n";
+        return;
     }
     if (!opened) {
         std::cerr << "rerad: no audio device (" << SDL_GetError() << "); the game plays silently\n";
@@ -168,14 +180,8 @@ void SdlBackend::OpenAudio() {
     }
     audioOpen = true;
     Mix_AllocateChannels(1);
-    // Nobody hears the dummy driver, so the mixer is held paused: the channels keep their
-    // state, but no music is decoded and an idle screen costs no CPU.
-    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy") {
-        // The mixer keeps its device id to itself; it opened the only one there is.
-        for (SDL_AudioDeviceID id = 1; id < 16; ++id)
-            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
         std::cerr << "rerad: audio goes to the dummy driver; the game plays silently\n";
-    }
     music->DeviceOpened();
 }
 

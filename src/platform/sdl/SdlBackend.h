@@ -39,11 +39,15 @@ struct SdlBackendOptions {
     // While a script plays the window, events are taken off the queue at each frame, so the
     // window stays responsive and the player's own input does not mix into the script.
     bool drainEventsOnRender = false;
-    // The program ends with the backend: its shutdown closes the window, fonts and sound
-    // device but leaves SDL's own teardown to the end of the process. That teardown joins the
-    // sound system's device-watching thread, which sleeps in 0.1 s steps (ALSA), and so made
-    // every exit about 0.1 s longer.
+    // The program ends with the backend: its shutdown closes the window and fonts but leaves
+    // the sound device and SDL's own teardown to the end of the process. That teardown joins
+    // the sound threads (ALSA's device watcher sleeps in 0.1 s steps), which made every exit
+    // about 0.1 s longer.
     bool endsWithProcess = false;
+    // SDL_AUDIODRIVER=dummy reaches no speaker: the device is closed again at once and the
+    // game plays silently, as with no device, so its thread does not wake every buffer to
+    // decode music nobody hears. Tests leave it open to exercise the mixer.
+    bool silentOnDummyDriver = false;
 };
 
 // The desktop backend on SDL2: a resizable portrait window (or an offscreen surface), the

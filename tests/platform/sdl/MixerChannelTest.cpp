@@ -58,19 +58,20 @@ TEST(MixerChannels, PlayStopAndVolumeOnTheMixer) {
     EXPECT_FALSE(effect.IsPlaying()) << "a new effect, even a silent one, cuts the one playing";
 }
 
-// Nobody hears the dummy driver: music keeps its state, but the device decodes nothing, so an
-// idle screen with music costs no CPU.
-TEST(MixerChannels, TheDummyDriverPlaysMusicWithoutDecodingIt) {
+// The game itself does not keep the dummy driver open: nobody hears it, and its thread would
+// wake every buffer to decode the music.
+TEST(MixerChannels, TheGameClosesTheDummyDriverAndPlaysSilently) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
-    OffscreenEngine game(720, 1280, true);
+    OffscreenEngine game(720, 1280, true, [](platform::sdl::SdlBackendOptions& options) {
+        options.silentOnDummyDriver = true;
+    });
     game.Frame();
-    ASSERT_TRUE(game.backend->HasAudioDevice());
+    EXPECT_FALSE(game.backend->HasAudioDevice());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     AudioChannel& music = game.engine->backend().MusicChannel();
     music.SetClip(game.engine->resources().LoadAudio("tune"));
-    music.SetLoop(true);
     music.Play();
-    EXPECT_TRUE(Mix_PlayingMusic());
-    for (SDL_AudioDeviceID id = 1; id < 16; ++id) EXPECT_NE(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_PLAYING) << id;
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST(MixerChannels, AMissingPieceStopsTheOldOneAndIsReportedOnce) {
