@@ -62,8 +62,7 @@ std::string IAPExample::CustomId() {
 }
 
 void IAPExample::Login() {
-    auto& preferences = engine().preferences();
-    if (preferences.Unreadable()) preferences.Reload();  // the retry after the player fixed it
+    const auto& preferences = engine().preferences();
     if (preferences.Unreadable()) {
         if (auto* panel = engine().ScreenRoot().GetComponentInChildren<ConnectionPanel>(true))
             panel->ShowFailure(preferences.File().filename().string() + ": " + preferences.Reason() + "\n" +
