@@ -176,6 +176,7 @@ void SdlBackend::OpenAudio() {
     }
     if (!opened) {
         std::cerr << "rerad: no audio device (" << SDL_GetError() << "); the game plays silently\n";
+        audioWithoutDevice = SDL_WasInit(SDL_INIT_AUDIO) != 0;
         return;
     }
     audioOpen = true;
@@ -183,6 +184,13 @@ void SdlBackend::OpenAudio() {
     if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
         std::cerr << "rerad: audio goes to the dummy driver; the game plays silently\n";
     music->DeviceOpened();
+}
+
+void SdlBackend::Settled() {
+    if (!audioWithoutDevice) return;
+    audioWithoutDevice = false;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlBackend::FirstFrameShown() {

@@ -81,6 +81,10 @@ public:
     // The sound device is opened once the first frame is on screen, so the window shows
     // without waiting for it.
     bool HasAudioDevice() const { return audioOpen; }
+    // The window loop is about to sleep. Sound that found no device is shut down now, while
+    // nothing moves: its device-watching thread (ALSA) would otherwise wake ten times a second
+    // for as long as the game runs, and shutting it down waits for that thread.
+    void Settled();
     SDL_Window* Window() const { return window; }
     // The offscreen surface (nullptr for a window).
     SDL_Surface* OutputSurface() const { return surface; }
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<MixerMusicChannel> music;
     std::unique_ptr<MixerEffectChannel> effect;
     bool audioOpen = false;
+    bool audioWithoutDevice = false;  // the sound system is up but found no device
     bool awaitingTouchForAudio = false;
     bool renderingSkipped = false;
     bool firstFrameShown = false;

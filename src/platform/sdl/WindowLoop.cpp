@@ -58,6 +58,7 @@ void WindowLoop::Run() {
     while (!engine.QuitRequested()) {
         bool woke = false;
         if (quietFrames >= kFramesAfterSettling) {
+            backend.Settled();
             ReportSettled();
             if (!WaitForEvent()) break;
             woke = true;
