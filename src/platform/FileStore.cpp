@@ -79,18 +79,22 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBy
         read.text.clear();
         return read;
     };
-    // Non-blocking, so opening a FIFO returns at once instead of waiting for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    auto failWithErrno = [&] {
         const int reason = errno;
         return fail(reason == ENOENT || reason == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable,
                     std::strerror(reason));
-    }
+    };
+    // A device is never opened (opening some does something); what is opened is checked again.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return failWithErrno();
+    if (!S_ISREG(info.st_mode)) return fail(FileRead::Status::Unreadable, "not a regular file");
+    // Non-blocking, so a FIFO put in its place meanwhile opens at once instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return failWithErrno();
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat info {};
     if (::fstat(fd, &info) != 0) return fail(FileRead::Status::Unreadable, std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return fail(FileRead::Status::Unreadable, "not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
