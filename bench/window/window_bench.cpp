@@ -42,23 +42,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kStartupRuns = 15;
 
-pid_t Spawn(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
+struct StartupTimes {
+    double firstFrame = 0;  // seconds from starting the program to its "first frame shown" line
+    double exit = 0;        // to the end of the whole process
+};
 
-// Seconds from starting the program to its "first frame shown" line; the program then
-// runs to its end.
-double SecondsToFirstFrame(const std::vector<std::string>& args) {
+// Starts the program with its output on a pipe. The caller reads it and waits for the end.
+pid_t SpawnReading(const std::vector<std::string>& args, int& output) {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
     std::vector<char*> argv;
@@ -69,26 +59,41 @@ double SecondsToFirstFrame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = Clock::now();
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    output = out[0];
+    return pid;
+}
+
+// Reads the program's output until `line` shows; false when the output ends first.
+bool ReadUntil(int output, const std::string& line) {
     std::string seen;
-    double seconds = -1;
     char buffer[256];
-    for (ssize_t n; seconds < 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t n; (n = read(output, buffer, sizeof buffer)) > 0;) {
         seen.append(buffer, static_cast<std::size_t>(n));
-        if (seen.find("first frame shown") != std::string::npos)
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (seen.find(line) != std::string::npos) return true;
     }
-    close(out[0]);
+    return false;
+}
+
+StartupTimes TimeStartup(const std::vector<std::string>& args) {
+    const auto start = Clock::now();
+    int output = -1;
+    const pid_t pid = SpawnReading(args, output);
+    StartupTimes times;
+    const bool shown = ReadUntil(output, "first frame shown");
+    times.firstFrame = std::chrono::duration<double>(Clock::now() - start).count();
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || seconds < 0) {
+    const bool ended = pid >= 0 && waitpid(pid, &status, 0) >= 0;
+    times.exit = std::chrono::duration<double>(Clock::now() - start).count();
+    close(output);
+    if (!shown || !ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::cerr << "window_bench: " << args[0] << " failed\n";
         std::exit(1);
     }
-    return seconds;
+    return times;
 }
 
 double Median(std::vector<double> values) {
@@ -112,28 +117,47 @@ long CpuTicks(pid_t pid) {
     return utime + stime;
 }
 
+// The two programs alternate, so a busy moment of the machine weighs on both alike.
 void StartupFigures(const platform::sdl::FontFace& face, const std::filesystem::path& dataDir) {
-    std::vector<double> game, bare;
+    std::vector<double> gameShown, bareShown, gameExit, bareExit;
     for (int i = 0; i < kStartupRuns; ++i) {
-        game.push_back(SecondsToFirstFrame({RERAD_BINARY, "--script", FIRST_FRAME_SCRIPT, "--data-dir", dataDir.string()}));
-        bare.push_back(SecondsToFirstFrame({BARE_BINARY, face.file.string(), std::to_string(face.index)}));
+        const auto game = TimeStartup({RERAD_BINARY, "--script", FIRST_FRAME_SCRIPT, "--data-dir", dataDir.string()});
+        const auto bare = TimeStartup({BARE_BINARY, face.file.string(), std::to_string(face.index)});
+        gameShown.push_back(game.firstFrame);
+        gameExit.push_back(game.exit);
+        bareShown.push_back(bare.firstFrame);
+        bareExit.push_back(bare.exit);
     }
-    const double g = Median(game), b = Median(bare);
+    const double gs = Median(gameShown), bs = Median(bareShown), ge = Median(gameExit), be = Median(bareExit);
     std::printf("start-up to the first frame shown (median of %d runs): game %.1f ms, bare SDL2 + font %.1f ms, ratio %.2f\n",
-                kStartupRuns, g * 1000, b * 1000, g / b);
+                kStartupRuns, gs * 1000, bs * 1000, gs / bs);
+    std::printf("whole process, start to first frame and exit (median of %d runs): game %.1f ms, bare %.1f ms, ratio %.2f\n",
+                kStartupRuns, ge * 1000, be * 1000, ge / be);
 }
 
+// The window is measured from the moment the title has settled (the game says so when asked
+// to report its frames): the connection, the title's opening and its first draws are over.
 void IdleFigures(const std::filesystem::path& dataDir) {
-    const pid_t pid = Spawn({RERAD_BINARY, "--data-dir", dataDir.string()});
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // start-up, title screen settles
+    constexpr int kIdleSeconds = 10;
+    int output = -1;
+    const auto launched = Clock::now();
+    const pid_t pid = SpawnReading({RERAD_BINARY, "--data-dir", dataDir.string()}, output);
+    if (!ReadUntil(output, "settled on Title")) {
+        std::cerr << "window_bench: the title never settled\n";
+        std::exit(1);
+    }
+    const double settledAfter = std::chrono::duration<double>(Clock::now() - launched).count();
     const long before = CpuTicks(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
     const long after = CpuTicks(pid);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    const double percent = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 5 * 100;
-    std::printf("idle CPU on the title screen over 5 s: %.2f %% of a core (%ld ticks)\n", percent, after - before);
+    close(output);
+    const double percent =
+        static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / kIdleSeconds * 100;
+    std::printf("idle CPU on the settled title (settled %.1f s after launch) over %d s: %.2f %% of a core (%ld ticks)\n",
+                settledAfter, kIdleSeconds, percent, after - before);
 }
 
 // 240 images (half of them sprites, one in ten translucent), 120 texts of which 12 change
@@ -264,8 +288,8 @@ int main() {
     std::filesystem::create_directories(dataDir);
     std::printf("font: %s (%s)\n", face->description.c_str(), face->file.c_str());
     StartupFigures(*face, dataDir);
-    unsetenv("RERAD_REPORT_FIRST_FRAME");
     IdleFigures(dataDir);
+    unsetenv("RERAD_REPORT_FIRST_FRAME");
     BusyFrameFigures(*face, dataDir, false);
     BusyFrameFigures(*face, dataDir, true);
     FieldFrameFigures(*face, dataDir);

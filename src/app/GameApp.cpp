@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/DataFolderLock.h"
 #include "app/StartScreen.h"
 #include "content/GameSettings.h"
 #include "platform/ScriptRunner.h"
@@ -44,7 +45,14 @@ int RunScript(platform::Engine& engine, const std::string& scriptPath) {
 }
 
 int RunHeadless(const AppOptions& options) {
-    platform::Engine engine(MakeEngineConfig(options), std::make_unique<platform::HeadlessBackend>());
+    const auto config = MakeEngineConfig(options);
+    std::string error;
+    const auto lock = DataFolderLock::Acquire(config.dataDir, error);
+    if (!lock) {
+        std::cerr << "rerad: " << error << "\n";
+        return 2;
+    }
+    platform::Engine engine(config, std::make_unique<platform::HeadlessBackend>());
     RegisterGame(engine);
     return RunScript(engine, options.script);
 }

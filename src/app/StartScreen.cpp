@@ -7,6 +7,7 @@
 #include "base/BaseScreens.h"
 #include "battle/BattleScreens.h"
 #include "content/ContentServices.h"
+#include "content_check/ContentContract.h"
 #include "field/FieldScreens.h"
 #include "settings/SettingsServices.h"
 #include "state/StateServices.h"
@@ -28,6 +29,7 @@ namespace {
 void BuildStart(platform::Node& root) {
     auto& services = root.engine().PersistentRoot();
     content::AddContentServices(services);
+    content_check::AddContentContract(services);
     state::AddStateServices(services);
     settings::AddSettingsServices(services);
     audio::AddAudioServices(services);

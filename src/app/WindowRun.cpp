@@ -2,6 +2,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/DataFolderLock.h"
 #include "app/GameApp.h"
 #include "content/GameSettings.h"
 #include "platform/sdl/FontLocator.h"
@@ -33,9 +34,18 @@ int RunWindowed(const AppOptions& options) {
         return 2;
     }
 
+    const auto config = MakeEngineConfig(WithPlatformDataDir(options, build));
+    const auto lock = DataFolderLock::Acquire(config.dataDir, error);
+    if (!lock) {
+        std::cerr << "rerad: " << error << "\n";
+        return 2;
+    }
+
     platform::sdl::SdlBackendOptions backendOptions;
     backendOptions.font = *face;
     backendOptions.drainEventsOnRender = !options.script.empty();
+    backendOptions.endsWithProcess = true;
+    backendOptions.silentOnDummyDriver = true;
     // Scripts can draw and take screenshots on a machine without a display.
     if (const char* offscreen = std::getenv("RERAD_OFFSCREEN"); offscreen && std::string(offscreen) == "1") {
         if (options.script.empty()) {
@@ -52,7 +62,7 @@ int RunWindowed(const AppOptions& options) {
         return 2;
     }
     platform::sdl::SdlBackend& window = *backend;
-    platform::Engine engine(MakeEngineConfig(WithPlatformDataDir(options, build)), std::move(backend));
+    platform::Engine engine(config, std::move(backend));
     RegisterGame(engine);
     if (!options.script.empty()) return RunScript(engine, options.script);
     platform::sdl::WindowLoop(engine, window).Run();

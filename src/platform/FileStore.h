@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -26,11 +27,33 @@ struct WriteResult {
     std::string error;  // what failed, for the log; the player gets the game's own text
 };
 
-// The whole file, or nullopt if it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// What a read of a file the game did not write itself gives: every such file may be anything
+// (a folder, a FIFO that never ends, a link to /dev/zero, gigabytes), so only a regular file
+// of at most `maxBytes` is read, and the limit holds while reading, not only by its size.
+struct FileRead {
+    enum class Status { Read, Missing, Unreadable, TooLarge };
+    Status status = Status::Missing;
+    std::string text;   // the contents, when Read
+    std::string error;  // why not, for the log ("not a regular file", the system's reason …)
+    bool ok() const { return status == Status::Read; }
+};
 
-// Writes beside the target ("<name>.tmp"), flushes it to the disk, then renames it over the
-// target. At every point the target is either the complete old file or the complete new one.
+inline constexpr std::uintmax_t kDefaultReadLimit = 64u << 20;
+
+// The one reader of outside files: saves, preferences, the stand-ins' files, content, scripts.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes = kDefaultReadLimit);
+
+// The whole file, or nullopt if ReadRegularFile does not read it.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes = kDefaultReadLimit);
+
+// Makes the missing folders of `folder`, each owner-only: the data folder holds the device
+// id, the saves and the store's key. Folders already there are left as they are.
+void CreateOwnerOnlyFolders(const std::filesystem::path& folder);
+
+// Writes beside the target (a name of its own per write, so two writers never share one),
+// owner-only, flushes it to the disk, then renames it over the target. At every point the
+// target is either the complete old file or the complete new one. A missing folder is made
+// owner-only.
 WriteResult WriteFileAtomic(const std::filesystem::path& path, const std::string& data,
                             FileOps& ops = SystemFileOps());
 

@@ -163,15 +163,23 @@ void PlayerData::RepositoryCardCreate() {
     CreateCards(gameData ? gameData->repositoryList : std::vector<BaseCardData>{}, repositoryList);
 }
 
-// A record whose row is gone (a file edited by hand, a shorter table) is left out instead of
-// stopping the load, and so is a crystal with no row: the rest of the run still comes back.
+// A record whose row is gone (a file edited by hand, a shorter table) or whose type is none of
+// the five is left out instead of stopping the load, and so is a crystal with no row: the rest
+// of the run still comes back.
 void PlayerData::CreateCards(const std::vector<BaseCardData>& records,
                              std::vector<std::unique_ptr<content::BattleCard>>& target) {
     target.clear();
     for (const auto& record : records) {
         if (auto card = CreateCard(record)) target.push_back(std::move(card));
-        else std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
+        else if (IsCardType(record.type)) std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
+        else std::cerr << "saved card " << record.id << " has an unknown type \"" << record.type << "\"; left out\n";
     }
+}
+
+bool PlayerData::IsCardType(const std::string& type) {
+    for (const char* known : {"ActionCard", "AxeCard", "MonsterCard", "FieldItemCard", "BattleItemCard"})
+        if (type == known) return true;
+    return false;
 }
 
 std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& record) const {
@@ -180,7 +188,7 @@ std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& 
     else if (record.type == "AxeCard") row = Row(axeCardDatabase, record.id);
     else if (record.type == "MonsterCard") row = Row(monsterCardDatabase, record.id);
     else if (record.type == "FieldItemCard") row = Row(fieldItemCardDatabase, record.id);
-    else row = Row(battleItemCardDatabase, record.id);
+    else if (record.type == "BattleItemCard") row = Row(battleItemCardDatabase, record.id);
     if (!row) return nullptr;
 
     auto card = content::ObjectExtension::DeepClone(*row);

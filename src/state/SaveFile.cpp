@@ -22,27 +22,24 @@ std::filesystem::path SaveFile::BackupFile() const {
 
 SaveFile::Candidate SaveFile::Read(const std::filesystem::path& path, const Validator& validate) const {
     Candidate candidate;
-    std::error_code ec;
-    candidate.exists = std::filesystem::exists(path, ec);
+    auto read = platform::ReadRegularFile(path, kMaxFileBytes);
+    candidate.exists = read.status != platform::FileRead::Status::Missing;
     if (!candidate.exists) return candidate;
-    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxFileBytes) {
-        candidate.error = path.filename().string() + ": " + std::to_string(size) + " bytes, more than a save can hold";
-        return candidate;
-    }
-    auto text = platform::ReadWholeFile(path);
-    if (!text) {
-        candidate.error = path.filename().string() + ": cannot be read";
+    if (!read.ok()) {
+        candidate.error = path.filename().string() + ": " +
+                          (read.status == platform::FileRead::Status::TooLarge ? read.error + ", more than a save can hold"
+                                                                              : "cannot be read (" + read.error + ")");
         return candidate;
     }
     std::string reason;
-    auto store = SaveStore::Parse(*text, reason);
+    auto store = SaveStore::Parse(read.text, reason);
     if (store && validate && !validate(*store, reason)) store.reset();
     if (!store) {
         candidate.error = path.filename().string() + ": " + reason;
         return candidate;
     }
     candidate.store = std::move(store);
-    candidate.text = std::move(*text);
+    candidate.text = std::move(read.text);
     return candidate;
 }
 

@@ -1,6 +1,7 @@
 #include "title/ConnectionPanel.h"
 
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "title/IAPExample.h"
@@ -21,6 +22,8 @@ void ConnectionPanel::SetShown(bool shown) {
 
 void ConnectionPanel::LoginRetry() {
     SetShown(false);
+    // The player may have made the preferences readable again (they hold the device id).
+    if (auto& preferences = engine().preferences(); preferences.Unreadable()) preferences.Reload();
     if (IAPExample::instanceIPA) IAPExample::instanceIPA->Login();
 }
 

@@ -62,6 +62,13 @@ std::string IAPExample::CustomId() {
 }
 
 void IAPExample::Login() {
+    const auto& preferences = engine().preferences();
+    if (preferences.Unreadable()) {
+        if (auto* panel = engine().ScreenRoot().GetComponentInChildren<ConnectionPanel>(true))
+            panel->ShowFailure(preferences.File().filename().string() + ": " + preferences.Reason() + "\n" +
+                               kPreferencesUnreadableText);
+        return;
+    }
     backend.LoginWithAndroidDeviceID(
         CustomId(), true,
         [this] {
@@ -75,6 +82,12 @@ void IAPExample::SaveCustomId() {
     auto& preferences = engine().preferences();
     preferences.SetString(preferenceKey, CustomId());
     if (!preferences.Save()) std::cerr << "support purchase: the device id could not be saved in the preferences\n";
+}
+
+std::string IAPExample::TakePreferencesNotice() {
+    if (preferencesNoticeTaken || engine().preferences().outcome() != platform::Preferences::Outcome::KeptAside) return {};
+    preferencesNoticeTaken = true;
+    return kPreferencesKeptAsideText;
 }
 
 void IAPExample::RefreshIAPItems() {

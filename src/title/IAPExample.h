@@ -24,6 +24,13 @@ public:
     static constexpr float kTitleDelay = 2.0f;
     static constexpr const char* kConnectionFailedText =
         "\n接続に失敗しました\nインターネットに接続された状態で\nアプリを再起動してください";
+    // The device id lives in the preferences; while they are there but do not read, no new id
+    // (a second account) is taken.
+    static constexpr const char* kPreferencesUnreadableText =
+        "端末の設定ファイルが読み込めません。\n設定と端末IDを守るため、\n新しく作り直さずに待っています。\n"
+        "ファイルを読めるようにしてから\n再試行してください。";
+    static constexpr const char* kPreferencesKeptAsideText =
+        "端末の設定が読み込めなかったため、\n初期設定に戻しました。\n読み込めなかったファイルは\n別の名前で保管してあります。";
     static constexpr const char* kNotConnectedText =
         "インターネットに接続されていません。\nストア情報を取得する為にインターネットに接続された状態でアプリを再起動してください。";
     static constexpr const char* kInitializeFailedText = "OnInitializeFailed InitializationFailureReason:";
@@ -47,6 +54,8 @@ public:
     std::string CustomId();
     void Login();
     void SaveCustomId();
+    // Once: the message for preferences whose text did not read and were started anew.
+    std::string TakePreferencesNotice();
     void RefreshIAPItems();
     void InitializePurchasing();
     void GoTitle();
@@ -78,6 +87,7 @@ private:
     std::string titleId;
     std::string preferenceKey;
     std::string newCustomId;  // made for a first login, saved after it
+    bool preferencesNoticeTaken = false;
 };
 
 }  // namespace title

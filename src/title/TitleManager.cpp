@@ -23,9 +23,12 @@ void TitleManager::Start() {
     privacyPolicyUrl = build.privacyPolicyUrl;
     supportMail = build.supportMail;
 
-    if (gameData) {
-        if (auto notice = gameData->TakeLoadNotice(); !notice.empty()) ShowMessage(notice);
+    std::string notice = gameData ? gameData->TakeLoadNotice() : "";
+    if (IAPExample::instanceIPA) {
+        if (auto told = IAPExample::instanceIPA->TakePreferencesNotice(); !told.empty())
+            notice += (notice.empty() ? "" : "\n\n") + told;
     }
+    if (!notice.empty()) ShowMessage(notice);
     // Scripts see whether a report or the thanks is up.
     engine().automation().RegisterState("Title", [this] {
         return nlohmann::ordered_json{{"logShown", logObj && logObj->activeSelf()}};

@@ -103,8 +103,8 @@ TEST_F(MenuScreenTest, TheClearMarkFollowsTheRunLastSavedIntoTheSlot) {
 TEST_F(MenuScreenTest, AFailedSaveTellsThePlayerAndKeepsTheSlot) {
     Load("Menu");
     Tap("ShowSaveDataPanel");
-    // A directory where the temporary file must go makes the write fail, as a full disk would.
-    std::filesystem::create_directories(SaveFilePath().string() + ".tmp");
+    // A folder in the save file's place makes the write fail, as a full disk would.
+    std::filesystem::create_directories(SaveFilePath() / "inside");
 
     Tap(SaveEntry(1));
 
@@ -112,7 +112,7 @@ TEST_F(MenuScreenTest, AFailedSaveTellsThePlayerAndKeepsTheSlot) {
     EXPECT_EQ(TextOf("saveErrorWindow/frame/saveErrorText"), state::GameData::kSaveFailedText);
     EXPECT_EQ(TextOf(SaveEntry(1, "nameText")), "Empty");
     EXPECT_TRUE(gameData().playData[1].IsEmpty());
-    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+    EXPECT_FALSE(std::filesystem::is_regular_file(SaveFilePath()));
 
     Tap("saveErrorWindow/frame/CloseSaveError");
     EXPECT_FALSE(Node("saveErrorWindow").activeSelf());

@@ -127,12 +127,19 @@ TEST_F(PlayerDataTest, RebuildFollowsTheRulesOfEachKind) {
                    {1, "ActionCard", 1, 3, 1, {4}},
                    {2, "MonsterCard", 1, 3, 0, {}},
                    {0, "FieldItemCard", 1, 2, 1, {}},
+                   {1, "BattleItemCard", 1, 2, 1, {}},
+                   {999, "ActionCard", 1, 0, 1, {}},
                    {1, "", 1, 2, 1, {}},
-                   {999, "ActionCard", 1, 0, 1, {}}};
+                   {1, "Bogus", 1, 2, 1, {}}};
     pd.level = 8;
+    testing::internal::CaptureStderr();
     pd.DeckCardCreate();
+    const std::string err = testing::internal::GetCapturedStderr();
 
-    ASSERT_EQ(pd.battleDeck.size(), 5u) << "the record without a table row is left out";
+    ASSERT_EQ(pd.battleDeck.size(), 5u) << "the records without a table row or of an unknown type are left out";
+    EXPECT_NE(err.find("saved ActionCard 999 has no table row; left out"), std::string::npos) << err;
+    EXPECT_NE(err.find("saved card 1 has an unknown type \"\"; left out"), std::string::npos) << err;
+    EXPECT_NE(err.find("saved card 1 has an unknown type \"Bogus\"; left out"), std::string::npos) << err;
     const auto& axe = *pd.battleDeck[0];
     EXPECT_EQ(axe.cardLevel, 8);
     EXPECT_EQ(axe.useCount, 5);
@@ -150,7 +157,7 @@ TEST_F(PlayerDataTest, RebuildFollowsTheRulesOfEachKind) {
     EXPECT_EQ(pd.battleDeck[2]->deckInFlag, 0);
     EXPECT_EQ(pd.battleDeck[3]->useCount, 2);
     EXPECT_EQ(pd.battleDeck[4]->cardType, "BattleItemCard");
-    EXPECT_EQ(pd.battleDeck[4]->useCount, 0) << "an unknown kind keeps its deck flag only";
+    EXPECT_EQ(pd.battleDeck[4]->useCount, 2);
 }
 
 TEST_F(PlayerDataTest, ACrystalWithoutARowIsLeftOutOfTheRebuiltCard) {

@@ -87,7 +87,8 @@ TEST(SaveFileTest, AFailureAtAnyStepLeavesTheOldOrTheNewSave) {
         auto reread = SaveFile(path).Load();
         EXPECT_EQ(reread.outcome, SaveFile::Outcome::Loaded) << "step " << failAt;
         EXPECT_TRUE(reread.store == oldSave) << "step " << failAt << ": the old save stays whole";
-        EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp")) << "step " << failAt;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << "step " << failAt << ": no temporary left";
 
         ASSERT_TRUE(file.Write(newSave).ok) << "step " << failAt << ": the next try succeeds";
         EXPECT_TRUE(SaveFile(path).Load().store == newSave);

@@ -1,10 +1,8 @@
 #include "ContentChecker.h"
 
 #include "BodyCheck.h"
-#include "DialogueCheck.h"
 #include "FontCheck.h"
-#include "MapCheck.h"
-#include "SettingsCheck.h"
+#include "content_check/ContentContract.h"
 #include "TableCheck.h"
 #include "platform/Resources.h"
 
@@ -29,10 +27,8 @@ ProblemList ContentChecker::Run() const {
     ProblemList problems;
     const platform::Resources resources(root);
     const TableSummary tables = TableCheck(resources, problems).Run();
-    MapCheck maps(resources, tables, problems);
-    maps.Run();
-    SettingsCheck(resources, tables, problems).Run();
-    DialogueCheck(resources, tables, {maps.BossStories(), maps.EventStories()}, problems).Run();
+    const ProblemList contract = CheckContentContract(resources, tables);
+    for (const auto& problem : contract.All()) problems.Add(problem.file, problem.line, problem.message);
     FontCheck(root, problems).Run();
     // Without the monster table's names every row would look wrong; its own problems say why.
     if (!bodyTable.empty() && tables.monsters > 0) BodyCheck(bodyTable, tables.monsterNames, problems).Run();

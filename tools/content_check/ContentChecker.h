@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ProblemList.h"
+#include "content_check/ProblemList.h"
 
 namespace content_check {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ProblemList.h"
+#include "content_check/ProblemList.h"
 
 namespace content_check {
 

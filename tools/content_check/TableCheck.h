@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ProblemList.h"
-#include "TableSummary.h"
+#include "content_check/ProblemList.h"
+#include "content_check/TableSummary.h"
 
 namespace content {
 struct TableLayout;
@@ -24,9 +24,6 @@ public:
     TableCheck(const platform::Resources& resources, ProblemList& problems);
 
     TableSummary Run();
-
-    // The talk name that marks a talk row no card may use.
-    static constexpr const char* kUnusedTalk = "未使用";
 
 private:
     struct Table {

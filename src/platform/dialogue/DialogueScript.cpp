@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/ContentError.h"
+#include "platform/FileStore.h"
 #include "platform/dialogue/DialogueRunner.h"
 
 namespace platform {
@@ -311,11 +311,9 @@ std::vector<std::filesystem::path> DialogueScriptFiles(const std::string& resour
 }
 
 std::string ReadDialogueScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot read the dialogue script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto read = ReadRegularFile(file);
+    if (!read.ok()) throw ContentError(file.string() + ": cannot read the dialogue script (" + read.error + ")");
+    return std::move(read.text);
 }
 
 DialogueScript LoadDialogueScripts(const std::string& resourcesRoot, const DialogueSetup& setup) {

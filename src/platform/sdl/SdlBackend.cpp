@@ -98,9 +98,9 @@ SdlBackend::~SdlBackend() { Shutdown(); }
 void SdlBackend::Shutdown() {
     music.reset();
     effect.reset();
-    if (audioOpen) Mix_CloseAudio();
+    if (audioOpen && !options.endsWithProcess) Mix_CloseAudio();
     audioOpen = false;
-    Mix_Quit();
+    if (!options.endsWithProcess) Mix_Quit();
     painter.reset();
     fonts.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -111,7 +111,7 @@ void SdlBackend::Shutdown() {
     surface = nullptr;
     IMG_Quit();
     if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
+    if (!options.endsWithProcess) SDL_Quit();
 }
 
 void SdlBackend::OpenWindow(int width, int height) {
@@ -154,16 +154,29 @@ void SdlBackend::OpenOffscreen(int width, int height) {
 // No sound device is no reason to stop the game: it then plays silently.
 void SdlBackend::OpenAudio() {
     bool opened = false;
+    bool dummyLeft = false;
     {
         QuietStderr quiet;
         opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const char* driver = opened ? SDL_GetCurrentAudioDriver() : nullptr;
+        if (driver && std::string(driver) == "dummy" && options.silentOnDummyDriver) {
+            // Its thread would wake every buffer to decode music nobody hears.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            opened = false;
+            dummyLeft = true;
+        }
         if (opened) {
             Mix_Init(MIX_INIT_OGG);
             opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
         }
     }
+    if (dummyLeft) {
+        std::cerr << "rerad: audio goes to the dummy driver; the game plays silently without it\n";
+        return;
+    }
     if (!opened) {
         std::cerr << "rerad: no audio device (" << SDL_GetError() << "); the game plays silently\n";
+        audioWithoutDevice = SDL_WasInit(SDL_INIT_AUDIO) != 0;
         return;
     }
     audioOpen = true;
@@ -171,6 +184,13 @@ void SdlBackend::OpenAudio() {
     if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy")
         std::cerr << "rerad: audio goes to the dummy driver; the game plays silently\n";
     music->DeviceOpened();
+}
+
+void SdlBackend::Settled() {
+    if (!audioWithoutDevice) return;
+    audioWithoutDevice = false;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlBackend::FirstFrameShown() {

@@ -39,6 +39,15 @@ struct SdlBackendOptions {
     // While a script plays the window, events are taken off the queue at each frame, so the
     // window stays responsive and the player's own input does not mix into the script.
     bool drainEventsOnRender = false;
+    // The program ends with the backend: its shutdown closes the window and fonts but leaves
+    // the sound device and SDL's own teardown to the end of the process. That teardown joins
+    // the sound threads (ALSA's device watcher sleeps in 0.1 s steps), which made every exit
+    // about 0.1 s longer.
+    bool endsWithProcess = false;
+    // SDL_AUDIODRIVER=dummy reaches no speaker: the device is closed again at once and the
+    // game plays silently, as with no device, so its thread does not wake every buffer to
+    // decode music nobody hears. Tests leave it open to exercise the mixer.
+    bool silentOnDummyDriver = false;
 };
 
 // The desktop backend on SDL2: a resizable portrait window (or an offscreen surface), the
@@ -72,6 +81,10 @@ public:
     // The sound device is opened once the first frame is on screen, so the window shows
     // without waiting for it.
     bool HasAudioDevice() const { return audioOpen; }
+    // The window loop is about to sleep. Sound that found no device is shut down now, while
+    // nothing moves: its device-watching thread (ALSA) would otherwise wake ten times a second
+    // for as long as the game runs, and shutting it down waits for that thread.
+    void Settled();
     SDL_Window* Window() const { return window; }
     // The offscreen surface (nullptr for a window).
     SDL_Surface* OutputSurface() const { return surface; }
@@ -104,6 +117,7 @@ private:
     std::unique_ptr<MixerMusicChannel> music;
     std::unique_ptr<MixerEffectChannel> effect;
     bool audioOpen = false;
+    bool audioWithoutDevice = false;  // the sound system is up but found no device
     bool awaitingTouchForAudio = false;
     bool renderingSkipped = false;
     bool firstFrameShown = false;

@@ -1,6 +1,8 @@
 #include "platform/sdl/WindowLoop.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Engine.h"
 #include "platform/sdl/SdlBackend.h"
@@ -39,6 +41,15 @@ bool WindowLoop::WaitForEvent() {
     return changed;
 }
 
+// For idle measurements: the first time the loop sleeps on each screen.
+void WindowLoop::ReportSettled() {
+    static const bool report = std::getenv("RERAD_REPORT_FIRST_FRAME") != nullptr;
+    if (!report || engine.CurrentScreen() == settledScreen) return;
+    settledScreen = engine.CurrentScreen();
+    std::printf("settled on %s\n", settledScreen.c_str());
+    std::fflush(stdout);
+}
+
 void WindowLoop::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto frameTicks = static_cast<uint64_t>(kFrameSeconds * frequency);
@@ -47,6 +58,8 @@ void WindowLoop::Run() {
     while (!engine.QuitRequested()) {
         bool woke = false;
         if (quietFrames >= kFramesAfterSettling) {
+            backend.Settled();
+            ReportSettled();
             if (!WaitForEvent()) break;
             woke = true;
             quietFrames = 0;

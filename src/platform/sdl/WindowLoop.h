@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <SDL.h>
 
 namespace platform {
@@ -30,10 +32,12 @@ private:
     bool TakeEventsUntil(uint64_t deadline);
     bool WaitForEvent();
     bool Handle(const SDL_Event& event);
+    void ReportSettled();
 
     Engine& engine;
     SdlBackend& backend;
     uint64_t frames = 0;
+    std::string settledScreen;
 };
 
 }  // namespace platform::sdl

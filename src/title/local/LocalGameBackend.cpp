@@ -18,14 +18,21 @@ namespace title::local {
 
 namespace {
 
+// Hashes of 64 characters: room for far more accounts and receipts than one device makes.
+constexpr std::uintmax_t kMaxSetBytes = 16u << 20;
+
 // A set of texts kept in one JSON file ({"entries": [...]}); a missing file is an empty set,
 // an unreadable one is nullopt and is never written over.
 std::optional<std::set<std::string>> LoadSet(const std::filesystem::path& file) {
-    const auto text = platform::ReadWholeFile(file);
-    if (!text) return std::filesystem::exists(file) ? std::nullopt : std::optional(std::set<std::string>{});
+    const auto read = platform::ReadRegularFile(file, kMaxSetBytes);
+    if (read.status == platform::FileRead::Status::Missing) return std::set<std::string>{};
+    if (!read.ok()) {
+        std::cerr << "game backend: " << file.filename().string() << ": " << read.error << "\n";
+        return std::nullopt;
+    }
     nlohmann::ordered_json json;
     try {
-        json = platform::ParseJsonText(*text);
+        json = platform::ParseJsonText(read.text);
     } catch (const platform::JsonTextError&) {
         return std::nullopt;
     }

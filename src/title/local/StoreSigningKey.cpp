@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 bool SodiumReady() { return sodium_init() >= 0; }
 
+constexpr std::uintmax_t kKeyFileLimit = 4096;
+
 // Owner only: the folder first, so the key is never readable by others, even while written.
 bool OwnerOnly(const fs::path& path, fs::perms perms) {
     std::error_code ec;
@@ -26,6 +28,9 @@ std::string Wipe(std::string& secret) {
 
 }  // namespace
 
+// The pair is one secret file: the public key is derived from it and written beside it
+// whenever it is missing or does not match, so a kill between the two writes, or a lost
+// signing.pub, leaves the pair whole rather than every later receipt refused.
 bool StoreSigningKey::LoadOrCreateSecret(std::string& secret, std::string& error) const {
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -33,29 +38,56 @@ bool StoreSigningKey::LoadOrCreateSecret(std::string& secret, std::string& error
         error = "the store's key folder cannot be made private";
         return false;
     }
-    if (auto stored = platform::ReadWholeFile(SecretFile())) {
-        if (stored->size() == crypto_sign_SECRETKEYBYTES) {
-            OwnerOnly(SecretFile(), fs::perms::owner_read | fs::perms::owner_write);
-            secret = std::move(*stored);
-            return true;
+    auto stored = platform::ReadRegularFile(SecretFile(), kKeyFileLimit);
+    if (stored.ok()) {
+        if (stored.text.size() != crypto_sign_SECRETKEYBYTES) {
+            Wipe(stored.text);
+            error = "the store's key file is damaged";
+            return false;
         }
-        Wipe(*stored);
-        error = "the store's key file is damaged";
+        OwnerOnly(SecretFile(), fs::perms::owner_read | fs::perms::owner_write);
+        secret = std::move(stored.text);
+    } else if (stored.status != platform::FileRead::Status::Missing) {
+        // Never made anew over a key that is there: receipts signed with it would stop verifying.
+        error = "the store's key file cannot be read (" + stored.error + ")";
         return false;
+    } else {
+        unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+        secret.assign(crypto_sign_SECRETKEYBYTES, '\0');
+        crypto_sign_keypair(publicKey, reinterpret_cast<unsigned char*>(secret.data()));
+        if (!platform::WriteFileAtomic(SecretFile(), secret).ok) {
+            secret = Wipe(secret);
+            error = "the store's key cannot be written";
+            return false;
+        }
     }
-    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
-    secret.assign(crypto_sign_SECRETKEYBYTES, '\0');
-    crypto_sign_keypair(publicKey, reinterpret_cast<unsigned char*>(secret.data()));
-    const bool written = platform::WriteFileAtomic(SecretFile(), secret).ok &&
-                         OwnerOnly(SecretFile(), fs::perms::owner_read | fs::perms::owner_write) &&
-                         platform::WriteFileAtomic(PublicFile(), std::string(reinterpret_cast<char*>(publicKey), sizeof publicKey)).ok;
-    if (!written) {
+    if (!MatchPublicKey(secret)) {
         secret = Wipe(secret);
-        fs::remove(SecretFile(), ec);
-        error = "the store's key cannot be written";
+        error = "the store's public key cannot be written";
         return false;
     }
     return true;
+}
+
+std::optional<std::string> StoreSigningKey::MatchPublicKey(const std::string& secret) const {
+    std::string derived(crypto_sign_PUBLICKEYBYTES, '\0');
+    crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char*>(derived.data()),
+                                 reinterpret_cast<const unsigned char*>(secret.data()));
+    if (platform::ReadWholeFile(PublicFile(), kKeyFileLimit) == derived) return derived;
+    if (!platform::WriteFileAtomic(PublicFile(), derived).ok) return std::nullopt;
+    return derived;
+}
+
+std::optional<std::string> StoreSigningKey::PublicKey() const {
+    auto stored = platform::ReadRegularFile(SecretFile(), kKeyFileLimit);
+    if (stored.ok() && stored.text.size() == crypto_sign_SECRETKEYBYTES) {
+        auto key = MatchPublicKey(stored.text);
+        Wipe(stored.text);
+        if (key) return key;
+    } else {
+        Wipe(stored.text);
+    }
+    return platform::ReadWholeFile(PublicFile(), kKeyFileLimit);
 }
 
 std::optional<std::string> StoreSigningKey::Sign(const std::string& message, std::string& error) const {
@@ -77,7 +109,7 @@ std::optional<std::string> StoreSigningKey::Sign(const std::string& message, std
 
 bool StoreSigningKey::Verify(const std::string& message, const std::string& signature) const {
     if (!SodiumReady()) return false;
-    const auto publicKey = platform::ReadWholeFile(PublicFile());
+    const auto publicKey = PublicKey();
     if (!publicKey || publicKey->size() != crypto_sign_PUBLICKEYBYTES) return false;
     unsigned char raw[crypto_sign_BYTES];
     std::size_t length = 0;

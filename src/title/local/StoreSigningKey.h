@@ -21,6 +21,11 @@ public:
 
 private:
     bool LoadOrCreateSecret(std::string& secret, std::string& error) const;
+    // The public key of `secret`, written to signing.pub when that is missing or another;
+    // nullopt when it cannot be written.
+    std::optional<std::string> MatchPublicKey(const std::string& secret) const;
+    // What receipts are checked against: the secret's own public key while the secret reads.
+    std::optional<std::string> PublicKey() const;
     std::filesystem::path SecretFile() const { return folder / "signing.key"; }
     std::filesystem::path PublicFile() const { return folder / "signing.pub"; }
 

@@ -58,6 +58,33 @@ TEST(MixerChannels, PlayStopAndVolumeOnTheMixer) {
     EXPECT_FALSE(effect.IsPlaying()) << "a new effect, even a silent one, cuts the one playing";
 }
 
+// The game itself does not keep the dummy driver open: nobody hears it, and its thread would
+// wake every buffer to decode the music.
+TEST(MixerChannels, TheGameClosesTheDummyDriverAndPlaysSilently) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    OffscreenEngine game(720, 1280, true, [](platform::sdl::SdlBackendOptions& options) {
+        options.silentOnDummyDriver = true;
+    });
+    game.Frame();
+    EXPECT_FALSE(game.backend->HasAudioDevice());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    AudioChannel& music = game.engine->backend().MusicChannel();
+    music.SetClip(game.engine->resources().LoadAudio("tune"));
+    music.Play();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// A sound system that found no device is shut down once the window settles: ALSA's device
+// watcher would wake ten times a second for the rest of the game.
+TEST(MixerChannels, SoundWithoutADeviceIsShutDownOnceSettled) {
+    OffscreenEngine game(720, 1280, true);
+    game.Frame();
+    if (game.backend->HasAudioDevice()) GTEST_SKIP() << "this machine has a sound device";
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "no sound system came up at all";
+    game.backend->Settled();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
 TEST(MixerChannels, AMissingPieceStopsTheOldOneAndIsReportedOnce) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     OffscreenEngine game(720, 1280, true);

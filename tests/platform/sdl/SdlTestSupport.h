@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ struct Rgb {
 // An engine drawing with the SDL backend in its offscreen mode onto a surface of the
 // given size, with the resources under tests/data/sdl.
 struct OffscreenEngine {
-    explicit OffscreenEngine(int width = 720, int height = 1280, bool audio = false) {
+    explicit OffscreenEngine(int width = 720, int height = 1280, bool audio = false,
+                             const std::function<void(platform::sdl::SdlBackendOptions&)>& adjust = {}) {
         auto face = platform::sdl::FontLocator::BestJapaneseFace();
         if (!face) throw std::runtime_error("no Japanese font installed (fonts-noto-cjk)");
         platform::sdl::SdlBackendOptions options;
@@ -28,6 +30,7 @@ struct OffscreenEngine {
         options.width = width;
         options.height = height;
         options.audio = audio;
+        if (adjust) adjust(options);
         auto sdlBackend = std::make_unique<platform::sdl::SdlBackend>(options);
         backend = sdlBackend.get();
         platform::EngineConfig config;

@@ -1,4 +1,4 @@
-#include "ProblemList.h"
+#include "content_check/ProblemList.h"
 
 namespace content_check {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ProblemList.h"
-#include "TableSummary.h"
+#include "content_check/ProblemList.h"
+#include "content_check/TableSummary.h"
 
 namespace platform {
 class Resources;

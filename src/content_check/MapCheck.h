@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ProblemList.h"
-#include "TableSummary.h"
+#include "content_check/ProblemList.h"
+#include "content_check/TableSummary.h"
 #include "field/MapDataLoader.h"
 
 namespace platform {

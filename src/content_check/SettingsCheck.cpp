@@ -1,4 +1,4 @@
-#include "SettingsCheck.h"
+#include "content_check/SettingsCheck.h"
 
 #include <algorithm>
 #include <vector>

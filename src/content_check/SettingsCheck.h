@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ProblemList.h"
-#include "TableSummary.h"
+#include "content_check/ProblemList.h"
+#include "content_check/TableSummary.h"
 #include "content/GameSettings.h"
 
 namespace platform {

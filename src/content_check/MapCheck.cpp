@@ -1,4 +1,4 @@
-#include "MapCheck.h"
+#include "content_check/MapCheck.h"
 
 #include <algorithm>
 #include <deque>
@@ -7,7 +7,6 @@
 #include <optional>
 #include <regex>
 
-#include "TableCheck.h"
 #include "platform/Resources.h"
 
 namespace content_check {
@@ -140,7 +139,7 @@ void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::
             Add(key, row, column, what + " " + std::to_string(id) + " has no row in the talk table");
             return false;
         }
-        if (tables.talkNames[static_cast<std::size_t>(id)] == TableCheck::kUnusedTalk) {
+        if (tables.talkNames[static_cast<std::size_t>(id)] == TableSummary::kUnusedTalk) {
             Add(key, row, column, what + " " + std::to_string(id) + " is an unused talk row");
             return false;
         }

@@ -1,4 +1,4 @@
-#include "DialogueCheck.h"
+#include "content_check/DialogueCheck.h"
 
 #include <algorithm>
 
@@ -121,7 +121,10 @@ bool DialogueCheck::Load(const DialogueSetup& setup, DialogueScript& script) {
             problems.Add(fault.file, fault.line, "column " + std::to_string(fault.column) + ": " + fault.reason);
             whole = false;
         } catch (const platform::ContentError& error) {
-            problems.Add(file.string(), 0, error.what());
+            // The reader's message names the file already.
+            std::string reason = error.what();
+            if (const std::string named = file.string() + ": "; reason.starts_with(named)) reason.erase(0, named.size());
+            problems.Add(file.string(), 0, reason);
             whole = false;
         }
     }

@@ -18,6 +18,9 @@ struct TableSummary {
     std::vector<std::string> monsterNames;  // in id order
     std::vector<std::string> talkNames;
 
+    // The talk name that marks a talk row no card may use.
+    static constexpr const char* kUnusedTalk = "未使用";
+
     int LongestCardTable() const;
 };
 

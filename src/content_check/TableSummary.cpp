@@ -1,4 +1,4 @@
-#include "TableSummary.h"
+#include "content_check/TableSummary.h"
 
 #include <algorithm>
 
