@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ProblemList.h"
+#include "content_check/ProblemList.h"
 
 namespace content_check {
 
