@@ -51,6 +51,19 @@ AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name,
     return effect;
 }
 
+// The pictures that come with a number: one behind it, and beside its label the label's mark
+// (set with the label), so a hit reads by shape as well as by colour.
+void AddCompanions(AttackEffectScript& effect, const std::string& companion, platform::Color tint) {
+    if (!companion.empty()) {
+        auto& behind = effect.node().AddChild("companion", {0, 10}, {220, 220});
+        behind.AddComponent<platform::Image>(companion, tint).raycastTarget = false;
+        behind.SetAsFirstSibling();
+    }
+    auto& mark = effect.criticalText->node().AddChild("labelIcon", {-150, 0}, {44, 44});
+    mark.AddComponent<platform::Image>().raycastTarget = false;
+    mark.SetActive(false);
+}
+
 }  // namespace
 
 platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
@@ -130,13 +143,18 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
 AttackEffectScript& BuildHitEffect(platform::Node& parent, platform::Color colour) {
     platform::AnimationClip clip = PopClip(kHitLength);
     clip.events = {{kHitLength, "AttackedCard"}, {kHitLength, "NextAttack"}, {kHitLength, "DestroyEffect"}};
-    return BuildEffect(parent, "attackEffect", colour, std::move(clip));
+    AttackEffectScript& effect = BuildEffect(parent, "attackEffect", colour, std::move(clip));
+    AddCompanions(effect, "Effect/Hit", platform::Color::White());
+    return effect;
 }
 
-AttackEffectScript& BuildNumberEffect(platform::Node& parent, platform::Color colour) {
+AttackEffectScript& BuildNumberEffect(platform::Node& parent, platform::Color colour, const std::string& companion,
+                                      platform::Color companionTint) {
     platform::AnimationClip clip = PopClip(kNumberLength);
     clip.events = {{kNumberLength, "DestroyEffect"}};
-    return BuildEffect(parent, "numberEffect", colour, std::move(clip));
+    AttackEffectScript& effect = BuildEffect(parent, "numberEffect", colour, std::move(clip));
+    AddCompanions(effect, companion, companionTint);
+    return effect;
 }
 
 BonusText& BuildBonusLine(platform::Node& resultArea) {
