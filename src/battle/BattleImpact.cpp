@@ -121,7 +121,7 @@ void BattleImpact::MonsterHit(AttackEffectScript& effect, int monsterMaxHP, Node
         Play(card, kHitLength, [towardCentre](float u) {
             const float lunge = Bump(u, 0.3f);
             Pose pose;
-            pose.offset = {towardCentre * lunge, 70 * lunge};
+            pose.offset = {towardCentre * lunge, 45 * lunge};
             pose.scale = 1 + 0.12f * lunge;
             return pose;
         });

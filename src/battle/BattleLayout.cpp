@@ -240,7 +240,7 @@ void BuildEffects(BattleManager& manager) {
         return BuildNumberEffect(p, {0.5f, 0.8f, 1, 1}, "Effect/Guard");
     };
     manager.enemyAttackEffectObj = [](Node& p) -> AttackEffectScript& {
-        return BuildNumberEffect(p, {1, 0.35f, 0.35f, 1}, "Effect/Hit", {1, 0.45f, 0.4f, 0.9f});
+        return BuildNumberEffect(p, {1, 0.35f, 0.35f, 1}, "Effect/Hit", {1, 0.45f, 0.4f, 0.8f});
     };
     manager.enemyHealEffectObj = [](Node& p) -> AttackEffectScript& {
         return BuildNumberEffect(p, {0.4f, 1, 0.5f, 1}, "Effect/Heal");

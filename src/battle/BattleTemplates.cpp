@@ -55,7 +55,9 @@ AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name,
 // (set with the label), so a hit reads by shape as well as by colour.
 void AddCompanions(AttackEffectScript& effect, const std::string& companion, platform::Color tint) {
     if (!companion.empty()) {
-        auto& behind = effect.node().AddChild("companion", {0, 10}, {220, 220});
+        // Smaller than the monster and see-through, so the number over it stays readable.
+        auto& behind = effect.node().AddChild("companion", {0, 10}, {160, 160});
+        behind.alpha = 0.7f;
         behind.AddComponent<platform::Image>(companion, tint).raycastTarget = false;
         behind.SetAsFirstSibling();
     }
