@@ -229,14 +229,14 @@ void BattleImpact::Play(Node* target, float length, Curve curve, bool destroyAtE
         motions.erase(it);
         break;
     }
-    Motion motion{target->Ref(), std::move(curve), length, 0, destroyAtEnd, {}};
-    motion.rest = {target->position, target->scale, target->alpha, Color::White()};
-    if (Color* colour = ColourOf(*target)) motion.rest.colour = *colour;
+    Motion motion{target->Ref(), std::move(curve), length, 0, destroyAtEnd, {}, ColourOf(*target)};
+    motion.rest = {target->position, target->scale, target->alpha, motion.colour ? *motion.colour : Color::White()};
     Apply(motion, motion.curve(0));
     motions.push_back(std::move(motion));
 }
 
 void BattleImpact::Update(float dt) {
+    if (motions.empty()) return;  // most frames of a battle
     std::erase_if(motions, [&](Motion& motion) {
         if (!motion.target) return true;
         motion.time += dt * speed;
@@ -260,7 +260,7 @@ void BattleImpact::Apply(Motion& motion, const Pose& pose) {
     node->position = motion.rest.position + pose.offset;
     node->scale = motion.rest.scale * pose.scale;
     node->alpha = motion.rest.alpha * pose.alpha;
-    if (Color* colour = ColourOf(*node)) *colour = Mix(motion.rest.colour, pose.flash, pose.flashAmount);
+    if (motion.colour) *motion.colour = Mix(motion.rest.colour, pose.flash, pose.flashAmount);
 }
 
 void BattleImpact::End(Motion& motion) {
@@ -273,7 +273,7 @@ void BattleImpact::End(Motion& motion) {
     node->position = motion.rest.position;
     node->scale = motion.rest.scale;
     node->alpha = motion.rest.alpha;
-    if (Color* colour = ColourOf(*node)) *colour = motion.rest.colour;
+    if (motion.colour) *motion.colour = motion.rest.colour;
 }
 
 }  // namespace battle

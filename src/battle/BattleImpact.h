@@ -85,6 +85,7 @@ private:
         float time = 0;
         bool destroyAtEnd = false;
         Rest rest;
+        platform::Color* colour = nullptr;  // of the node's picture, bar or text; lives with the node
     };
 
     void Play(platform::Node* target, float length, Curve curve, bool destroyAtEnd = false);
