@@ -180,13 +180,17 @@ void BattleImpact::MonsterDeath() {
 void BattleImpact::PartyHit(AttackEffectScript& effect, bool hpLost) {
     MarkLabel(effect);
     if (shakes) Shake(party, 8, kPartyLength);
-    if (hpLost && hpBar)
-        Play(&hpBar->node(), kPartyLength, [](float u) {
-            Pose pose;
-            pose.flash = {1, 0.12f, 0.1f, 1};
-            pose.flashAmount = Blinks(u);
-            return pose;
-        });
+    if (hpLost) HpLost();
+}
+
+void BattleImpact::HpLost() {
+    if (!hpBar) return;
+    Play(&hpBar->node(), kPartyLength, [](float u) {
+        Pose pose;
+        pose.flash = {1, 0.12f, 0.1f, 1};
+        pose.flashAmount = Blinks(u);
+        return pose;
+    });
 }
 
 void BattleImpact::PartyHeal(AttackEffectScript& effect) {

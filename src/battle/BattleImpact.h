@@ -48,6 +48,8 @@ public:
     // The monster's picture left behind as it falls and fades, while its view is gone.
     void MonsterDeath();
     void PartyHit(AttackEffectScript& effect, bool hpLost);
+    // HP lost without a blow (poison): the HP bar's red flash alone.
+    void HpLost();
     void PartyHeal(AttackEffectScript& effect);
     void PartyGuard(AttackEffectScript& effect);
     // Every effect at its end at once: everything at rest.

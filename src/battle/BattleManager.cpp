@@ -260,8 +260,10 @@ void BattleManager::PoisonCheck() {
     if (ConditionTurn(kPoison) <= 0) return;
     poisonAlert->SetActive(false);
     poisonAlert->SetActive(true);
+    const int hpBefore = hp;
     hp = BattleRules::PoisonedHP(hp, maxHP);
     RefreshHP();
+    if (impact && hp < hpBefore) impact->HpLost();
 }
 
 void BattleManager::EnemyActionStart() { enemyActionPanel->SetActive(true); }

@@ -90,27 +90,37 @@ TEST_F(BattleImpactTest, AHitMovesTheMonsterAndTheCardAndEverythingReturnsToRest
 }
 
 // The party's side: the monster's blow flashes the HP bar red and shakes the party's status,
-// and both are back as they were before the monster's move is over.
-TEST_F(BattleImpactTest, TheMonstersBlowFlashesTheHpBarAndShakesTheParty) {
-    SetMonster(kTestMonster, "無", 1000, {{{30, 0, 0}, {30, 0, 0}, {30, 0, 0}, {30, 0, 0}}});
-    OneCardDeck(Card("拳", 1));
-    auto& battle = StartBattle();
-    const platform::Color fillAtRest = battle.hpSlider->fill;
-    const platform::Vec2 partyAtRest = battle.playerImage->position;
-    TapButton("AttackStart");
-    ASSERT_TRUE(Until([&] { return battle.hp < battle.maxHP; }, 10));
-    bool flashed = false, shook = false;
-    ASSERT_TRUE(Until(
-        [&] {
-            flashed = flashed || battle.hpSlider->fill.r > fillAtRest.r + 0.2f;
-            shook = shook || battle.playerImage->position != partyAtRest;
-            return battle.selectPhase;
-        },
-        10));
-    EXPECT_TRUE(flashed);
-    EXPECT_TRUE(shook);
-    EXPECT_EQ(battle.hpSlider->fill, fillAtRest);
-    EXPECT_EQ(battle.playerImage->position, partyAtRest);
+// poison flashes the bar alone; both are back as they were when the next selection opens.
+TEST_F(BattleImpactTest, HpLostFlashesTheHpBarAndABlowShakesTheParty) {
+    const struct {
+        const char* what;
+        int blow;
+        int poison;  // turns
+        bool shakes;
+    } cases[] = {{"a blow", 30, 0, true}, {"poison", 0, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMonster(kTestMonster, "無", 1000, {{{c.blow, 0, 0}, {c.blow, 0, 0}, {c.blow, 0, 0}, {c.blow, 0, 0}}});
+        run().conditionList[BattleManager::kPoison] = c.poison;
+        OneCardDeck(Card("拳", 1));
+        auto& battle = StartBattle();
+        const platform::Color fillAtRest = battle.hpSlider->fill;
+        const platform::Vec2 partyAtRest = battle.playerImage->position;
+        TapButton("AttackStart");
+        ASSERT_TRUE(Until([&] { return battle.hp < battle.maxHP; }, 10));
+        bool flashed = false, shook = false;
+        ASSERT_TRUE(Until(
+            [&] {
+                flashed = flashed || battle.hpSlider->fill.r > fillAtRest.r + 0.2f;
+                shook = shook || battle.playerImage->position != partyAtRest;
+                return battle.selectPhase;
+            },
+            10));
+        EXPECT_TRUE(flashed);
+        EXPECT_EQ(shook, c.shakes);
+        EXPECT_EQ(battle.hpSlider->fill, fillAtRest);
+        EXPECT_EQ(battle.playerImage->position, partyAtRest);
+    }
 }
 
 // A defeated monster falls and fades where it stood, and that is over before the result panel.
