@@ -81,13 +81,12 @@ std::string BattleImpact::LabelIcon(const AttackEffectScript& effect) {
 
 namespace {
 
+// Beside the label, left of its longest text, so a hit reads by shape as well as by colour.
 void MarkLabel(AttackEffectScript& effect) {
-    if (!effect.criticalText) return;
-    Node* icon = effect.criticalText->node().FindChild("labelIcon");
-    if (!icon) return;
     const std::string sprite = BattleImpact::LabelIcon(effect);
-    icon->SetActive(!sprite.empty());
-    if (auto* image = icon->GetComponent<platform::Image>()) image->sprite = sprite;
+    if (sprite.empty() || !effect.criticalText) return;
+    auto& icon = effect.criticalText->node().AddChild("labelIcon", {-150, 0}, {44, 44});
+    icon.AddComponent<platform::Image>(sprite).raycastTarget = false;
 }
 
 platform::Image* CompanionOf(AttackEffectScript& effect) {

@@ -51,19 +51,14 @@ AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name,
     return effect;
 }
 
-// The pictures that come with a number: one behind it, and beside its label the label's mark
-// (set with the label), so a hit reads by shape as well as by colour.
-void AddCompanions(AttackEffectScript& effect, const std::string& companion, platform::Color tint) {
-    if (!companion.empty()) {
-        // Smaller than the monster and see-through, so the number over it stays readable.
-        auto& behind = effect.node().AddChild("companion", {0, 10}, {160, 160});
-        behind.alpha = 0.7f;
-        behind.AddComponent<platform::Image>(companion, tint).raycastTarget = false;
-        behind.SetAsFirstSibling();
-    }
-    auto& mark = effect.criticalText->node().AddChild("labelIcon", {-150, 0}, {44, 44});
-    mark.AddComponent<platform::Image>().raycastTarget = false;
-    mark.SetActive(false);
+// The picture behind a number: smaller than the monster and see-through, so the number over
+// it stays readable.
+void AddCompanion(AttackEffectScript& effect, const std::string& companion, platform::Color tint) {
+    if (companion.empty()) return;
+    auto& behind = effect.node().AddChild("companion", {0, 10}, {160, 160});
+    behind.alpha = 0.7f;
+    behind.AddComponent<platform::Image>(companion, tint).raycastTarget = false;
+    behind.SetAsFirstSibling();
 }
 
 }  // namespace
@@ -146,7 +141,7 @@ AttackEffectScript& BuildHitEffect(platform::Node& parent, platform::Color colou
     platform::AnimationClip clip = PopClip(kHitLength);
     clip.events = {{kHitLength, "AttackedCard"}, {kHitLength, "NextAttack"}, {kHitLength, "DestroyEffect"}};
     AttackEffectScript& effect = BuildEffect(parent, "attackEffect", colour, std::move(clip));
-    AddCompanions(effect, "Effect/Hit", platform::Color::White());
+    AddCompanion(effect, "Effect/Hit", platform::Color::White());
     return effect;
 }
 
@@ -155,7 +150,7 @@ AttackEffectScript& BuildNumberEffect(platform::Node& parent, platform::Color co
     platform::AnimationClip clip = PopClip(kNumberLength);
     clip.events = {{kNumberLength, "DestroyEffect"}};
     AttackEffectScript& effect = BuildEffect(parent, "numberEffect", colour, std::move(clip));
-    AddCompanions(effect, companion, companionTint);
+    AddCompanion(effect, companion, companionTint);
     return effect;
 }
 

@@ -40,13 +40,14 @@ TEST_F(BattleImpactTest, AHitMovesTheMonsterAndTheCardAndEverythingReturnsToRest
         int speed;
         bool reduceShake;
         bool shakes;
-        bool dull;  // greyed rather than flashed
+        bool dull;         // greyed rather than flashed
+        const char* mark;  // beside the label, "" for no label
     } cases[] = {
-        {"a plain hit", "無", "無", 5, 1, false, false, false},
-        {"a weak hit", "火", "水", 5, 2, false, true, false},
-        {"a big hit", "無", "無", 300, 4, false, true, false},
-        {"a big hit with 揺れを減らす", "無", "無", 300, 1, true, false, false},
-        {"a resisted hit", "火", "土", 5, 1, false, false, true},
+        {"a plain hit", "無", "無", 5, 1, false, false, false, ""},
+        {"a weak hit", "火", "水", 5, 2, false, true, false, "HitLabel/Weak"},
+        {"a big hit", "無", "無", 300, 4, false, true, false, ""},
+        {"a big hit with 揺れを減らす", "無", "無", 300, 1, true, false, false, ""},
+        {"a resisted hit", "火", "土", 5, 1, false, false, true, "HitLabel/Regist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,6 +67,8 @@ TEST_F(BattleImpactTest, AHitMovesTheMonsterAndTheCardAndEverythingReturnsToRest
         AttackEffectScript* hit = NextHitEffect();
         ASSERT_NE(hit, nullptr);
         const platform::NodeRef hitNode = hit->node().Ref();
+        platform::Node* mark = hit->criticalText->node().FindChild("labelIcon");
+        EXPECT_EQ(mark ? mark->GetComponent<platform::Image>()->sprite : "", c.mark);
         const platform::Vec2 cardAtRest = card.node().position;
         bool monsterMoved = false, monsterRecoloured = false, cardLunged = false, screenShook = false;
         float greyest = 1;
