@@ -265,6 +265,14 @@ def badge(element):
     return m
 
 
+def element_tag(m, element, x, y, scale):
+    """The element's badge, small, in a corner of another picture: the fragments and crystals
+    differ by more than their colour too."""
+    m.lines += ["push graphic-context", "translate %s,%s" % (x, y), "scale %s,%s" % (scale, scale)]
+    m.lines += badge(element).lines
+    m.lines.append("pop graphic-context")
+
+
 def fragment(element):
     p = PALETTES[element]
     m = Mvg()
@@ -273,6 +281,7 @@ def fragment(element):
     m.line(32, 4, 36, 30, p.dark, 2)
     m.line(36, 30, 44, 58, p.dark, 2)
     star(m, 48, 12, 7, 2.5, 4, "#ffffff", None)
+    element_tag(m, element, 36, 36, 0.44)
     return m
 
 
@@ -281,6 +290,7 @@ def crystal(element):
     m = Mvg()
     gem(m, 32, 28, p, 0.75)
     star(m, 50, 12, 6, 2, 4, "#ffffff", None)
+    element_tag(m, element, 36, 36, 0.44)
     return m
 
 
