@@ -93,33 +93,36 @@ TEST_F(BattleImpactTest, AHitMovesTheMonsterAndTheCardAndEverythingReturnsToRest
 }
 
 // The party's side: the monster's blow flashes the HP bar red and shakes the party's status,
-// poison flashes the bar alone; both are back as they were when the next selection opens.
-TEST_F(BattleImpactTest, HpLostFlashesTheHpBarAndABlowShakesTheParty) {
+// poison flashes the bar alone, a heal lights it; all is back as it was when the next
+// selection opens.
+TEST_F(BattleImpactTest, ThePartysHpBarShowsLossAndHealAndABlowShakesTheParty) {
     const struct {
         const char* what;
         int blow;
         int poison;  // turns
+        int heal;
         bool shakes;
-    } cases[] = {{"a blow", 30, 0, true}, {"poison", 0, 3, false}};
+    } cases[] = {{"a blow", 30, 0, 0, true}, {"poison", 0, 3, 0, false}, {"a heal", 0, 0, 10, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetMonster(kTestMonster, "無", 1000, {{{c.blow, 0, 0}, {c.blow, 0, 0}, {c.blow, 0, 0}, {c.blow, 0, 0}}});
         run().conditionList[BattleManager::kPoison] = c.poison;
-        OneCardDeck(Card("拳", 1));
+        run().hp = run().maxHP - 50;
+        OneCardDeck(Card("拳", 1, 0, c.heal));
         auto& battle = StartBattle();
         const platform::Color fillAtRest = battle.hpSlider->fill;
         const platform::Vec2 partyAtRest = battle.playerImage->position;
+        Tap("拳");
         TapButton("AttackStart");
-        ASSERT_TRUE(Until([&] { return battle.hp < battle.maxHP; }, 10));
-        bool flashed = false, shook = false;
+        bool lit = false, shook = false;
         ASSERT_TRUE(Until(
             [&] {
-                flashed = flashed || battle.hpSlider->fill.r > fillAtRest.r + 0.2f;
+                lit = lit || battle.hpSlider->fill.r > fillAtRest.r + 0.2f;
                 shook = shook || battle.playerImage->position != partyAtRest;
                 return battle.selectPhase;
             },
             10));
-        EXPECT_TRUE(flashed);
+        EXPECT_TRUE(lit);
         EXPECT_EQ(shook, c.shakes);
         EXPECT_EQ(battle.hpSlider->fill, fillAtRest);
         EXPECT_EQ(battle.playerImage->position, partyAtRest);
