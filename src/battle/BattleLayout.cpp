@@ -3,6 +3,7 @@
 #include "base/DeckListPanel.h"
 #include "battle/AttackEffectScript.h"
 #include "battle/BattleCardObj.h"
+#include "battle/BattleImpact.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
@@ -24,6 +25,7 @@
 #include "platform/PagedRow.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "settings/PlayerSettings.h"
 
 namespace battle {
 
@@ -235,14 +237,31 @@ void BuildEffects(BattleManager& manager) {
             return BuildHitEffect(parent, colour);
         };
     }
-    manager.healEffectObj = [](Node& p) -> AttackEffectScript& { return BuildNumberEffect(p, {0.4f, 1, 0.5f, 1}); };
-    manager.guardEffectObj = [](Node& p) -> AttackEffectScript& { return BuildNumberEffect(p, {0.5f, 0.8f, 1, 1}); };
+    manager.healEffectObj = [](Node& p) -> AttackEffectScript& {
+        return BuildNumberEffect(p, {0.4f, 1, 0.5f, 1}, "Effect/Heal");
+    };
+    manager.guardEffectObj = [](Node& p) -> AttackEffectScript& {
+        return BuildNumberEffect(p, {0.5f, 0.8f, 1, 1}, "Effect/Guard");
+    };
     manager.enemyAttackEffectObj = [](Node& p) -> AttackEffectScript& {
-        return BuildNumberEffect(p, {1, 0.35f, 0.35f, 1});
+        return BuildNumberEffect(p, {1, 0.35f, 0.35f, 1}, "Effect/Hit", {1, 0.45f, 0.4f, 0.8f});
     };
     manager.enemyHealEffectObj = [](Node& p) -> AttackEffectScript& {
-        return BuildNumberEffect(p, {0.4f, 1, 0.5f, 1});
+        return BuildNumberEffect(p, {0.4f, 1, 0.5f, 1}, "Effect/Heal");
     };
+}
+
+// The flashes and shakes live on the battle root, which is also what a screen shake moves.
+void BuildImpact(BattleManager& manager, Node& root) {
+    auto& impact = root.AddComponent<BattleImpact>();
+    impact.speed = manager.speed;
+    impact.shakes = !settings::PlayerSettings::ReduceShake();
+    impact.screen = &root;
+    impact.party = manager.playerImage;
+    impact.monsterPicture = manager.battleMonster->monsterSprite;
+    impact.hpBar = manager.hpSlider;
+    impact.guardTotal = &manager.guardText->node();
+    manager.impact = &impact;
 }
 
 void BuildBanners(BattleManager& manager, Node& root) {
@@ -439,6 +458,7 @@ BattleManager& BuildBattleScreen(Node& screenRoot) {
     BuildHandAndAttackRow(manager, root);
     BuildCommands(manager, root);
     BuildEffects(manager);
+    BuildImpact(manager, root);
     BuildBanners(manager, root);
     BuildAlert(root);
     BattleResultPanel& result = BuildResultPanel(manager, root);

@@ -8,6 +8,7 @@
 #include "base/DeckListPanel.h"
 #include "battle/AttackEffectScript.h"
 #include "battle/BattleCardObj.h"
+#include "battle/BattleImpact.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
 #include "battle/CardAreaSpaceAdjustment.h"
@@ -259,8 +260,10 @@ void BattleManager::PoisonCheck() {
     if (ConditionTurn(kPoison) <= 0) return;
     poisonAlert->SetActive(false);
     poisonAlert->SetActive(true);
+    const int hpBefore = hp;
     hp = BattleRules::PoisonedHP(hp, maxHP);
     RefreshHP();
+    if (impact && hp < hpBefore) impact->HpLost();
 }
 
 void BattleManager::EnemyActionStart() { enemyActionPanel->SetActive(true); }
@@ -272,12 +275,16 @@ platform::Sequence BattleManager::EnemyAction() {
         AttackEffectScript& effect = enemyAttackEffectObj(*playerImage);
         effect.damage = battleMonster->attack;
         effect.block = guard > 0;
+        const int hpBefore = hp;
         SetGuard(guard - battleMonster->attack);
+        if (impact) impact->PartyHit(effect, hp < hpBefore);
         co_await platform::Wait(Paced(kEffectWait));
     }
     if (battleMonster->heal != 0) {
         battleMonster->SetHP(battleMonster->hp + battleMonster->heal);
-        enemyHealEffectObj(*enemyImage).damage = battleMonster->heal;
+        AttackEffectScript& effect = enemyHealEffectObj(*enemyImage);
+        effect.damage = battleMonster->heal;
+        if (impact) impact->MonsterHeal(effect);
         co_await platform::Wait(Paced(kEffectWait));
     }
     if (hp <= 0)
@@ -381,12 +388,16 @@ platform::Sequence BattleManager::SupportAction() {
     if (heal > 0) {
         const int amount = ConditionTurn(kBleeding) > 0 ? 0 : heal;
         SetHP(hp + amount);
-        healEffectObj(*playerImage).damage = amount;
+        AttackEffectScript& effect = healEffectObj(*playerImage);
+        effect.damage = amount;
+        if (impact) impact->PartyHeal(effect);
         co_await platform::Wait(Paced(kEffectWait));
     }
     if (guard > 0) {
         if (ConditionTurn(kWeakness) > 0) SetGuard(guard / 2);
-        guardEffectObj(*playerImage).damage = guard;
+        AttackEffectScript& effect = guardEffectObj(*playerImage);
+        effect.damage = guard;
+        if (impact) impact->PartyGuard(effect);
         co_await platform::Wait(Paced(kEffectWait));
     }
     NextAttack();
@@ -419,6 +430,7 @@ void BattleManager::AttackCreate(content::BattleCard& card) {
     battleMonster->SetGuard(battleMonster->guard - effect.damage);
     if (card.cardType == "MonsterCard") bonus[6] = false;
     if (effect.critical) bonus[5] = true;
+    if (impact) impact->MonsterHit(effect, battleMonster->maxHP, attackCard ? &attackCard->node() : nullptr);
 }
 
 bool BattleManager::CriticalCalc(const std::string& cardElement) const {
@@ -470,6 +482,7 @@ void BattleManager::EnemyDead() {
     if (soundManager) soundManager->Dead();
     battleEnd = true;
     if (musicManager) musicManager->FadeOutMusicF();
+    if (impact) impact->MonsterDeath();
     enemyView->SetActive(false);
     // The rewards are granted from here on; an early return now would keep them and drop the
     // rest of the write-back, so the way out is the result panel.

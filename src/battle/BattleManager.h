@@ -46,6 +46,7 @@ namespace battle {
 
 class AttackEffectScript;
 class BattleCardObj;
+class BattleImpact;
 class BattleMonster;
 class BattleResultPanel;
 class CardAreaSpaceAdjustment;
@@ -201,6 +202,7 @@ public:
     platform::Node* enemyView = nullptr;
     platform::Node* enemyImage = nullptr;
     BattleMonster* battleMonster = nullptr;
+    BattleImpact* impact = nullptr;  // flashes and shakes, drawn and never waited for
     BattleResultPanel* battleResultPanel = nullptr;
     platform::Node* playerActionPanel = nullptr;
     platform::Node* enemyActionPanel = nullptr;

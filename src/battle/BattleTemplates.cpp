@@ -53,6 +53,16 @@ AttackEffectScript& BuildEffect(platform::Node& parent, const std::string& name,
     return effect;
 }
 
+// The picture behind a number: smaller than the monster and see-through, so the number over
+// it stays readable.
+void AddCompanion(AttackEffectScript& effect, const std::string& companion, platform::Color tint) {
+    if (companion.empty()) return;
+    auto& behind = effect.node().AddChild("companion", {0, 10}, {160, 160});
+    behind.alpha = 0.7f;
+    behind.AddComponent<platform::Image>(companion, tint).raycastTarget = false;
+    behind.SetAsFirstSibling();
+}
+
 }  // namespace
 
 platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
@@ -135,13 +145,18 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
 AttackEffectScript& BuildHitEffect(platform::Node& parent, platform::Color colour) {
     platform::AnimationClip clip = PopClip(kHitLength);
     clip.events = {{kHitLength, "AttackedCard"}, {kHitLength, "NextAttack"}, {kHitLength, "DestroyEffect"}};
-    return BuildEffect(parent, "attackEffect", colour, std::move(clip));
+    AttackEffectScript& effect = BuildEffect(parent, "attackEffect", colour, std::move(clip));
+    AddCompanion(effect, "Effect/Hit", platform::Color::White());
+    return effect;
 }
 
-AttackEffectScript& BuildNumberEffect(platform::Node& parent, platform::Color colour) {
+AttackEffectScript& BuildNumberEffect(platform::Node& parent, platform::Color colour, const std::string& companion,
+                                      platform::Color companionTint) {
     platform::AnimationClip clip = PopClip(kNumberLength);
     clip.events = {{kNumberLength, "DestroyEffect"}};
-    return BuildEffect(parent, "numberEffect", colour, std::move(clip));
+    AttackEffectScript& effect = BuildEffect(parent, "numberEffect", colour, std::move(clip));
+    AddCompanion(effect, companion, companionTint);
+    return effect;
 }
 
 BonusText& BuildBonusLine(platform::Node& resultArea) {

@@ -15,6 +15,7 @@ constexpr const char* kMusicKey = "settings.musicVolume";
 constexpr const char* kEffectKey = "settings.effectVolume";
 constexpr const char* kSpeedKey = "settings.battleSpeed";
 constexpr const char* kLargeTextKey = "settings.largeText";
+constexpr const char* kReduceShakeKey = "settings.reduceShake";
 constexpr int kUnset = -1;
 
 bool IsVolume(int percent) { return percent >= 0 && percent <= 100 && percent % PlayerSettings::kVolumeStep == 0; }
@@ -40,7 +41,8 @@ void PlayerSettings::OnDestroy() {
     if (instance != this) return;
     auto& automation = engine().automation();
     automation.UnregisterState("Settings");
-    for (const char* op : {"BattleSpeed1", "BattleSpeed2", "BattleSpeed4", "TextStandard", "TextLarge"})
+    for (const char* op :
+         {"BattleSpeed1", "BattleSpeed2", "BattleSpeed4", "TextStandard", "TextLarge", "ShakeOn", "ShakeReduced"})
         automation.UnregisterOperation(std::string("Settings.") + op);
     engine().readingTextScale = 1;
     platform::ReleaseSingleInstance(instance, *this);
@@ -52,6 +54,8 @@ PlayerSettings::Values PlayerSettings::Read(const platform::Preferences& prefere
     if (const int effect = preferences.GetInt(kEffectKey, kUnset); IsVolume(effect)) read.effectVolume = effect;
     if (const int speed = preferences.GetInt(kSpeedKey, kUnset); IsSpeed(speed)) read.battleSpeed = speed;
     if (const int large = preferences.GetInt(kLargeTextKey, kUnset); large == 0 || large == 1) read.largeText = large == 1;
+    if (const int reduce = preferences.GetInt(kReduceShakeKey, kUnset); reduce == 0 || reduce == 1)
+        read.reduceShake = reduce == 1;
     return read;
 }
 
@@ -61,6 +65,7 @@ void PlayerSettings::Store() {
     preferences.SetInt(kEffectKey, values.effectVolume);
     preferences.SetInt(kSpeedKey, values.battleSpeed);
     preferences.SetInt(kLargeTextKey, values.largeText ? 1 : 0);
+    preferences.SetInt(kReduceShakeKey, values.reduceShake ? 1 : 0);
     preferences.Save();
 }
 
@@ -89,9 +94,16 @@ void PlayerSettings::SetLargeText(bool large) {
     Store();
 }
 
+// A battle reads it as its screen is built, like the speed.
+void PlayerSettings::SetReduceShake(bool reduce) {
+    values.reduceShake = reduce;
+    Store();
+}
+
 float PlayerSettings::MusicFactor() { return instance ? static_cast<float>(instance->values.musicVolume) / 100 : 1; }
 float PlayerSettings::EffectFactor() { return instance ? static_cast<float>(instance->values.effectVolume) / 100 : 1; }
 int PlayerSettings::BattleSpeed() { return instance ? instance->values.battleSpeed : 1; }
+bool PlayerSettings::ReduceShake() { return instance && instance->values.reduceShake; }
 
 void PlayerSettings::RegisterAutomation() {
     auto& automation = engine().automation();
@@ -101,12 +113,15 @@ void PlayerSettings::RegisterAutomation() {
         j["effectVolume"] = values.effectVolume;
         j["battleSpeed"] = values.battleSpeed;
         j["largeText"] = values.largeText;
+        j["reduceShake"] = values.reduceShake;
         return j;
     });
     for (int speed : {1, 2, 4})
         automation.RegisterOperation("Settings.BattleSpeed" + std::to_string(speed), [this, speed] { SetBattleSpeed(speed); });
     automation.RegisterOperation("Settings.TextStandard", [this] { SetLargeText(false); });
     automation.RegisterOperation("Settings.TextLarge", [this] { SetLargeText(true); });
+    automation.RegisterOperation("Settings.ShakeOn", [this] { SetReduceShake(false); });
+    automation.RegisterOperation("Settings.ShakeReduced", [this] { SetReduceShake(true); });
 }
 
 }  // namespace settings

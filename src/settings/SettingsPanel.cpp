@@ -136,6 +136,13 @@ void SettingsPanel::SetLargeText(bool large) {
     Refresh();
 }
 
+void SettingsPanel::SetReduceShake(bool reduce) {
+    if (!PlayerSettings::instance) return;
+    PlayerSettings::instance->SetReduceShake(reduce);
+    PlaySelect();
+    Refresh();
+}
+
 void SettingsPanel::Refresh() {
     const PlayerSettings::Values values =
         PlayerSettings::instance ? PlayerSettings::instance->Current() : PlayerSettings::Values{};
@@ -148,14 +155,16 @@ void SettingsPanel::Refresh() {
         speedButtons[i]->color = speeds[i] == values.battleSpeed ? kChosen : kButton;
     textButtons[0]->color = values.largeText ? kButton : kChosen;
     textButtons[1]->color = values.largeText ? kChosen : kButton;
+    shakeButtons[0]->color = values.reduceShake ? kButton : kChosen;
+    shakeButtons[1]->color = values.reduceShake ? kChosen : kButton;
 }
 
 SettingsPanel& BuildSettingsPanel(platform::Node& root) {
-    auto& window = title::AddWindow(root, "settingsPanel", {660, 860});
+    auto& window = title::AddWindow(root, "settingsPanel", {660, 980});
     auto& panel = window.AddComponent<SettingsPanel>();
     panel.container = &window;
     auto& frame = title::FrameOf(window);
-    title::AddText(frame, "heading", "設定", {0, 360}, {600, 70}, 44, platform::TextAlign::Center, kLight);
+    title::AddText(frame, "heading", "設定", {0, 420}, {600, 70}, 44, platform::TextAlign::Center, kLight);
 
     const VolumeRow music = AddVolumeRow(frame, "BGMの音量", "MusicVolume", 240, panel, &SettingsPanel::ChangeMusicVolume,
                                           &SettingsPanel::SetMusicVolume);
@@ -182,7 +191,12 @@ SettingsPanel& BuildSettingsPanel(platform::Node& root) {
     panel.textButtons[0] = &AddChoice(frame, "TextStandard", "標準", {83, -200}, [&panel] { panel.SetLargeText(false); });
     panel.textButtons[1] = &AddChoice(frame, "TextLarge", "大きい", {209, -200}, [&panel] { panel.SetLargeText(true); });
 
-    title::AddButton(frame, "CloseSettingsPanel", "閉じる", {0, -340}, {300, 80}, [&panel] { panel.CloseSettingsPanel(); });
+    title::AddText(frame, "reduceShakeLabel", "揺れを減らす", {-150, -320}, {300, 60}, 34, platform::TextAlign::Left,
+                   kLight);
+    panel.shakeButtons[0] = &AddChoice(frame, "ShakeOn", "しない", {83, -320}, [&panel] { panel.SetReduceShake(false); });
+    panel.shakeButtons[1] = &AddChoice(frame, "ShakeReduced", "する", {209, -320}, [&panel] { panel.SetReduceShake(true); });
+
+    title::AddButton(frame, "CloseSettingsPanel", "閉じる", {0, -420}, {300, 80}, [&panel] { panel.CloseSettingsPanel(); });
     panel.Refresh();
     return panel;
 }

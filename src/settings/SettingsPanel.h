@@ -16,7 +16,7 @@ class Text;
 namespace settings {
 
 // The settings panel of the title screen and the base camp: the two volumes with their bars,
-// the battle speed and the text size. Every change is saved and acts at once.
+// the battle speed, the text size and 揺れを減らす. Every change is saved and acts at once.
 class SettingsPanel : public platform::Component {
 public:
     void ShowSettingsPanel();
@@ -28,6 +28,7 @@ public:
     void SetEffectVolume(int percent);
     void SetBattleSpeed(int speed);
     void SetLargeText(bool large);
+    void SetReduceShake(bool reduce);
     // Shows the values the settings hold now.
     void Refresh();
 
@@ -38,6 +39,7 @@ public:
     platform::Slider* effectVolumeBar = nullptr;
     std::array<platform::Image*, 3> speedButtons{};  // ×1, ×2, ×4
     std::array<platform::Image*, 2> textButtons{};   // standard, large
+    std::array<platform::Image*, 2> shakeButtons{};  // shakes on, reduced
 };
 
 // The hidden panel, above everything built before it.

@@ -67,15 +67,16 @@ TEST(PlayerSettingsTest, SettingsSurviveARestartAndBadStoredValuesFallBackOneByO
         f.settings().SetMusicVolume(30);
         f.settings().SetBattleSpeed(4);
         f.settings().SetLargeText(true);
+        f.settings().SetReduceShake(true);
         EXPECT_FLOAT_EQ(f.test.engine->readingTextScale, PlayerSettings::kLargeTextScale);
     }
     {
         SettingsFixture f(data.path());
-        EXPECT_EQ(f.settings().Current(), (PlayerSettings::Values{30, 100, 4, true}));
+        EXPECT_EQ(f.settings().Current(), (PlayerSettings::Values{30, 100, 4, true, true}));
     }
     ASSERT_TRUE(platform::WriteFileAtomic(data.path() / "preferences.json",
                                           R"({"settings.musicVolume":35,"settings.effectVolume":"loud",)"
-                                          R"("settings.battleSpeed":4,"settings.largeText":7,"deviceId":"abc"})")
+                                          R"("settings.battleSpeed":4,"settings.largeText":7,"settings.reduceShake":"yes","deviceId":"abc"})")
                     .ok);
     SettingsFixture f(data.path());
     EXPECT_EQ(f.settings().Current(), (PlayerSettings::Values{100, 100, 4, false}));

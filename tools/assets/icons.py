@@ -223,28 +223,54 @@ def face(draw, size):
 ELEMENT_BADGE_ORDER = ["fire", "water", "wind", "earth", "holy", "none"]
 
 
+# Each element's badge has an outline of its own as well as its colour, so a player who cannot
+# tell the colours apart still tells the elements apart: fire a triangle, water a drop, wind a
+# diamond, earth a square, holy a spiked seal, none a plain circle.
+def badge_outline(m, element, fill, stroke):
+    c = 32
+    if element == "fire":
+        m.polygon([(c, 3), (61, 59), (3, 59)], fill, stroke, 3)
+    elif element == "water":
+        drop(m, c, c + 4, fill, stroke, 0.6)
+    elif element == "wind":
+        m.polygon([(c, 2), (62, c), (c, 62), (2, c)], fill, stroke, 3)
+    elif element == "earth":
+        m.rect(5, 5, 59, 59, fill, stroke, 3, radius=5)
+    elif element == "holy":
+        star(m, c, c, 31, 23, 8, fill, stroke, rotation=-90)
+    else:
+        m.circle(c, c, 29, fill, stroke, 3)
+
+
 def badge(element):
-    """A round badge: the element colour with its mark in white, readable at 32 px."""
+    """The element's outline in its colour with its mark in white, readable at 32 px."""
     p = PALETTES[element]
     m = Mvg()
     c = 32
-    m.circle(c, c, 29, p.body, p.dark, 3)
-    m.circle(c - 8, c - 10, 9, "#ffffff", opacity=0.3)
-    s = 0.42
+    badge_outline(m, element, p.body, p.dark)
     if element == "fire":
-        flame(m, c, c + 2, "#ffffff", None, s)
+        flame(m, c, c + 12, "#ffffff", None, 0.34)
     elif element == "water":
-        drop(m, c, c + 4, "#ffffff", None, s)
+        for y in (c + 6, c + 16):
+            m.arc(c, y - 14, 14, 60, 120, "#ffffff", 4)
     elif element == "wind":
-        for k, w in ((18, 5), (10, 4)):
+        for k, w in ((15, 5), (8, 4)):
             m.arc(c, c, k, 200 - k, 480 - k * 2, "#ffffff", w)
     elif element == "earth":
-        m.polygon([(c - 20, c + 14), (c - 6, c - 14), (c + 2, c - 2), (c + 8, c - 10), (c + 20, c + 14)], "#ffffff")
+        m.polygon([(c - 20, c + 16), (c - 6, c - 12), (c + 2, c), (c + 8, c - 8), (c + 20, c + 16)], "#ffffff")
     elif element == "holy":
-        star(m, c, c, 20, 7, 4, "#ffffff", None)
+        star(m, c, c, 15, 6, 4, "#ffffff", None)
     else:
         m.circle(c, c, 12, "none", "#ffffff", 5)
     return m
+
+
+def element_tag(m, element, x, y, scale):
+    """The element's badge, small, in a corner of another picture: the fragments and crystals
+    differ by more than their colour too."""
+    m.lines += ["push graphic-context", "translate %s,%s" % (x, y), "scale %s,%s" % (scale, scale)]
+    m.lines += badge(element).lines
+    m.lines.append("pop graphic-context")
 
 
 def fragment(element):
@@ -255,6 +281,7 @@ def fragment(element):
     m.line(32, 4, 36, 30, p.dark, 2)
     m.line(36, 30, 44, 58, p.dark, 2)
     star(m, 48, 12, 7, 2.5, 4, "#ffffff", None)
+    element_tag(m, element, 36, 36, 0.44)
     return m
 
 
@@ -263,6 +290,7 @@ def crystal(element):
     m = Mvg()
     gem(m, 32, 28, p, 0.75)
     star(m, 50, 12, 6, 2, 4, "#ffffff", None)
+    element_tag(m, element, 36, 36, 0.44)
     return m
 
 
@@ -313,4 +341,72 @@ def cool_time_overlay(width, height):
     cx, cy = width / 2, height / 2
     m.polygon([(cx - 24, cy - 34), (cx + 24, cy - 34), (cx, cy), (cx + 24, cy + 34), (cx - 24, cy + 34), (cx, cy)],
               "#e8e8ee", "#55555c", 3, opacity=0.85)
+    return m
+
+
+# The marks beside a hit's label ("WEAK!!", "REGIST!!", "BLOCK!!"), each its own shape: a burst
+# with an arrow up, a round shield with an arrow down, a heater shield.
+def hit_label_icon(kind):
+    m = Mvg()
+    c = 32
+    if kind == "Weak":
+        star(m, c, c, 31, 19, 9, "#ffe066", "#6a2a8a")
+        up_arrow(m, c, c + 2, "#b04ad0", "#3a1050", 0.32)
+    elif kind == "Regist":
+        m.circle(c, c, 28, "#9fb4e8", "#1c3670", 4)
+        down_arrow(m, c, c + 2, "#1c3670", "#0c1a3a", 0.36)
+    else:
+        m.path("M 8,8 L 56,8 L 56,30 C 56,46 44,56 32,61 C 20,56 8,46 8,30 Z", "#d8d8cc", "#55553c", 4)
+        m.line(32, 14, 32, 52, "#8a8a6a", 4)
+        m.line(14, 26, 50, 26, "#8a8a6a", 4)
+    return m
+
+
+# The battle's companions of its numbers, drawn white or pale so the game tints them.
+def hit_burst():
+    """A spiked flash behind a hit's number."""
+    m = Mvg()
+    c = 128
+    star(m, c, c, 120, 52, 12, "#fff6c8", "#ffffff", rotation=-75)
+    star(m, c, c, 84, 40, 8, "#ffffff", None, rotation=-60)
+    for a in (20, 150, 260):
+        x, y = c + 110 * math.cos(math.radians(a)), c + 110 * math.sin(math.radians(a))
+        m.line(c + 40 * math.cos(math.radians(a)), c + 40 * math.sin(math.radians(a)), x, y, "#ffffff", 6)
+    return m
+
+
+def death_burst():
+    """The flash and rays a defeated monster leaves as it goes."""
+    m = Mvg()
+    c = 128
+    m.circle(c, c, 100, "#fff2c0", opacity=0.35)
+    m.circle(c, c, 66, "#ffffff", opacity=0.55)
+    for k in range(16):
+        a = math.radians(k * 22.5)
+        inner, outer = (52, 124) if k % 2 == 0 else (60, 100)
+        m.line(c + inner * math.cos(a), c + inner * math.sin(a), c + outer * math.cos(a), c + outer * math.sin(a),
+               "#fff6d0", 7 if k % 2 == 0 else 4)
+    for k in range(6):
+        a = math.radians(30 + k * 60)
+        star(m, c + 88 * math.cos(a), c + 88 * math.sin(a), 12, 4, 4, "#ffffff", None)
+    return m
+
+
+def heal_mark():
+    m = Mvg()
+    c = 64
+    m.circle(c, c, 50, "#c8ffd0", opacity=0.45)
+    m.rect(c - 14, c - 44, c + 14, c + 44, "#7ee08a", "#1f6a2c", 4, radius=6)
+    m.rect(c - 44, c - 14, c + 44, c + 14, "#7ee08a", "#1f6a2c", 4, radius=6)
+    m.rect(c - 10, c - 40, c + 10, c + 40, "#7ee08a")
+    for x, y, r in ((c + 44, c - 40, 10), (c - 46, c + 38, 8), (c + 40, c + 44, 6)):
+        star(m, x, y, r, r * 0.35, 4, "#ffffff", None)
+    return m
+
+
+def guard_mark():
+    m = Mvg()
+    m.path("M 20,18 L 108,18 L 108,58 C 108,88 88,106 64,118 C 40,106 20,88 20,58 Z", "#8fc4ff", "#1c3670", 5)
+    m.path("M 34,30 L 94,30 L 94,58 C 94,80 80,94 64,103 C 48,94 34,80 34,58 Z", "#cfe6ff", None)
+    m.line(64, 36, 64, 96, "#4a7fd9", 6)
     return m

@@ -140,6 +140,17 @@ def ui_jobs(tools, resources):
     return jobs
 
 
+def battle_effect_jobs(tools, resources):
+    """The battle's effect pictures and the marks beside its hit labels."""
+    jobs = [picture(tools, resources, "HitLabel/" + kind, 64, 64, lambda k=kind: icons.hit_label_icon(k))
+            for kind in ("Weak", "Regist", "Block")]
+    jobs.append(picture(tools, resources, "Effect/Hit", 256, 256, icons.hit_burst))
+    jobs.append(picture(tools, resources, "Effect/Burst", 256, 256, icons.death_burst))
+    jobs.append(picture(tools, resources, "Effect/Heal", 128, 128, icons.heal_mark))
+    jobs.append(picture(tools, resources, "Effect/Guard", 128, 128, icons.guard_mark))
+    return jobs
+
+
 def check(resources, keys):
     missing = [key for key in keys
                if not os.path.exists(os.path.join(resources, key)) or os.path.getsize(os.path.join(resources, key)) == 0]
@@ -169,7 +180,7 @@ def main():
         except ValueError as error:  # a broken body table: say where, draw nothing
             print("make_assets: %s" % error, file=sys.stderr)
             return 1
-        for group in (card_jobs, field_jobs, ui_jobs):
+        for group in (card_jobs, field_jobs, ui_jobs, battle_effect_jobs):
             jobs += group(tools, args.resources)
     if "music" in parts:
         jobs += music.music_jobs(args.resources, work)
