@@ -110,7 +110,14 @@ TEST_F(TitleScreenTest, BothPolicyButtonsOpenThePageFromTheSettings) {
               (std::vector<std::string>{"https://example.com/rerad/privacy", "https://example.com/rerad/privacy"}));
 }
 
+TEST_F(TitleScreenTest, APlayersTitleHasNoTestEntries) {
+    for (const char* entry : {"TestMenu", "TestBattle"})
+        EXPECT_EQ(test.engine->ScreenRoot().Find(entry, true), nullptr) << entry;
+}
+
 TEST_F(TitleScreenTest, TestEntriesSkipTheOpening) {
+    test.engine->SetDeveloper(true);
+    Load("Title");
     Tap("TestMenu");
     test.Frames(1);
     EXPECT_EQ(Screen(), "Menu");
