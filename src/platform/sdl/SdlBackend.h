@@ -72,6 +72,9 @@ public:
     // The sound device is opened once the first frame is on screen, so the window shows
     // without waiting for it.
     bool HasAudioDevice() const { return audioOpen; }
+    // Resource files arrived after the start (the web page fetches the music later): a piece
+    // that waited for its file starts.
+    void FilesArrived();
     SDL_Window* Window() const { return window; }
     // The offscreen surface (nullptr for a window).
     SDL_Surface* OutputSurface() const { return surface; }
