@@ -31,6 +31,7 @@ public:
         int visibleCharacters = -1;  // below 0: all
         bool alignTop = false;       // otherwise centred vertically
         bool fitOneLine = false;     // see Text::fitOneLine
+        float stretch = 1;           // drawn this much larger than it is rasterised
     };
     // Lines are wrapped to the width of `box` (no wrapping when it is 0 wide) and the
     // block is centred vertically on it (or starts at its top); overflowing text is drawn,
