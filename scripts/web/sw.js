@@ -24,7 +24,7 @@ self.addEventListener('fetch', event => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin || url.pathname.endsWith('/sw.js')) return;
   if (request.mode === 'navigate' || url.href.split(/[?#]/)[0] === PAGE) {
-    event.respondWith(page(event));
+    page(event);
   } else {
     event.respondWith(kept(request));
   }
@@ -47,16 +47,15 @@ function urlsOf(files) {
     .map(name => new URL(name, self.registration.scope).href);
 }
 
-async function page(event) {
-  const cache = await caches.open(CACHE);
-  const cached = await cache.match(PAGE);
-  const fresh = fetch(PAGE, { cache: 'no-cache' }).then(async response => {
-    if (response.ok) await update(cache, cached, response.clone());
-    return response;
-  });
-  if (!cached) return fresh;
-  event.waitUntil(fresh.catch(() => {}));
-  return cached;
+// The page from the cache at once (from the network the first time); the network's copy
+// is looked at meanwhile, in the event's own lifetime.
+function page(event) {
+  const fresh = fetch(PAGE, { cache: 'no-store' }).then(response => [response, response.clone()]);
+  const cachedPage = caches.open(CACHE).then(cache => cache.match(PAGE));
+  event.waitUntil(Promise.all([fresh, cachedPage]).then(([[, copy], cached]) => {
+    if (copy.ok) return caches.open(CACHE).then(cache => update(cache, cached, copy));
+  }).catch(() => {}));
+  event.respondWith(cachedPage.then(cached => cached || fresh.then(([response]) => response)));
 }
 
 async function update(cache, cached, response) {
