@@ -21,9 +21,11 @@ packages=(
     python3 imagemagick sox
 )
 # The web version: Debian's emscripten, the library sources unpacked by dpkg-dev (autotools
-# for the one without a configure script), the font subset cut by fonttools, and the browser
-# its test runs in.
-web_packages=(emscripten dpkg-dev autoconf automake libtool python3-fonttools chromium)
+# for the one without a configure script), the font subset cut by fonttools, the brotli
+# copies made by python3-brotli, and the browser and web server (nginx with its brotli
+# modules, scripts/web/nginx.conf) its test and benchmark run in.
+web_packages=(emscripten dpkg-dev autoconf automake libtool python3-fonttools python3-brotli chromium
+              nginx libnginx-mod-http-brotli-static libnginx-mod-http-brotli-filter)
 mode=${1:-run}
 case "$mode" in test|web|web-serve) packages+=("${web_packages[@]}") ;; esac
 

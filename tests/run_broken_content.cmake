@@ -17,7 +17,7 @@ if(EDIT)
     string(REPLACE "${FIND}" "${REPLACE}" text "${text}")
     file(WRITE ${res}/${EDIT} "${text}")
 endif()
-execute_process(COMMAND ${RERAD} --headless --script ${SCRIPT} --data-dir ${DATA}/data --resources ${res}
+execute_process(COMMAND ${RERAD} --headless --developer --script ${SCRIPT} --data-dir ${DATA}/data --resources ${res}
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 2)
     message(FATAL_ERROR "exit ${code}, expected 2\n${out}\n${err}")

@@ -1,8 +1,8 @@
-# Plays one script headless in a fresh data directory. By default it must pass; with
+# Plays one script headless in a fresh data directory, with the developer's title entries. By default it must pass; with
 # EXPECT_CODE it must exit with that code and print EXPECT_ERROR.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
-execute_process(COMMAND ${RERAD} --headless --script ${SCRIPT} --seed 1 --data-dir ${DATA}
+execute_process(COMMAND ${RERAD} --headless --script ${SCRIPT} --seed 1 --data-dir ${DATA} --developer
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT DEFINED EXPECT_CODE)
     set(EXPECT_CODE 0)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the web version into OUTPUT (default build-web/): the page, the program and its data
-# file, and the font's licence. The libraries come from build-libs.sh's cache; the font
-# subset is cut from the installed Noto Sans CJK for the characters the game uses.
+# Builds the web version into OUTPUT (default build-web/): the site in OUTPUT/site (a static
+# folder for any web host: the page, the service worker, the program, the first download and
+# the later files, each beside its .gz and .br copies; see pack_site.py). The libraries come
+# from build-libs.sh's cache; the font subset is cut from the installed Noto Sans CJK for the
+# characters the game uses.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 output=$(realpath -m "${1:-build-web}")
@@ -17,14 +19,20 @@ fonts=$output/obj/fonts
     "$fonts/NotoSansCJKjp-Regular-Subset.otf" /usr/share/doc/fonts-noto-cjk/copyright .
 
 emcmake cmake -S . -B "$output/obj" -DCMAKE_BUILD_TYPE=Release -DRERAD_WEB_PREFIX="$prefix" \
-    -DRERAD_WEB_FONT_DIR="$fonts" -DRERAD_WEB_OUTPUT="$output" >"$output/configure.log" 2>&1 ||
+    -DRERAD_WEB_OUTPUT="$output/obj/program" >"$output/configure.log" 2>&1 ||
     { cat "$output/configure.log" >&2; exit 1; }
 cmake --build "$output/obj" -j"$jobs"
-# The build is current for every source as it stands now, including the few it does not use
-# (the desktop's main); the browser test goes by these times.
-touch "$output/rerad.wasm" "$output/rerad.data"
+/usr/bin/python3 scripts/web/pack_site.py "$output/obj/program" resources "$fonts" "$output/site"
 
-echo "the web version is in $output ($((SECONDS - started)) s); sizes as a server sends them (gzip -9):"
-for f in rerad.wasm rerad.js rerad.data index.html; do
-    printf '  %-12s %6d KB\n' "$f" $(( $(gzip -9c "$output/$f" | wc -c) / 1024 ))
-done
+echo "the web version is in $output/site ($((SECONDS - started)) s); sizes as a server sends them:"
+/usr/bin/python3 - "$output/site/site.json" <<'SIZES'
+import json, sys
+site = json.load(open(sys.argv[1]))
+first = sum(site["sizes"][name].get("gz", site["sizes"][name]["raw"]) for name in site["first"] + ["index.html"])
+later = sum(size.get("gz", size["raw"]) for name, size in site["sizes"].items() if name.startswith("files/"))
+for name in site["first"] + ["index.html"]:
+    size = site["sizes"][name]
+    print(f"  {name:36} {size['raw'] // 1024:6d} KB, gzip {size.get('gz', size['raw']) // 1024:6d} KB,"
+          f" brotli {size.get('br', size['raw']) // 1024:6d} KB")
+print(f"  before the title (gzip): {first // 1024} KB; after it, the music: {later // 1024} KB")
+SIZES

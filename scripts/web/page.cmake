@@ -1,7 +1,7 @@
-# The web version: the window backend in its web configuration, the game, and the page
-# with its data (resources and font) packed beside the program.
-set(RERAD_WEB_FONT_DIR "" CACHE PATH "the folder with the font subset and its licence")
-set(RERAD_WEB_OUTPUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "where the page and its files go")
+# The web version's program: the window backend in its web configuration and the game.
+# scripts/web/pack_site.py then makes the site of it (the page, the resources and the font
+# in their downloads, the service worker).
+set(RERAD_WEB_OUTPUT "${CMAKE_BINARY_DIR}/program" CACHE PATH "where the program goes")
 
 file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl/*.cpp src/platform/sdl/web/*.cpp)
 # There is no fontconfig in a browser: the page brings its one font.
@@ -25,15 +25,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/dyncall.rsp "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$
 set_target_properties(rerad PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${RERAD_WEB_OUTPUT})
 target_link_options(rerad PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_FUNCTIONS=_main,_free,_rerad_run_script -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,addRunDependency,removeRunDependency
+    -sEXPORTED_FUNCTIONS=_main,_free,_rerad_run_script,_rerad_saved_games_changed,_rerad_files_arrived -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,addRunDependency,removeRunDependency
     @${CMAKE_BINARY_DIR}/dyncall.rsp
-    --pre-js ${web_dir}/pre.js
-    "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/resources@/resources"
-    "SHELL:--preload-file ${RERAD_WEB_FONT_DIR}@/fonts")
+    --pre-js ${web_dir}/pre.js)
 set_property(TARGET rerad APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
-configure_file(${web_dir}/index.html ${RERAD_WEB_OUTPUT}/index.html COPYONLY)
-file(GLOB font_licences ${RERAD_WEB_FONT_DIR}/*LICENSE*)
-file(COPY ${font_licences} DESTINATION ${RERAD_WEB_OUTPUT})
-# The data file is packed at link time, so a changed resource relinks.
-file(GLOB_RECURSE web_data CONFIGURE_DEPENDS resources/* ${RERAD_WEB_FONT_DIR}/*)
-set_property(TARGET rerad APPEND PROPERTY LINK_DEPENDS ${web_data})

@@ -7,12 +7,13 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: rerad [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--resources DIR]\n"
+    "usage: rerad [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--resources DIR] [--developer]\n"
     "  --headless       run without a window on the virtual clock (needs --script)\n"
     "  --script FILE    play the steps of FILE, then exit (0: all passed, 1: a step failed)\n"
     "  --seed N         seed the random generator, so a run repeats exactly\n"
     "  --data-dir DIR   keep the save file and preferences in DIR\n"
-    "  --resources DIR  load the game's resources from DIR\n";
+    "  --resources DIR  load the game's resources from DIR\n"
+    "  --developer      show the developer's entries on the title (テストバトル, テストメニュー)\n";
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -29,6 +30,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--script") {

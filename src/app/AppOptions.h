@@ -14,6 +14,7 @@ struct AppOptions {
     std::filesystem::path dataDir;       // empty: the platform's persistent data directory
     std::filesystem::path resourcesDir;  // empty: found next to the program
     bool help = false;
+    bool developer = false;  // the title's test entries (never on a player's title)
 };
 
 // Parses the command line; false with a message for the player on bad arguments.

@@ -24,6 +24,7 @@ platform::EngineConfig MakeEngineConfig(const AppOptions& options) {
     const auto build = content::BuildSettings::Load(platform::Resources(config.resourcesDir));
     if (config.dataDir.empty()) config.dataDir = DefaultDataDir(build.publisher, build.product);
     config.online = StartsOnline(build.online);
+    config.developer = options.developer;
     return config;
 }
 

@@ -26,6 +26,7 @@ struct EngineConfig {
     std::filesystem::path dataDir;        // the persistent data directory
     std::optional<uint32_t> seed;         // none: seeded from the device
     bool online = true;                   // the network state at start
+    bool developer = false;               // shows the developer's entries (the title's test battle)
 };
 
 // The game's world: a persistent root for long-lived services, the current screen's root,
@@ -79,6 +80,8 @@ public:
     Automation& automation() { return scripting; }
     Network& network() { return networkState; }
     const std::filesystem::path& DataDir() const { return config.dataDir; }
+    bool Developer() const { return config.developer; }
+    void SetDeveloper(bool on) { config.developer = on; }
 
     void OpenURL(const std::string& url) { platformBackend->OpenURL(url); }
     std::string PlatformName() const { return platformBackend->PlatformName(); }

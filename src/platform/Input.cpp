@@ -1,5 +1,8 @@
 #include "platform/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -16,11 +19,64 @@ bool TakesHits(const Node& node) {
     return false;
 }
 
-void HitWalk(Node& node, Vec2 p, Node*& topmost) {
-    if (!node.activeSelf() || node.IsDestroyed()) return;
-    if (TakesHits(node) && node.Contains(p)) topmost = &node;
-    node.ForEachChildInDrawOrder([&](Node& child) { HitWalk(child, p, topmost); });
+// A picture or text with no behaviour of its own (a background, a window's panel): small
+// buttons' finger areas reach over it.
+bool IsPlainPicture(const Node& node) {
+    for (const auto& component : node.Components())
+        if (!dynamic_cast<const Image*>(component.get()) && !dynamic_cast<const Text*>(component.get())) return false;
+    return true;
 }
+
+// How far a point lies outside the node's drawn rect (0 inside), in canvas units.
+float DistanceOutside(const Node& node, Vec2 p) {
+    const Vec2 centre = node.WorldPosition();
+    const float s = node.WorldScale();
+    const float dx = std::max(std::abs(p.x - centre.x) - node.size.x * s / 2, 0.0f);
+    const float dy = std::max(std::abs(p.y - centre.y) - node.size.y * s / 2, 0.0f);
+    return std::hypot(dx, dy);
+}
+
+// Whether the point is in the button's finger-sized area: its drawn rect grown, where
+// smaller, to Input::kFingerSize around the same centre.
+bool InFingerArea(const Node& node, Vec2 p) {
+    const Vec2 centre = node.WorldPosition();
+    const float s = node.WorldScale();
+    const float hw = std::max(node.size.x * s, Input::kFingerSize) / 2;
+    const float hh = std::max(node.size.y * s, Input::kFingerSize) / 2;
+    return std::abs(p.x - centre.x) <= hw && std::abs(p.y - centre.y) <= hh;
+}
+
+struct HitSearch {
+    Vec2 p;
+    Node* topmost = nullptr;  // the last drawn node whose drawn rect holds the point
+    Node* nearButton = nullptr;  // the nearest small button whose finger area holds it, drawn after topmost
+    float nearDistance = 0;
+
+    void Walk(Node& node) {
+        if (!node.activeSelf() || node.IsDestroyed()) return;
+        if (TakesHits(node)) {
+            if (node.Contains(p)) {
+                topmost = &node;
+                nearButton = nullptr;  // whatever is drawn over the small buttons covers their areas
+            } else if (node.GetComponent<Button>() && InFingerArea(node, p)) {
+                const float distance = DistanceOutside(node, p);
+                if (!nearButton || distance <= nearDistance) {
+                    nearButton = &node;
+                    nearDistance = distance;
+                }
+            }
+        }
+        node.ForEachChildInDrawOrder([&](Node& child) { Walk(child); });
+    }
+
+    // A drawn rect that takes taps itself (a button, a card) always wins; elsewhere the
+    // nearest finger area drawn over what is under the point (a background, a window's
+    // panel, nothing) takes the tap.
+    Node* Result() const {
+        if (topmost && !IsPlainPicture(*topmost)) return topmost;
+        return nearButton ? nearButton : topmost;
+    }
+};
 
 // Offers the event to each component from `node` up to the root until one handles it.
 template <class Handler>
@@ -34,10 +90,10 @@ Node* Bubble(Node* node, Handler handle) {
 }  // namespace
 
 Node* Input::HitTest(Vec2 p) const {
-    Node* topmost = nullptr;
-    HitWalk(engine.ScreenRoot(), p, topmost);
-    HitWalk(engine.PersistentRoot(), p, topmost);
-    return topmost;
+    HitSearch search{p};
+    search.Walk(engine.ScreenRoot());
+    search.Walk(engine.PersistentRoot());
+    return search.Result();
 }
 
 void Input::PointerDown(Vec2 p) { Deliver(recognizer.Down(p, engine.Time())); }

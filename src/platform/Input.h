@@ -19,9 +19,15 @@ struct PointerEvent {
 
 // Delivers gestures to nodes. The node under a point is the topmost (last drawn) active node
 // that takes pointer hits (an Image or a Button, unless switched off); the event then bubbles
-// up to the nearest node whose component handles it.
+// up to the nearest node whose component handles it. A button drawn smaller than a finger
+// also takes the taps around it, in a kFingerSize square on its centre, unless another
+// button's drawn rect or something drawn over it is there; where such areas overlap, the
+// button nearest the point wins.
 class Input {
 public:
+    // 44 CSS pixels on a 390-pixel-wide phone (720 canvas units across).
+    static constexpr float kFingerSize = 82;
+
     explicit Input(Engine& engine) : engine(engine) {}
 
     void PointerDown(Vec2 canvasPoint);

@@ -215,6 +215,14 @@ const char* GameData::SaveFailureText() const {
     return saveFile && saveFile->SavingRefused() ? kSaveRefusedText : kSaveFailedText;
 }
 
+void GameData::ReloadSavedGames(const std::string& notice) {
+    saveFile.reset();
+    store = {};
+    playData = {};
+    UpdateSaveData();
+    loadNotice = notice;
+}
+
 std::string GameData::TakeLoadNotice() {
     EnsureStore();
     return std::exchange(loadNotice, std::string());

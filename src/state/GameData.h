@@ -42,6 +42,9 @@ public:
     static constexpr const char* kUnreadableInPlaceText =
         "セーブデータが読み込めませんでした。\nファイルを守るため、\n次に起動するまでセーブできません。";
 
+    static constexpr const char* kSavesGoneText =
+        "ブラウザの保存データが消去されたため、\nセーブデータはなくなりました。";
+
     static GameData* instanceGD;
 
     ~GameData() override;
@@ -84,6 +87,10 @@ public:
     // What the player should hear about the save file read at start (empty when it read, or
     // when there was none). Taking it clears it, so the title shows it once.
     std::string TakeLoadNotice();
+    // The storage under the save file changed behind the game (a browser's site data cleared,
+    // a write it refused after the file was written): the slots are read again from the file
+    // as it now is, and the next look at the slot list tells the player `notice`.
+    void ReloadSavedGames(const std::string& notice);
     const std::string& LastSaveError() const { return lastSaveError; }
     // What the save list tells the player after DataSave returned false.
     const char* SaveFailureText() const;

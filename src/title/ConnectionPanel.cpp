@@ -18,6 +18,7 @@ void ConnectionPanel::SetShown(bool shown) {
     backing->SetActive(shown);
     loginText->node().SetActive(shown);
     retryButton->SetActive(shown);
+    connectingText->SetActive(!shown);
 }
 
 void ConnectionPanel::LoginRetry() {
@@ -36,6 +37,9 @@ void AddConnectionPanel(platform::Node& startRoot) {
                                platform::Color::White());
     panel.retryButton = &AddButton(holder, "LoginRetry", "再試行", {0, -200}, {360, 96}, [&panel] { panel.LoginRetry(); })
                              .node();
+    panel.connectingText = &AddText(holder, "connectingText", ConnectionPanel::kConnectingText, {0, -420},
+                                    {640, 60}, 32, platform::TextAlign::Center, platform::Color::White())
+                                .node();
     panel.SetShown(false);
 }
 

@@ -12,9 +12,12 @@ class Text;
 namespace title {
 
 // The first screen's connection message `loginText` and its "再試行" button `LoginRetry`,
-// both hidden until the support-purchase service's login or catalogue fetch fails.
+// both hidden until the support-purchase service's login or catalogue fetch fails; until
+// then `connectingText` says that the game is connecting.
 class ConnectionPanel : public platform::Component {
 public:
+    static constexpr const char* kConnectingText = "接続中…";
+
     void ShowFailure(const std::string& message);
     void LoginRetry();
     void SetShown(bool shown);
@@ -22,6 +25,7 @@ public:
     platform::Node* backing = nullptr;  // keeps the message readable on the picture
     platform::Text* loginText = nullptr;
     platform::Node* retryButton = nullptr;
+    platform::Node* connectingText = nullptr;
 };
 
 // Builds the panel onto the first screen.

@@ -12,9 +12,13 @@ namespace title {
 void PlayDataNode::Start() {
     gameData = state::GameData::instanceGD;
     soundManager = audio::SoundManager::instanceSM;
+    Show();
+}
+
+void PlayDataNode::Show() {
     const auto& slot = gameData->playData.at(static_cast<std::size_t>(dataIndex));
     view.Show(slot, dataIndex);
-    if (slot.IsEmpty()) view.button->interactable = false;
+    view.button->interactable = !slot.IsEmpty();
 }
 
 void PlayDataNode::LoadData() {

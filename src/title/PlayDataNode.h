@@ -25,6 +25,8 @@ public:
 
     void Start() override;
 
+    // Shows the slot as the profile holds it now.
+    void Show();
     void LoadData();
     void ChangeScene();
 

@@ -1,5 +1,7 @@
 #include "title/TitleManager.h"
 
+#include "title/PlayDataNode.h"
+
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
 #include "content/GameSettings.h"
@@ -8,6 +10,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "title/IAPExample.h"
+#include "title/PlayDataNode.h"
 
 namespace title {
 
@@ -73,6 +76,14 @@ void TitleManager::ShowError(const std::string& log) {
 }
 
 void TitleManager::CompliteOn() { ShowMessage(kThanksText); }
+
+void TitleManager::SavedGamesChanged() {
+    for (int i = 0; saveDataPanel && i < state::GameData::kSlots; ++i)
+        if (auto* node = saveDataPanel->Find("frame/PlayDataNode" + std::to_string(i), true))
+            if (auto* entry = node->GetComponent<PlayDataNode>(); entry && entry->gameData) entry->Show();
+    if (gameData)
+        if (auto notice = gameData->TakeLoadNotice(); !notice.empty()) ShowMessage(notice);
+}
 
 void TitleManager::TestBattle() {
     if (playerData) playerData->id = 1;

@@ -46,6 +46,9 @@ public:
     void Purchase();
     void ShowError(const std::string& log);
     void CompliteOn();
+    // The saved games were read again (the storage under them changed): the load list shows
+    // them as they now are and the message says why.
+    void SavedGamesChanged();
     void TestBattle();
     void TestMenu();
 

@@ -61,6 +61,9 @@ void BuildMainMenu(Node& root, TitleManager& title) {
     }
     AddButton(
         root, "ShowPolicy", "プライバシーポリシー", {0, -470}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
+    // The test entries open a battle or the base camp on whatever the profile holds: for the
+    // developer only, a player's new game would meet a battle at Lv 0 with no cards.
+    if (!title.engine().Developer()) return;
     AddButton(
         root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
     AddButton(

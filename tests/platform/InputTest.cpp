@@ -99,3 +99,45 @@ TEST(Input, HitTestingRespectsActiveInteractableAndDrawOrder) {
     EXPECT_EQ(backClicks, 1) << "hidden nodes take no hits";
     EXPECT_EQ(t.engine->input().HitTest({150, 0}), nullptr);
 }
+
+// Buttons drawn smaller than a finger take the taps around them, up to kFingerSize, without
+// taking any from a neighbour's drawn rect or reaching under a window drawn over them.
+TEST(Input, SmallButtonsTakeTapsInAFingerSizedArea) {
+    testing_support::TestEngine t;
+    Node& root = t.engine->ScreenRoot();
+    auto add = [&](Node& parent, const char* name, Vec2 at, Vec2 size, bool button) -> Node& {
+        Node& node = parent.AddChild(name, at, size);
+        if (button)
+            node.AddComponent<Button>([] {});
+        else
+            node.AddComponent<Image>();
+        return node;
+    };
+    add(root, "background", {0, 0}, {720, 1280}, false);
+    add(root, "back", {-40, 0}, {60, 40}, true);  // two small buttons 20 units apart
+    add(root, "deck", {40, 0}, {60, 40}, true);
+    add(root, "large", {0, 300}, {300, 100}, true);  // large enough: no area beyond its rect
+    add(root, "covered", {0, -300}, {40, 40}, true);
+    Node& window = add(root, "window", {0, -400}, {720, 160}, false);  // drawn over "covered"'s lower half
+    add(window, "close", {300, 0}, {40, 40}, true);
+
+    const struct {
+        Vec2 at;
+        const char* expected;  // nullptr: the background
+    } cases[] = {
+        {{-40, 0}, "back"},       // inside the drawn rect
+        {{-40, 35}, "back"},      // above it, within the finger area
+        {{-40, 45}, nullptr},     // beyond the finger area
+        {{-0.5f, 0}, "back"},     // where both areas overlap, the nearer button
+        {{0.5f, 0}, "deck"},
+        {{0, 360}, nullptr},      // a large button keeps its drawn size
+        {{0, -275}, "covered"},   // above the window: the area reaches over the background
+        {{0, -322}, "window"},    // on the window: never through it to the button under it
+        {{300, -435}, "close"},   // a small button on the window reaches over its panel
+    };
+    for (const auto& c : cases) {
+        Node* hit = t.engine->input().HitTest(c.at);
+        const std::string name = hit ? hit->name : "nothing";
+        EXPECT_EQ(name, c.expected ? c.expected : "background") << c.at.x << "," << c.at.y;
+    }
+}

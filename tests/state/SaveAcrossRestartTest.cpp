@@ -12,7 +12,7 @@ namespace {
 std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 int Play(const std::string& script, const std::filesystem::path& data, const std::filesystem::path& out) {
-    const std::string command = std::string(Quoted(RERAD_BINARY)) + " --headless --seed 1 --script " +
+    const std::string command = std::string(Quoted(RERAD_BINARY)) + " --headless --developer --seed 1 --script " +
                                 Quoted(std::string(RERAD_TEST_DATA "/state/") + script) + " --data-dir " +
                                 Quoted(data) + " >" + Quoted(out) + " 2>&1";
     const int status = std::system(command.c_str());

@@ -225,8 +225,13 @@ TEST(SupportPurchaseStartUp, AFailedLoginStaysOnTheFirstScreenUntilARetrySucceed
     test.engine->network().GoOffline();
     app::RegisterStartScreen(*test.engine);
     test.engine->LoadScreen("Start");
+    test.Frames(1);
+    auto* connecting = test.engine->ScreenRoot().Find("ConnectionPanel/connectingText", true);
+    ASSERT_NE(connecting, nullptr);
+    EXPECT_TRUE(connecting->activeSelf()) << "the first screen says what it is doing";
     test.Seconds(3);
     EXPECT_EQ(test.engine->CurrentScreen(), "Start");
+    EXPECT_FALSE(connecting->activeSelf()) << "the failure's message takes its place";
     auto* loginText = test.engine->ScreenRoot().Find("ConnectionPanel/loginText", true);
     ASSERT_NE(loginText, nullptr);
     EXPECT_TRUE(loginText->activeSelf());

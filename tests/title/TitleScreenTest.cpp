@@ -93,6 +93,24 @@ TEST_F(TitleScreenTest, ContinuingLoadsTheSlotAndOpensTheBaseCampASecondLater) {
     EXPECT_EQ(playerData().eventKey, "") << "no story waits at the base camp after a continue";
 }
 
+// In a browser the storage can be cleared under the running game: the open load list then
+// shows what is really stored, and says why the slot is gone.
+TEST_F(TitleScreenTest, SavedGamesClearedUnderTheGameAreToldOnTheOpenLoadList) {
+    ASSERT_TRUE(gameData().DataSave(2, 12, 4, 1, 0, 1, 2, 3, 4, 5));
+    Load("Title");
+    Tap("SaveDataPanelOn");
+    ASSERT_TRUE(Interactable(Entry(2)));
+
+    std::filesystem::remove(SaveFilePath());
+    std::filesystem::remove(SaveFilePath().string() + ".bak");
+    gameData().ReloadSavedGames(state::GameData::kSavesGoneText);
+    title().SavedGamesChanged();
+    EXPECT_EQ(TextOf(Entry(2, "nameText")), "Empty");
+    EXPECT_FALSE(Interactable(Entry(2)));
+    EXPECT_TRUE(Node("logObj").activeSelf());
+    EXPECT_EQ(TextOf("logObj/frame/logText"), state::GameData::kSavesGoneText);
+}
+
 TEST_F(TitleScreenTest, AnErrorReportNamesTheMailAddressThenTheReport) {
     title().ShowError("E-42");
     EXPECT_TRUE(Node("logObj").activeSelf());
@@ -142,7 +160,14 @@ TEST_F(TitleScreenTest, TheCreditsGiveTheLibrariesTheirOwnHeading) {
     }
 }
 
+TEST_F(TitleScreenTest, APlayersTitleHasNoTestEntries) {
+    for (const char* entry : {"TestMenu", "TestBattle"})
+        EXPECT_EQ(test.engine->ScreenRoot().Find(entry, true), nullptr) << entry;
+}
+
 TEST_F(TitleScreenTest, TestEntriesSkipTheOpening) {
+    test.engine->SetDeveloper(true);
+    Load("Title");
     Tap("TestMenu");
     test.Frames(1);
     EXPECT_EQ(Screen(), "Menu");

@@ -18,6 +18,8 @@
 #include "platform/ScriptRunner.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/web/WebLoop.h"
+#include "state/GameData.h"
+#include "title/TitleManager.h"
 
 namespace {
 
@@ -71,6 +73,23 @@ void PlayStartScript(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+// The page's storage lost or refused what the game wrote (the site data were cleared, a
+// quota, a closed database) and the files under /data are now what the storage holds: the
+// slots are read again and the player is told, on the open load list or the next one.
+extern "C" EMSCRIPTEN_KEEPALIVE void rerad_saved_games_changed(int cleared) {
+    if (!game.engine) return;
+    if (auto* data = state::GameData::instanceGD)
+        data->ReloadSavedGames(cleared ? state::GameData::kSavesGoneText : state::GameData::kSaveFailedText);
+    if (auto* title = game.engine->ScreenRoot().GetComponentInChildren<title::TitleManager>()) title->SavedGamesChanged();
+    game.loop->Redraw();
+}
+
+// Resource files the page fetched after the start are in place (the music): a piece that
+// waited for its file starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void rerad_files_arrived() {
+    if (game.window) game.window->FilesArrived();
+}
 
 // Module.runScript(text, name) in the page; the page frees the answer.
 extern "C" EMSCRIPTEN_KEEPALIVE char* rerad_run_script(const char* text, const char* name) {

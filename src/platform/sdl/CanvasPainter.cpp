@@ -138,14 +138,28 @@ void CanvasPainter::PaintSlider(const Slider& slider, const SDL_FRect& box, cons
     Fill(filled, slider.fill, at);
 }
 
+// A text on a scaled node (a number that grows as it pops up) would pass through a new
+// pixel size every frame, each one a font size set up and every line rasterised anew. Its
+// glyphs are drawn at the nearest size of a ladder a few percent apart instead, and the
+// lines stretched by the rest; a text at its own scale keeps its exact size.
+CanvasPainter::TextSize CanvasPainter::RasterSize(float exact, float nodeScale) {
+    const int size = static_cast<int>(std::lround(exact));
+    if (std::abs(nodeScale - 1) < 1e-3f || size <= kLadderFrom) return {size, 1};
+    const float step = std::round(std::log(exact / kLadderFrom) / std::log(kLadderStep));
+    const int rung = static_cast<int>(std::lround(kLadderFrom * std::pow(kLadderStep, step)));
+    return {rung, exact / static_cast<float>(rung)};
+}
+
 void CanvasPainter::PaintText(const Text& text, const SDL_FRect& box, const Inherited& at) {
     const float reading = text.readingText ? text.node().engine().readingTextScale : 1;
-    const int standardSize = static_cast<int>(std::lround(text.fontSize * at.scale * view.scale));
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * reading * at.scale * view.scale));
-    if (pixelSize < 1) return;
+    const TextSize size = RasterSize(text.fontSize * reading * at.scale * view.scale, at.scale);
+    if (size.pixels < 1) return;
+    // The size before the player's larger text, in the same rasterised pixels.
+    const int standardSize = static_cast<int>(std::lround(text.fontSize * at.scale * view.scale / size.stretch));
     const Color c = text.color;
-    texts.Draw(text.text, {pixelSize, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade, c.a * at.alpha,
-                text.visibleCharacters, text.alignTop, text.fitOneLine, standardSize},
+    texts.Draw(text.text, {size.pixels, {Channel(c.r), Channel(c.g), Channel(c.b), 255}, text.align, at.shade,
+                           c.a * at.alpha, text.visibleCharacters, text.alignTop, text.fitOneLine, size.stretch,
+                           standardSize},
                box);
 }
 

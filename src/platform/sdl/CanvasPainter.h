@@ -28,6 +28,16 @@ public:
     // and the persistent root over it, clipped to the canvas.
     void Paint(Node& screenRoot, Node& persistentRoot, const CanvasView& view, int outputWidth, int outputHeight);
 
+    // The pixel size a text's glyphs are rasterised at, and how much larger they are drawn,
+    // for a text `exact` pixels high on a node of `nodeScale` (see PaintText).
+    struct TextSize {
+        int pixels;
+        float stretch;
+    };
+    static constexpr int kLadderFrom = 12;
+    static constexpr float kLadderStep = 1.12f;
+    static TextSize RasterSize(float exact, float nodeScale);
+
 private:
     // What a node passes down to its children.
     struct Inherited {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/FileStore.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -19,7 +21,14 @@ TTF_Font* FontCache::At(int pixelSize) {
         it->second.lastUsed = uses;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!faceRead) {
+        faceRead = true;
+        faceBytes = ReadWholeFile(face.file).value_or(std::string());
+    }
+    TTF_Font* font = faceBytes.empty()
+                         ? TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index)
+                         : TTF_OpenFontIndexRW(SDL_RWFromConstMem(faceBytes.data(), static_cast<int>(faceBytes.size())),
+                                               1, pixelSize, face.index);
     if (!font) return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (fonts.size() >= kOpenSizes) CloseLeastRecentlyUsed();

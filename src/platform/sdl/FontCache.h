@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include <SDL_ttf.h>
 
@@ -10,6 +11,8 @@ namespace platform::sdl {
 
 // The one face of the game, opened once per pixel size it is drawn at. A text that grows in
 // an animation passes through many sizes, so only the most recently used ones stay open.
+// The face's file is read once: each size opens from the copy in memory (a new size then
+// costs the face's set-up, not a read of the whole file).
 class FontCache {
 public:
     explicit FontCache(FontFace face) : face(std::move(face)) {}
@@ -32,6 +35,8 @@ private:
     void CloseLeastRecentlyUsed();
 
     FontFace face;
+    std::string faceBytes;  // the file, read at the first size; empty when it did not read
+    bool faceRead = false;
     std::map<int, Open> fonts;
     uint64_t uses = 0;
 };

@@ -15,7 +15,12 @@ Mix_Chunk* MixerEffectChannel::Load(const AudioClip& c) {
     const std::string file = c.file.string();
     if (auto it = loaded.find(file); it != loaded.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) std::cerr << "rerad: cannot play the sound " << file << ": " << Mix_GetError() << "\n";
+    // A file that does not read is not kept as such: on the web it may still be on its way.
+    if (!chunk) {
+        if (reported.insert(file).second)
+            std::cerr << "rerad: cannot play the sound " << file << " (yet): " << Mix_GetError() << "\n";
+        return nullptr;
+    }
     loaded[file] = chunk;
     return chunk;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <SDL_mixer.h>
@@ -37,6 +38,7 @@ private:
     bool loop = false;
     float volume = 1;
     std::map<std::string, Mix_Chunk*> loaded;
+    std::set<std::string> reported;  // files that did not read, said once
 };
 
 }  // namespace platform::sdl

@@ -15,13 +15,19 @@ Mix_Music* MixerMusicChannel::Load(const AudioClip& c) {
     const std::string file = c.file.string();
     if (auto it = loaded.find(file); it != loaded.end()) return it->second;
     Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) std::cerr << "rerad: cannot play the music " << file << ": " << Mix_GetError() << "\n";
+    // A file that does not read is not kept as such: on the web it may still be on its way.
+    if (!music) {
+        if (reportedMissing.insert(file).second)
+            std::cerr << "rerad: cannot play the music " << file << " (yet): " << Mix_GetError() << "\n";
+        return nullptr;
+    }
     loaded[file] = music;
     return music;
 }
 
 void MixerMusicChannel::Play() {
     started = false;
+    waitingForFile = false;
     // The old piece ends whatever becomes of the new one, so it never plays on at the new
     // piece's volume.
     if (deviceOpen) Mix_HaltMusic();
@@ -35,7 +41,10 @@ void MixerMusicChannel::Play() {
         return;
     }
     Mix_Music* music = Load(clip);
-    if (!music) return;
+    if (!music) {
+        waitingForFile = true;
+        return;
+    }
     Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
     started = Mix_PlayMusic(music, loop ? -1 : 1) == 0;
 }
@@ -44,8 +53,13 @@ void MixerMusicChannel::DeviceOpened() {
     if (started) Play();
 }
 
+void MixerMusicChannel::FilesArrived() {
+    if (waitingForFile) Play();
+}
+
 void MixerMusicChannel::Stop() {
     started = false;
+    waitingForFile = false;
     if (deviceOpen) Mix_HaltMusic();
 }
 

@@ -29,6 +29,9 @@ public:
     float Volume() const override { return volume; }
     // Starts what the game asked to play before the device was open.
     void DeviceOpened();
+    // Starts the piece asked for while its file did not read yet (the web page fetches the
+    // music after the title shows); it plays from its start when its file is there.
+    void FilesArrived();
 
 private:
     Mix_Music* Load(const AudioClip& c);
@@ -38,6 +41,7 @@ private:
     bool loop = false;
     float volume = 1;
     bool started = false;
+    bool waitingForFile = false;
     std::map<std::string, Mix_Music*> loaded;
     std::set<std::string> reportedMissing;
 };

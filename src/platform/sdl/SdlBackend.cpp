@@ -209,6 +209,10 @@ void SdlBackend::OpenAudioOnFirstTouch() {
     OpenAudio();
 }
 
+void SdlBackend::FilesArrived() {
+    if (music) music->FilesArrived();
+}
+
 AudioChannel& SdlBackend::MusicChannel() { return *music; }
 AudioChannel& SdlBackend::EffectChannel() { return *effect; }
 

@@ -85,6 +85,9 @@ public:
     // nothing moves: its device-watching thread (ALSA) would otherwise wake ten times a second
     // for as long as the game runs, and shutting it down waits for that thread.
     void Settled();
+    // Resource files arrived after the start (the web page fetches the music later): a piece
+    // that waited for its file starts.
+    void FilesArrived();
     SDL_Window* Window() const { return window; }
     // The offscreen surface (nullptr for a window).
     SDL_Surface* OutputSurface() const { return surface; }

@@ -137,21 +137,22 @@ int TextPainter::GrownSize(const std::string& text, int grown, int standard, boo
 }
 
 void TextPainter::DrawOneLine(const std::string& text, const Style& style, const SDL_FRect& box) {
-    const int size = FittedSize(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
+    const float k = style.stretch;
+    const int size = FittedSize(text, style.pixelSize, static_cast<int>(std::floor(box.w / k)));
     TTF_Font* font = fonts.At(size);
     if (!font) return;
     int remaining = style.visibleCharacters < 0 ? std::numeric_limits<int>::max() : style.visibleCharacters;
     const LineTexture& texture = Line(std::string(Prefix(text, remaining)), size, style.color);
     if (!texture.texture) return;
-    const int shown = std::min(texture.width, static_cast<int>(std::floor(box.w)));
-    const float w = static_cast<float>(shown);
+    const int shown = std::min(texture.width, static_cast<int>(std::floor(box.w / k)));
+    const float w = static_cast<float>(shown) * k;
     float x = box.x;
     if (style.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
     if (style.align == TextAlign::Right) x = box.x + box.w - w;
-    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * k;
     const float y = style.alignTop ? box.y : box.y + (box.h - lineHeight) / 2;
     const SDL_Rect src{0, 0, shown, texture.height};
-    const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height)};
+    const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height) * k};
     const Uint8 shade = Channel(style.shade);
     SDL_SetTextureColorMod(texture.texture, shade, shade, shade);
     SDL_SetTextureAlphaMod(texture.texture, Channel(style.alpha));
@@ -161,15 +162,17 @@ void TextPainter::DrawOneLine(const std::string& text, const Style& style, const
 void TextPainter::Draw(const std::string& text, const Style& grownStyle, const SDL_FRect& box) {
     if (text.empty() || grownStyle.alpha <= 0) return;
     Style style = grownStyle;
-    style.pixelSize = GrownSize(text, style.pixelSize, style.standardSize, style.fitOneLine, box);
+    const SDL_FRect rasterBox{box.x, box.y, box.w / style.stretch, box.h / style.stretch};
+    style.pixelSize = GrownSize(text, style.pixelSize, style.standardSize, style.fitOneLine, rasterBox);
     if (style.fitOneLine) {
         DrawOneLine(text, style, box);
         return;
     }
     TTF_Font* font = fonts.At(style.pixelSize);
     if (!font) return;
-    const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w)));
-    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    const float k = style.stretch;
+    const auto& lines = Lines(text, style.pixelSize, static_cast<int>(std::floor(box.w / k)));
+    const float lineHeight = static_cast<float>(TTF_FontLineSkip(font)) * k;
     float y = style.alignTop ? box.y : box.y + (box.h - lineHeight * static_cast<float>(lines.size())) / 2;
     const Uint8 shade = Channel(style.shade);
     const Uint8 alpha = Channel(style.alpha);
@@ -179,12 +182,12 @@ void TextPainter::Draw(const std::string& text, const Style& grownStyle, const S
         const std::string line(Prefix(whole, remaining));
         const LineTexture& texture = Line(line, style.pixelSize, style.color);
         if (texture.texture) {
-            const float w = static_cast<float>(texture.width);
+            const float w = static_cast<float>(texture.width) * k;
             float x = box.x;
             if (style.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
             if (style.align == TextAlign::Right) x = box.x + box.w - w;
             // Whole pixels keep the glyphs as sharp as FreeType drew them.
-            const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height)};
+            const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height) * k};
             SDL_SetTextureColorMod(texture.texture, shade, shade, shade);
             SDL_SetTextureAlphaMod(texture.texture, alpha);
             SDL_RenderCopyF(renderer, texture.texture, nullptr, &dst);

@@ -31,6 +31,7 @@ public:
         int visibleCharacters = -1;  // below 0: all
         bool alignTop = false;       // otherwise centred vertically
         bool fitOneLine = false;     // see Text::fitOneLine
+        float stretch = 1;           // drawn this much larger than it is rasterised
         // The size before the player's larger text: a text drawn larger than it grows only as
         // far as its box holds it (0: not grown).
         int standardSize = 0;

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <SDL_mixer.h>
 
@@ -126,4 +128,31 @@ TEST(MixerChannels, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     for (std::size_t at = said.find("plays silently"); at != std::string::npos; at = said.find("plays silently", at + 1)) ++count;
     EXPECT_EQ(count, 1u) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}
+
+// On the web the music arrives after the title: a piece asked for before its file reads
+// starts when the file is there, and a piece stopped meanwhile stays stopped.
+TEST(MixerChannels, APieceWhoseFileArrivesLaterStartsThen) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    OffscreenEngine game(720, 1280, true);
+    game.Frame();
+    ASSERT_TRUE(game.backend->HasAudioDevice());
+    const auto late = game.data.path() / "late.ogg";
+    std::ofstream(late).close();  // the page's stand-in until the download ends
+    AudioChannel& music = game.engine->backend().MusicChannel();
+    music.SetClip({"Music/late", late});
+    music.SetLoop(true);
+    testing::internal::CaptureStderr();
+    music.Play();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(music.IsPlaying());
+
+    std::filesystem::copy_file(RERAD_TEST_DATA "/sdl/tune.ogg", late, std::filesystem::copy_options::overwrite_existing);
+    game.backend->FilesArrived();
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    music.Stop();
+    game.backend->FilesArrived();
+    EXPECT_FALSE(music.IsPlaying()) << "a stopped piece does not start again";
 }
