@@ -12,7 +12,8 @@ const char* const kUsage =
     "  --script FILE    play the steps of FILE, then exit (0: all passed, 1: a step failed)\n"
     "  --seed N         seed the random generator, so a run repeats exactly\n"
     "  --data-dir DIR   keep the save file and preferences in DIR\n"
-    "  --resources DIR  load the game's resources from DIR\n";
+    "  --resources DIR  load the game's resources from DIR\n"
+    "  --help-script    print the steps a script may use\n";
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -31,6 +32,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--help-script") {
+            o.helpScript = true;
         } else if (arg == "--script") {
             if (!value(o.script)) return false;
         } else if (arg == "--data-dir") {

@@ -14,6 +14,7 @@ struct AppOptions {
     std::filesystem::path dataDir;       // empty: the platform's persistent data directory
     std::filesystem::path resourcesDir;  // empty: found next to the program
     bool help = false;
+    bool helpScript = false;  // print the steps a script may use
 };
 
 // Parses the command line; false with a message for the player on bad arguments.
