@@ -10,8 +10,18 @@ cd "$(dirname "$0")/.."
 
 build=build-sanitize
 jobs=${JOBS:-$(nproc)}
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRERAD_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$jobs"
+# Line tables are all a sanitizer's report needs to name files and lines; full debug information
+# only makes the objects and the links several times larger.
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRERAD_FUZZ=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
+# What runs here: the game, the tests and the tools they run, the fuzz targets. The benchmarks
+# are left to the plain build, which keeps them compiling.
+targets=(rerad rerad_tests content_check balance_battles autoplay)
+for source in fuzz/fuzz_*.cpp; do
+    name=${source##*/}
+    targets+=("${name%.cpp}")
+done
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan.supp

@@ -42,13 +42,25 @@ fi
 
 jobs=${JOBS:-$(nproc)}  # JOBS=6 on a shared machine
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# For the tests the web version builds beside the desktop one: the web libraries' configure
+# scripts and the long links run on one core each and would leave the others idle. Its output
+# goes to a log, shown when it fails.
+web_build=
+if [ "$mode" = test ]; then
+    # In a process group of its own, so that a failed desktop build stops all of it.
+    setsid scripts/web/build.sh build-web >build/web-build.log 2>&1 &
+    web_build=$!
+    trap '[ -z "$web_build" ] || kill -- "-$web_build" 2>/dev/null || true' EXIT
+fi
 cmake --build build -j"$jobs"
 
 [ $# -gt 0 ] && shift
 case "$mode" in
     run)       exec build/rerad "$@" ;;
-    test)      scripts/web/build.sh build-web &&
-                   ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
+    test)      wait "$web_build" || { cat build/web-build.log >&2; echo "the web version did not build" >&2; exit 1; }
+               web_build=
+               tail -n 5 build/web-build.log
+               ctest --test-dir build --output-on-failure -j"$jobs" "$@" && bash scripts/sanitize.sh check ;;
     web)       scripts/web/build.sh build-web ;;
     web-serve) scripts/web/build.sh build-web && exec python3 scripts/web/serve.py build-web "$@" ;;
     *)         echo "usage: scripts/setup.sh [run|test|web|web-serve]" >&2; exit 2 ;;

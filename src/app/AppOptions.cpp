@@ -13,7 +13,8 @@ const char* const kUsage =
     "  --seed N         seed the random generator, so a run repeats exactly\n"
     "  --data-dir DIR   keep the save file and preferences in DIR\n"
     "  --resources DIR  load the game's resources from DIR\n"
-    "  --developer      show the developer's entries on the title (テストバトル, テストメニュー)\n";
+    "  --developer      show the developer's entries on the title (テストバトル, テストメニュー)\n"
+    "  --help-script    print the steps a script may use\n";
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -34,6 +35,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             o.developer = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--help-script") {
+            o.helpScript = true;
         } else if (arg == "--script") {
             if (!value(o.script)) return false;
         } else if (arg == "--data-dir") {

@@ -15,6 +15,7 @@ struct AppOptions {
     std::filesystem::path resourcesDir;  // empty: found next to the program
     bool help = false;
     bool developer = false;  // the title's test entries (never on a player's title)
+    bool helpScript = false;  // print the steps a script may use
 };
 
 // Parses the command line; false with a message for the player on bad arguments.

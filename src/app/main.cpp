@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "platform/ContentError.h"
+#include "platform/ScriptRunner.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -9,6 +10,10 @@ int main(int argc, char** argv) {
     if (!app::ParseOptions(argc, argv, options, error)) {
         std::cerr << "rerad: " << error << "\n" << app::kUsage;
         return 2;
+    }
+    if (options.helpScript) {
+        std::cout << platform::ScriptRunner::StepTable();
+        return 0;
     }
     if (options.help) {
         std::cout << app::kUsage;

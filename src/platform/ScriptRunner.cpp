@@ -210,153 +210,258 @@ bool ScriptRunner::Run(const std::string& scriptText, const std::string& scriptN
     return true;
 }
 
-bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& reason) {
-    const std::string& step = w[0];
-    auto needs = [&](std::size_t count, const char* usage) {
-        if (w.size() == count + 1) return true;
-        reason = std::string("usage: ") + usage;
-        return false;
-    };
-    auto node = [&](const std::string& name) {
-        Node* n = FindNode(name);
-        if (n) return n;
+namespace {
+
+using Words = std::vector<std::string>;
+
+// What a step's handler works with: the engine, the report stream, and the checks the steps
+// share. Each check that fails leaves its reason and answers false.
+struct StepRun {
+    ScriptRunner& runner;
+    Engine& engine;
+    std::ostream& out;
+    std::string& reason;
+
+    Node* FindNode(const std::string& name) {
+        if (Node* n = runner.FindNode(name)) return n;
         const bool hidden = engine.ScreenRoot().Find(name, true) || engine.PersistentRoot().Find(name, true);
         reason = hidden ? name + " is hidden" : "node not found: " + name;
-        return n;
-    };
-    auto tappable = [&](Node& n, const std::string& name) {
-        reason = WhyUntappable(n, name);
+        return nullptr;
+    }
+    bool Tappable(Node& n, const std::string& name) {
+        reason = runner.WhyUntappable(n, name);
         return reason.empty();
-    };
-    auto handled = [&](const std::string& name) {
+    }
+    bool Handled(const std::string& name) {
         if (engine.input().HandledSinceDown()) return true;
         reason = name + " has no handler there";
         return false;
-    };
-    double number = 0;
-    auto numberArg = [&](const std::string& text) {
-        if (ParseNumber(text, number) && number <= maxStepSeconds) return true;
-        reason = "expected seconds from 0 to " + std::to_string(static_cast<long long>(maxStepSeconds)) + ": " + text;
-        return false;
-    };
-    auto countArg = [&](const std::string& text) {
-        if (ParseNumber(text, number) && number <= maxStepSeconds * 60 && number == std::floor(number)) return true;
-        reason = "expected a whole count of frames from 0 to " +
-                 std::to_string(static_cast<long long>(maxStepSeconds * 60)) + ": " + text;
-        return false;
-    };
-
-    if (step == "wait") {
-        if (!needs(1, "wait SECONDS") || !numberArg(w[1])) return false;
-        engine.Advance(number, kFrame);
-    } else if (step == "frames") {
-        if (!needs(1, "frames COUNT") || !countArg(w[1])) return false;
-        for (int i = 0; i < static_cast<int>(number); ++i) engine.Frame(kFrame);
-    } else if (step == "tap") {
-        if (!needs(1, "tap NODE")) return false;
-        Node* n = node(w[1]);
-        if (!n || !tappable(*n, w[1])) return false;
-        Tap(*n);
-        if (!handled(w[1])) return false;
-    } else if (step == "tap-text") {
-        if (w.size() < 2) return needs(1, "tap-text TEXT");
-        std::string text = w[1];
-        for (std::size_t i = 2; i < w.size(); ++i) text += " " + w[i];
-        Node* n = FindNodeWithText(text);
-        if (!n) {
-            reason = "no active node shows the text: " + text;
-            return false;
-        }
-        if (!tappable(*n, text)) return false;
-        Tap(*n);
-        if (!handled(text)) return false;
-    } else if (step == "press") {
-        if (!needs(2, "press NODE SECONDS") || !numberArg(w[2])) return false;
-        Node* n = node(w[1]);
-        if (!n || !tappable(*n, w[1])) return false;
-        Press(*n, number);
-        if (!handled(w[1])) return false;
-    } else if (step == "drag") {
-        if (!needs(2, "drag NODE NODE")) return false;
-        Node* a = node(w[1]);
-        Node* b = a ? node(w[2]) : nullptr;
-        if (!b) return false;
-        Drag(*a, *b);
-    } else if (step == "dump") {
-        if (w.size() > 2) return needs(1, "dump [NODE]");
-        Node* root = w.size() == 2 ? node(w[1]) : &engine.ScreenRoot();
-        if (!root) return false;
-        for (auto& j : Dump(*root)) out << ReportText(j) << "\n";
-    } else if (step == "state") {
-        out << ReportText(engine.automation().State()) << "\n";
-    } else if (step == "screen") {
-        out << engine.CurrentScreen() << "\n";
-    } else if (step == "expect-screen") {
-        if (!needs(1, "expect-screen NAME")) return false;
-        if (engine.CurrentScreen() != w[1]) {
-            reason = "expected screen " + w[1] + ", but it is " + engine.CurrentScreen();
-            return false;
-        }
-    } else if (step == "expect-text") {
-        if (w.size() < 3) return needs(2, "expect-text NODE TEXT");
-        std::string text = w[2];
-        for (std::size_t i = 3; i < w.size(); ++i) text += " " + w[i];
-        Node* n = node(w[1]);
-        if (!n) return false;
-        auto* t = n->GetComponent<Text>();
-        if (!t || t->text != text) {
-            reason = "expected " + w[1] + " to show \"" + text + "\", but it shows \"" + (t ? t->text : "(no text)") + "\"";
-            return false;
-        }
-    } else if (step == "expect-state") {
-        // expect-state Field.position.y 3: a dotted path into `state`, list items by number,
-        // compared with the value's JSON text (texts without their quotes).
-        if (w.size() < 3) return needs(2, "expect-state PATH VALUE");
-        std::string expected = w[2];
-        for (std::size_t i = 3; i < w.size(); ++i) expected += " " + w[i];
-        const auto state = engine.automation().State();
-        const nlohmann::ordered_json* at = &state;
-        std::string walked;
-        for (std::size_t start = 0; at && start <= w[1].size();) {
-            const std::size_t dot = std::min(w[1].find('.', start), w[1].size());
-            const std::string key = w[1].substr(start, dot - start);
-            walked += (walked.empty() ? "" : ".") + key;
-            if (at->is_object() && at->contains(key))
-                at = &(*at)[key];
-            else if (double index = 0; at->is_array() && ParseNumber(key, index) && index >= 0 && index < static_cast<double>(at->size()))
-                at = &(*at)[static_cast<std::size_t>(index)];
-            else
-                at = nullptr;
-            start = dot + 1;
-        }
-        if (!at) {
-            reason = "state has no " + walked;
-            return false;
-        }
-        const std::string actual = at->is_string() ? at->get<std::string>() : ReportText(*at);
-        if (actual != expected) {
-            reason = "expected state " + w[1] + " to be " + expected + ", but it is " + actual;
-            return false;
-        }
-    } else if (step == "call") {
-        if (!needs(1, "call SERVICE.OPERATION")) return false;
-        if (!engine.automation().Call(w[1])) {
-            reason = "no such operation: " + w[1];
-            const auto matches = engine.automation().CloseMatches(w[1]);
-            for (std::size_t i = 0; i < matches.size() && i < 8; ++i) reason += (i ? ", " : " (did you mean ") + matches[i];
-            if (!matches.empty()) reason += ")";
-            return false;
-        }
-        engine.Frame(kFrame);
-    } else if (step == "screenshot") {
-        if (!needs(1, "screenshot FILE")) return false;
-        engine.Frame(kFrame);  // draw the current state first
-        if (!engine.backend().Screenshot(w[1], reason)) return false;
-    } else {
-        reason = "unknown step: " + step;
+    }
+    bool Seconds(const std::string& text, double& seconds) {
+        if (ParseNumber(text, seconds) && seconds <= runner.maxStepSeconds) return true;
+        reason = "expected seconds from 0 to " + std::to_string(static_cast<long long>(runner.maxStepSeconds)) + ": " + text;
         return false;
     }
+    bool FrameCount(const std::string& text, double& count) {
+        const double most = runner.maxStepSeconds * 60;
+        if (ParseNumber(text, count) && count <= most && count == std::floor(count)) return true;
+        reason = "expected a whole count of frames from 0 to " + std::to_string(static_cast<long long>(most)) + ": " + text;
+        return false;
+    }
+    // Taps a node or a text's node where a finger would, and checks that something took it.
+    bool TapReachable(Node& n, const std::string& name) {
+        if (!Tappable(n, name)) return false;
+        runner.Tap(n);
+        return Handled(name);
+    }
+};
+
+bool Wait(StepRun& run, const Words& a) {
+    double seconds = 0;
+    if (!run.Seconds(a[0], seconds)) return false;
+    run.engine.Advance(seconds, kFrame);
     return true;
+}
+
+bool Frames(StepRun& run, const Words& a) {
+    double count = 0;
+    if (!run.FrameCount(a[0], count)) return false;
+    for (int i = 0; i < static_cast<int>(count); ++i) run.engine.Frame(kFrame);
+    return true;
+}
+
+bool TapStep(StepRun& run, const Words& a) {
+    Node* n = run.FindNode(a[0]);
+    return n && run.TapReachable(*n, a[0]);
+}
+
+bool TapText(StepRun& run, const Words& a) {
+    Node* n = run.runner.FindNodeWithText(a[0]);
+    if (!n) {
+        run.reason = "no active node shows the text: " + a[0];
+        return false;
+    }
+    return run.TapReachable(*n, a[0]);
+}
+
+bool PressStep(StepRun& run, const Words& a) {
+    double seconds = 0;
+    if (!run.Seconds(a[1], seconds)) return false;
+    Node* n = run.FindNode(a[0]);
+    if (!n || !run.Tappable(*n, a[0])) return false;
+    run.runner.Press(*n, seconds);
+    return run.Handled(a[0]);
+}
+
+bool DragStep(StepRun& run, const Words& a) {
+    Node* from = run.FindNode(a[0]);
+    Node* to = from ? run.FindNode(a[1]) : nullptr;
+    if (!to) return false;
+    run.runner.Drag(*from, *to);
+    return true;
+}
+
+bool DumpStep(StepRun& run, const Words& a) {
+    Node* root = a.empty() ? &run.engine.ScreenRoot() : run.FindNode(a[0]);
+    if (!root) return false;
+    for (auto& j : ScriptRunner::Dump(*root)) run.out << ReportText(j) << "\n";
+    return true;
+}
+
+bool StateStep(StepRun& run, const Words&) {
+    run.out << ReportText(run.engine.automation().State()) << "\n";
+    return true;
+}
+
+bool ScreenStep(StepRun& run, const Words&) {
+    run.out << run.engine.CurrentScreen() << "\n";
+    return true;
+}
+
+bool ExpectScreen(StepRun& run, const Words& a) {
+    if (run.engine.CurrentScreen() == a[0]) return true;
+    run.reason = "expected screen " + a[0] + ", but it is " + run.engine.CurrentScreen();
+    return false;
+}
+
+bool ExpectText(StepRun& run, const Words& a) {
+    Node* n = run.FindNode(a[0]);
+    if (!n) return false;
+    auto* t = n->GetComponent<Text>();
+    if (t && t->text == a[1]) return true;
+    run.reason = "expected " + a[0] + " to show \"" + a[1] + "\", but it shows \"" + (t ? t->text : "(no text)") + "\"";
+    return false;
+}
+
+// The value of `state` at a dotted path ("Field.position.y", list items by number); nullptr
+// when it has none, with `walked` the path up to the first part that is not there.
+const nlohmann::ordered_json* StateAt(const nlohmann::ordered_json& state, const std::string& path, std::string& walked) {
+    const nlohmann::ordered_json* at = &state;
+    for (std::size_t start = 0; at && start <= path.size();) {
+        const std::size_t dot = std::min(path.find('.', start), path.size());
+        const std::string key = path.substr(start, dot - start);
+        walked += (walked.empty() ? "" : ".") + key;
+        if (at->is_object() && at->contains(key))
+            at = &(*at)[key];
+        else if (double index = 0; at->is_array() && ParseNumber(key, index) && index >= 0 && index < static_cast<double>(at->size()))
+            at = &(*at)[static_cast<std::size_t>(index)];
+        else
+            at = nullptr;
+        start = dot + 1;
+    }
+    return at;
+}
+
+// Compared with the value's JSON text, texts without their quotes.
+bool ExpectState(StepRun& run, const Words& a) {
+    const auto state = run.engine.automation().State();
+    std::string walked;
+    const nlohmann::ordered_json* at = StateAt(state, a[0], walked);
+    if (!at) {
+        run.reason = "state has no " + walked;
+        return false;
+    }
+    const std::string actual = at->is_string() ? at->get<std::string>() : ReportText(*at);
+    if (actual == a[1]) return true;
+    run.reason = "expected state " + a[0] + " to be " + a[1] + ", but it is " + actual;
+    return false;
+}
+
+bool CallStep(StepRun& run, const Words& a) {
+    auto& automation = run.engine.automation();
+    if (!automation.Call(a[0])) {
+        run.reason = "no such operation: " + a[0];
+        const auto matches = automation.CloseMatches(a[0]);
+        for (std::size_t i = 0; i < matches.size() && i < 8; ++i) run.reason += (i ? ", " : " (did you mean ") + matches[i];
+        if (!matches.empty()) run.reason += ")";
+        return false;
+    }
+    run.engine.Frame(kFrame);
+    return true;
+}
+
+bool ScreenshotStep(StepRun& run, const Words& a) {
+    run.engine.Frame(kFrame);  // draw the current state first
+    return run.engine.backend().Screenshot(a[0], run.reason);
+}
+
+// What words past a step's arguments are.
+enum class Rest {
+    Refused,  // a usage error
+    Joined,   // part of the last argument, with single spaces: texts need no quotes
+    Ignored,  // read past, as `state` and `screen` always have
+};
+
+struct ScriptStep {
+    const char* name;
+    const char* arguments;  // as a usage line writes them
+    std::size_t required;   // arguments that must be there
+    std::size_t optional;   // arguments that may follow them
+    Rest rest;
+    const char* does;
+    bool (*run)(StepRun&, const Words&);
+};
+
+// The script language: the README's table of steps is this table, and --help-script prints it.
+const ScriptStep kSteps[] = {
+    {"wait", "SECONDS", 1, 0, Rest::Refused, "advance SECONDS of game time (0 to 86400)", Wait},
+    {"frames", "COUNT", 1, 0, Rest::Refused, "advance COUNT frames of 1/60 s (a whole number up to a day's worth)", Frames},
+    {"tap", "NODE", 1, 0, Rest::Refused,
+     "tap a node; fails when a finger would not reach it: `NODE is covered by OTHER`, `is hidden`, "
+     "`is not interactable`, `has no handler there`",
+     TapStep},
+    {"tap-text", "TEXT", 1, 0, Rest::Joined, "tap where a text is drawn (the tap reaches the button there); fails as `tap` does",
+     TapText},
+    {"press", "NODE SECONDS", 2, 0, Rest::Refused, "hold a node for SECONDS", PressStep},
+    {"drag", "NODE NODE", 2, 0, Rest::Refused, "drag one node onto another", DragStep},
+    {"dump", "[NODE]", 0, 1, Rest::Refused,
+     "one JSON line per active node below NODE or the screen (path, name, text, sprite, interactable, colour, position)",
+     DumpStep},
+    {"state", "", 0, 0, Rest::Ignored, "print the run state and the profile as JSON", StateStep},
+    {"screen", "", 0, 0, Rest::Ignored, "print the name of the screen", ScreenStep},
+    {"expect-screen", "NAME", 1, 0, Rest::Refused, "check the screen's name", ExpectScreen},
+    {"expect-text", "NODE TEXT", 2, 0, Rest::Joined, "check the text a node shows", ExpectText},
+    {"expect-state", "PATH VALUE", 2, 0, Rest::Joined,
+     "check one value of `state` by a dotted path (`Field.position.y 3`, list items by number, texts without quotes)",
+     ExpectState},
+    {"call", "SERVICE.OPERATION", 1, 0, Rest::Refused,
+     "run a public operation of a long-lived service, e.g. `call PlayerData.NewGameData`; an unknown name fails "
+     "and names the close matches",
+     CallStep},
+    {"screenshot", "FILE", 1, 0, Rest::Refused, "write a PNG of the canvas (window backend only)", ScreenshotStep},
+};
+
+std::string Usage(const ScriptStep& step) {
+    return *step.arguments ? std::string(step.name) + " " + step.arguments : std::string(step.name);
+}
+
+}  // namespace
+
+std::string ScriptRunner::StepTable() {
+    std::string table = "| step | does |\n|---|---|\n";
+    for (const ScriptStep& step : kSteps) table += "| `" + Usage(step) + "` | " + step.does + " |\n";
+    return table;
+}
+
+bool ScriptRunner::Step(const std::vector<std::string>& words, std::string& reason) {
+    const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps), [&](const auto& s) { return words[0] == s.name; });
+    if (step == std::end(kSteps)) {
+        reason = "unknown step: " + words[0];
+        return false;
+    }
+    Words arguments(words.begin() + 1, words.end());
+    const bool tooMany = arguments.size() > step->required + step->optional;
+    if (arguments.size() < step->required || (tooMany && step->rest == Rest::Refused)) {
+        reason = "usage: " + Usage(*step);
+        return false;
+    }
+    if (tooMany && step->rest == Rest::Joined) {
+        const std::size_t last = step->required - 1;
+        for (std::size_t i = last + 1; i < arguments.size(); ++i) arguments[last] += " " + arguments[i];
+        arguments.resize(last + 1);
+    }
+    StepRun run{*this, engine, out, reason};
+    return step->run(run, arguments);
 }
 
 }  // namespace platform

@@ -14,11 +14,8 @@ namespace platform {
 class Engine;
 class Node;
 
-// Plays a script of steps against the running game, one step a line ('#' starts a comment):
-//   wait S | frames N | tap NODE | tap-text TEXT | press NODE S | drag NODE NODE
-//   dump [NODE] | state | screen | expect-screen NAME | expect-text NODE TEXT
-//   call SERVICE.OPERATION | screenshot FILE
-// NODE is a path of names from the screen's root ("a/b/c"), a bare name (the first active
+// Plays a script of steps against the running game, one step a line ('#' starts a comment);
+// the steps are the table of StepTable(). NODE is a path of names from the screen's root ("a/b/c"), a bare name (the first active
 // node of that name), or a path that starts at such a node ("repositoryArea/tile3"). Arguments with spaces go in double quotes. The first failing step ends
 // the run with "<file>:<line>: <reason>".
 class ScriptRunner {
@@ -28,6 +25,9 @@ public:
     // True when every step passed; otherwise `error` names the line and the reason.
     bool RunFile(const std::string& path, std::string& error);
     bool Run(const std::string& scriptText, const std::string& scriptName, std::string& error);
+
+    // Every step with its arguments and what it does, as a Markdown table (--help-script).
+    static std::string StepTable();
 
     // One JSON object per active node below `root`, in tree order.
     static std::vector<nlohmann::ordered_json> Dump(Node& root);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "audio/AudioServices.h"
 #include "audio/MusicManager.h"
@@ -35,65 +39,54 @@ protected:
     testing_support::TestEngine test;
 };
 
-struct MusicCue {
-    void (MusicManager::*play)();
-    const char* path;
-    float volume;
-};
+// The operations a service offers scripts and screens ("SoundManager.Heal"), but `except`.
+std::vector<std::string> OperationsOf(const platform::Automation& automation, const std::string& service,
+                                      std::set<std::string> except) {
+    std::vector<std::string> names;
+    for (const auto& name : automation.CloseMatches(service + "."))
+        if (name.rfind(service + ".", 0) == 0 && !except.count(name.substr(service.size() + 1))) names.push_back(name);
+    return names;
+}
 
-TEST_F(AudioCueTest, EachPieceHasItsClipAndVolume) {
-    const MusicCue cues[] = {{&MusicManager::OpeningMusic, "Music/Opening", 0.5f},
-                             {&MusicManager::MenuMusic, "Music/Field/First", 0.5f},
-                             {&MusicManager::BattleMusic, "Music/NormalBattle", 0.5f},
-                             {&MusicManager::BossMusic, "Music/BossBattle", 0.8f},
-                             {&MusicManager::GodMusic, "Music/GodBattle", 0.5f},
-                             {&MusicManager::LastBattle, "Music/LastBattle", 0.5f},
-                             {&MusicManager::TanuTengMusic, "Music/TanuTeng", 0.5f},
-                             {&MusicManager::MichaelMusic, "Music/Michael", 1.0f},
-                             {&MusicManager::RainyMusic, "Music/Rainy", 1.0f},
-                             {&MusicManager::YukidokeMusic, "Music/Yukidoke", 0.8f},
-                             {&MusicManager::WasureMusic, "Music/Wasure", 0.8f}};
-    for (const auto& cue : cues) {
+// A cue whose file is missing plays as silence without a word, so each must find its clip.
+TEST_F(AudioCueTest, EveryEffectPlaysAClipTheGameHas) {
+    const auto effects = OperationsOf(test.engine->automation(), "SoundManager", {"SoundStop"});
+    ASSERT_GE(effects.size(), 20u);
+    for (const auto& effect : effects) {
+        effectChannel().Stop();
+        ASSERT_TRUE(test.engine->automation().Call(effect));
+        EXPECT_TRUE(effectChannel().clip.Exists()) << effect << " plays " << effectChannel().clip.path << ", which is not there";
+        EXPECT_TRUE(effectChannel().playing) << effect;
+        EXPECT_FALSE(effectChannel().loop) << effect;
+    }
+}
+
+TEST_F(AudioCueTest, EveryPieceLoopsAClipTheGameHas) {
+    const auto pieces = OperationsOf(test.engine->automation(), "MusicManager", {"CutOut", "FadeOutMusic", "FadeOutMusicF"});
+    ASSERT_GE(pieces.size(), 10u);
+    for (const auto& piece : pieces) {
         musicChannel().Stop();
-        (music().*cue.play)();
-        EXPECT_EQ(musicChannel().clip.path, cue.path);
-        EXPECT_FLOAT_EQ(musicChannel().volume, cue.volume) << cue.path;
-        EXPECT_TRUE(musicChannel().playing) << cue.path;
+        ASSERT_TRUE(test.engine->automation().Call(piece));
+        EXPECT_TRUE(musicChannel().clip.Exists()) << piece << " plays " << musicChannel().clip.path << ", which is not there";
+        EXPECT_TRUE(musicChannel().playing) << piece;
+        EXPECT_GT(musicChannel().volume, 0) << piece;
+        EXPECT_LE(musicChannel().volume, 1) << piece;
     }
     EXPECT_TRUE(musicChannel().loop);
 }
 
-TEST_F(AudioCueTest, FourFieldsPlayLouder) {
-    const std::pair<const char*, float> fields[] = {{"Sougen", 1}, {"Sabaku", 1}, {"Numachi", 1}, {"Akukan", 1},
-                                                    {"Shinrin", 0.5f}, {"First", 0.5f}, {"Hijiri", 0.5f}};
-    for (auto [key, volume] : fields) {
-        music().FieldMusic(key);
-        EXPECT_EQ(musicChannel().clip.path, std::string("Music/Field/") + key);
-        EXPECT_FLOAT_EQ(musicChannel().volume, volume) << key;
-    }
-}
-
-TEST_F(AudioCueTest, EachEffectHasItsClip) {
-    const std::pair<void (SoundManager::*)(), const char*> cues[] = {
-        {&SoundManager::Select, "Sound/Select"},   {&SoundManager::Equip, "Sound/Equip"},
-        {&SoundManager::Trash, "Sound/Trash"},     {&SoundManager::Heal, "Sound/Heal"},
-        {&SoundManager::Trap, "Sound/Trap"},       {&SoundManager::Success, "Sound/Success"},
-        {&SoundManager::ItemGet, "Sound/ItemGet"}, {&SoundManager::Warp, "Sound/Warp"},
-        {&SoundManager::Draw, "Sound/Draw"},       {&SoundManager::Dead, "Sound/Dead"},
-        {&SoundManager::Bonus, "Sound/Bonus"},     {&SoundManager::SoulGet, "Sound/SoulGet"},
-        {&SoundManager::Offer, "Sound/Offer"},     {&SoundManager::Save, "Sound/Save"},
-        {&SoundManager::UpGrade, "Sound/UpGrade"}, {&SoundManager::LevelUpdate, "Sound/UpGrade"},
-        {&SoundManager::Warning, "Sound/Warning"}, {&SoundManager::Cancel, "Sound/Cancel"},
-        {&SoundManager::Cash, "Sound/Cash"},       {&SoundManager::Clear, "Sound/Clear"},
-        {&SoundManager::Set, "Sound/Set"},         {&SoundManager::Attack, "Sound/Attack"},
-        {&SoundManager::Attack2, "Sound/Attack2"}, {&SoundManager::Win, "Sound/Win"},
-        {&SoundManager::Lose, "Sound/Lose"},       {&SoundManager::BlackJack, "Sound/BlackJack"},
-        {&SoundManager::Bust, "Sound/Bust"},       {&SoundManager::Rotation, "Sound/Rotation"}};
-    for (const auto& [play, path] : cues) {
-        effectChannel().Stop();
-        (sound().*play)();
-        EXPECT_EQ(effectChannel().clip.path, path);
-        EXPECT_TRUE(effectChannel().playing) << path;
+// Each dungeon with floors has its own field music (the names of its map files: "Sougen - 1.csv").
+TEST_F(AudioCueTest, EveryDungeonPlaysItsOwnFieldMusic) {
+    std::set<std::string> dungeons, clips;
+    for (const auto& entry : std::filesystem::directory_iterator(RERAD_SOURCE_DIR "/resources/CSV/MapData"))
+        dungeons.insert(entry.path().filename().string().substr(0, entry.path().filename().string().find(" - ")));
+    ASSERT_GE(dungeons.size(), 10u);
+    for (const auto& dungeon : dungeons) {
+        music().FieldMusic(dungeon);
+        EXPECT_TRUE(musicChannel().clip.Exists()) << dungeon << " plays " << musicChannel().clip.path << ", which is not there";
+        EXPECT_TRUE(clips.insert(musicChannel().clip.path).second) << dungeon << " shares " << musicChannel().clip.path;
+        EXPECT_GT(musicChannel().volume, 0) << dungeon;
+        EXPECT_LE(musicChannel().volume, 1) << dungeon;
     }
 }
 

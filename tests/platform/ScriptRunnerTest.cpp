@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/Button.h"
+#include "platform/FileStore.h"
 #include "platform/Image.h"
 #include "platform/ScriptRunner.h"
 #include "platform/Text.h"
@@ -79,6 +80,16 @@ TEST(ScriptRunner, AFailingStepNamesItsLine) {
         {"call Nobody.Nothing\n", "s:1: no such operation: Nobody.Nothing"},
         {"expect-screen Title\n", "s:1: expected screen Title, but it is Counter"},
         {"screenshot out.png\n", "s:1: screenshots need the window"},
+        // Too few or too many words name the step's usage; a text's last words are one text.
+        {"wait\n", "s:1: usage: wait SECONDS"},
+        {"wait 1 2\n", "s:1: usage: wait SECONDS"},
+        {"press CountUp\n", "s:1: usage: press NODE SECONDS"},
+        {"dump CountUp countText\n", "s:1: usage: dump [NODE]"},
+        {"tap-text\n", "s:1: usage: tap-text TEXT"},
+        {"expect-text countText\n", "s:1: usage: expect-text NODE TEXT"},
+        {"expect-text countText zero  one\n", R"(s:1: expected countText to show "zero one", but it shows "0")"},
+        {"expect-state Counter.count 1 2\n", "s:1: expected state Counter.count to be 1 2, but it is 0"},
+        {"expect-state Counter.none 1\n", "s:1: state has no Counter.none"},
     };
     for (auto& c : cases) {
         testing_support::TestEngine t;
@@ -88,6 +99,19 @@ TEST(ScriptRunner, AFailingStepNamesItsLine) {
         EXPECT_FALSE(ScriptRunner(*t.engine, out).Run(c.script, "s", error)) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+// The README's table of steps is the one --help-script prints, so it cannot fall behind the steps.
+TEST(ScriptRunner, TheReadmeListsTheStepsOfTheTable) {
+    const auto readme = ReadWholeFile(RERAD_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme);
+    const std::string header = "| step | does |\n";
+    const auto start = readme->find(header);
+    ASSERT_NE(start, std::string::npos) << "README.md has no table headed " << header;
+    std::string table;
+    std::istringstream lines(readme->substr(start));
+    for (std::string line; std::getline(lines, line) && line.rfind("|", 0) == 0;) table += line + "\n";
+    EXPECT_EQ(table, ScriptRunner::StepTable()) << "README.md's table of script steps is not the one `rerad --help-script` prints";
 }
 
 TEST(ScriptRunner, AFolderIsNotAScript) {

@@ -103,8 +103,10 @@ TEST(SaveFileTest, TheBackupHoldsThePreviousSave) {
     ASSERT_TRUE(file.Write(StoreWith("playData0", 1)).ok);
     EXPECT_FALSE(std::filesystem::exists(file.BackupFile())) << "nothing good existed before the first save";
     ASSERT_TRUE(file.Write(StoreWith("playData0", 2)).ok);
+    const auto backupText = platform::ReadWholeFile(file.BackupFile());
+    ASSERT_TRUE(backupText) << "the second save left no backup at " << file.BackupFile();
     std::string error;
-    auto backup = SaveStore::Parse(*platform::ReadWholeFile(file.BackupFile()), error);
+    auto backup = SaveStore::Parse(*backupText, error);
     ASSERT_TRUE(backup) << error;
     EXPECT_TRUE(*backup == StoreWith("playData0", 1));
 }
