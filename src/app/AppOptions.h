@@ -14,6 +14,11 @@ struct AppOptions {
     std::filesystem::path dataDir;       // empty: the platform's persistent data directory
     std::filesystem::path resourcesDir;  // empty: found next to the program
     bool help = false;
+    std::filesystem::path replay;  // play this replay back and compare its state hashes
+    // Moving one save slot (1 to 5, as the save list shows them) to or from a save code file.
+    std::optional<int> exportSlot;
+    std::optional<int> importSlot;
+    std::filesystem::path saveCodeFile;
 };
 
 // Parses the command line; false with a message for the player on bad arguments.

@@ -168,7 +168,7 @@ bool GameData::DataSave(int index, int level, int exp, int hpBonus, int deckBonu
     data.fieldItemGetFlag = fieldItemGetFlag;
     data.optionCount = optionCount;
     data.clearFlag = monsterCount.size() > kClearMonster && monsterCount[kClearMonster] != -1 ? 1 : 0;
-    data.saveDate = SaveClock::Format((clock ? *clock : SaveClock::System()).LocalNow());
+    data.saveDate = engine().Outside("clock", [this] { return SaveClock::Format((clock ? *clock : SaveClock::System()).LocalNow()); });
 
     SaveStore before = store;
     store.Put(PlayDataKey(index), ToJson(data));

@@ -99,6 +99,8 @@ public:
     static std::string PlayDataKey(int index) { return "playData" + std::to_string(index); }
     static std::string DeckListKey(int index) { return "deckList" + std::to_string(index); }
     static std::string RepositoryListKey(int index) { return "repositoryList" + std::to_string(index); }
+    // Every slot record and card list of the store decodes strictly; false with the reason.
+    static bool ValidateRecords(const SaveStore& store, std::string& error);
     // publisher + "." + product + ".savedata.json", from "Settings/build".
     std::string SaveFileName() const;
 
@@ -108,7 +110,6 @@ private:
     std::vector<BaseCardData> GetCards(const std::string& key, const std::vector<BaseCardData>& fallback) const;
     void PutCards(const std::string& key, const std::vector<BaseCardData>& cards);
     void RegisterAutomation();
-    static bool ValidateRecords(const SaveStore& store, std::string& error);
 
     std::unique_ptr<SaveFile> saveFile;
     SaveStore store;

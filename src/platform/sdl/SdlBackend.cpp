@@ -308,11 +308,7 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
 // Space and Enter read a scene on, as a tap on the dialogue box would.
 bool SdlBackend::KeyTap(SDL_Keycode key, Engine& engine) {
     if (key != SDLK_SPACE && key != SDLK_RETURN && key != SDLK_KP_ENTER) return false;
-    Node* box = engine.ScreenRoot().Find("dialogueBox");
-    auto* button = box ? box->GetComponent<Button>() : nullptr;
-    if (!button) return false;
-    button->Click();
-    return true;
+    return engine.input().ConfirmKey();
 }
 
 void SdlBackend::DrainEvents(Engine& engine) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowLoop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/sdl/SdlBackend.h"
@@ -39,6 +40,14 @@ bool WindowLoop::WaitForEvent() {
     return changed;
 }
 
+float WindowLoop::QuantizedFrame(double seconds) {
+    constexpr double kQuantum = 1.0 / 240;
+    const double wanted = seconds + carried;
+    const double quanta = std::max(1.0, std::round(wanted / kQuantum));
+    carried = std::clamp(wanted - quanta * kQuantum, -kLongestFrame, kLongestFrame);
+    return static_cast<float>(quanta * kQuantum);
+}
+
 void WindowLoop::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto frameTicks = static_cast<uint64_t>(kFrameSeconds * frequency);
@@ -59,7 +68,7 @@ void WindowLoop::Run() {
         // Nothing was waiting on the clock while the loop slept, so the sleep is not game time.
         dt = woke ? std::min(dt, kFrameSeconds) : std::min(dt, kLongestFrame);
         last = now;
-        engine.Frame(static_cast<float>(dt));
+        engine.Frame(QuantizedFrame(dt));
         ++frames;
         quietFrames = engine.IsSettled() ? quietFrames + 1 : 0;
     }

@@ -31,8 +31,13 @@ private:
     bool WaitForEvent();
     bool Handle(const SDL_Event& event);
 
+    // The measured frame time in whole quanta (1/240 s), the remainder carried to the next
+    // frame: game time keeps to the wall clock, and a replay holds long runs of equal frames.
+    float QuantizedFrame(double seconds);
+
     Engine& engine;
     SdlBackend& backend;
+    double carried = 0;
     uint64_t frames = 0;
 };
 
