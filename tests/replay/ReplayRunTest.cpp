@@ -110,6 +110,32 @@ TEST_F(ReplayRunTest, AReplayMadeInTheWindowPlaysHeadlessToTheSameState) {
     ASSERT_EQ(Replay(replay), 0) << Read(out);
 }
 
+// A floor that breaks in mid-run stops the game; the replay of the run so far is kept and
+// named, and playing it on the same content stops at the same place.
+TEST_F(ReplayRunTest, ARunStoppedByBrokenContentLeavesItsReplay) {
+    const auto resources = dir.path() / "resources";
+    fs::copy(RERAD_SOURCE_DIR "/resources", resources, fs::copy_options::recursive);
+    const auto floor = resources / "CSV/MapData/Sougen - 2.csv";
+    std::string map = Read(floor);
+    map.replace(map.find("8,0,0"), 5, "8,0,x");
+    std::ofstream(floor, std::ios::binary | std::ios::trunc) << map;
+
+    const auto data = dir.path() / "died";
+    EXPECT_EQ(Game("--headless --seed 1 --data-dir " + Quoted(data) + " --resources " + Quoted(resources) +
+                   " --script " + Quoted(RERAD_SOURCE_DIR "/tests/scripts/field_expedition.script")),
+              2);
+    const std::string said = Read(out);
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(said, named, std::regex("the replay of this run is ([^\n]+)"))) << said;
+    const fs::path replay = named[1].str();
+    EXPECT_EQ(replay.parent_path(), data / "replays");
+    std::string error;
+    ASSERT_TRUE(platform::ParseReplay(Read(replay), error)) << error;
+
+    EXPECT_EQ(Game("--headless --resources " + Quoted(resources) + " --replay " + Quoted(replay)), 2);
+    EXPECT_NE(Read(out).find("Sougen - 2.csv:12:"), std::string::npos) << "the same stop: " << Read(out);
+}
+
 TEST_F(ReplayRunTest, AFileThatIsNoReplayIsRefused) {
     EXPECT_EQ(Replay(WithText("hello\n")), 2);
     EXPECT_NE(Read(out).find("not a replay"), std::string::npos) << Read(out);
