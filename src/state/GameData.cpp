@@ -186,6 +186,26 @@ bool GameData::DataSave(int index, int level, int exp, int hpBonus, int deckBonu
     return true;
 }
 
+std::optional<std::string> GameData::ExportSlot(int index, std::string& error) {
+    EnsureStore();
+    return savecode::Export(store, index, error);
+}
+
+bool GameData::ImportSlot(int index, const savecode::SlotCopy& copy) {
+    EnsureStore();
+    SaveStore candidate = store;
+    savecode::PutSlot(candidate, index, copy);
+    if (auto written = saveFile->Write(candidate); !written.ok) {
+        lastSaveError = written.error;
+        std::cerr << "save: slot " << index << " not read in: " << written.error << "\n";
+        return false;
+    }
+    store = std::move(candidate);
+    lastSaveError.clear();
+    UpdateSaveData();
+    return true;
+}
+
 void GameData::DataLoad(int index) {
     EnsureStore();
     const PlayData& slot = playData.at(static_cast<std::size_t>(index));

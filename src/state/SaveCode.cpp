@@ -124,7 +124,7 @@ std::optional<SlotCopy> Import(const std::string& raw, std::string& error) {
         copy.summary = PlayDataFromJson(copy.playData);
         if (copy.summary.IsEmpty()) throw RecordError("the slot was never saved");
     } catch (const std::exception& e) {
-        error = std::string(kDamaged) + "（" + e.what() + "）";
+        error = std::string(kDamaged) + "\n" + e.what();
         return std::nullopt;
     }
     return copy;

@@ -32,8 +32,8 @@ struct SlotCopy {
 // The code of slot `index` (0 to 4); nullopt with a reason for an empty slot.
 std::optional<std::string> Export(const SaveStore& store, int index, std::string& error);
 
-// The slot a code holds; nullopt with a reason the player can read for a damaged, foreign
-// or newer code. Nothing is changed.
+// The slot a code holds; nullopt with a reason for a damaged, foreign or newer code: its first
+// line is for the player, a second one (if any) names the fault. Nothing is changed.
 std::optional<SlotCopy> Import(const std::string& code, std::string& error);
 
 // Writes the copy into slot `index` of the store, replacing what it held.

@@ -214,6 +214,24 @@ void SdlBackend::Render(Node& screenRoot, Node& persistentRoot) {
     if (!firstFrameShown) FirstFrameShown();
 }
 
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    if (OutputSurface()) {
+        offscreenClipboard = text;
+        return true;
+    }
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::optional<std::string> SdlBackend::ClipboardText() {
+    if (OutputSurface()) return offscreenClipboard;
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {
     Node* screen = lastScreen.get();
     Node* persistent = lastPersistent.get();
