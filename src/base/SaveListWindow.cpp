@@ -4,7 +4,7 @@
 
 #include "base/BaseUi.h"
 #include "base/PlayDataSaveNode.h"
-#include "base/SaveTransfer.h"
+#include "title/SaveTransfer.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
 #include "title/UiParts.h"
@@ -20,7 +20,7 @@ using title::FrameOf;
 Node& BuildSaveList(Node& root) {
     auto& window = ui::AddPanelWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = FrameOf(window);
-    auto& heading = AddText(frame, "heading", SaveTransfer::kHeading, {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
+    auto& heading = AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
 
     auto& failure = ui::AddPanelWindow(root, "saveErrorWindow", {600, 420});
     auto& failureFrame = FrameOf(failure);
@@ -29,21 +29,7 @@ Node& BuildSaveList(Node& root) {
     AddButton(failureFrame, "CloseSaveError", "閉じる", {0, -140}, {300, 80}, [&failure] { failure.SetActive(false); });
 
     // Writing a slot out and reading one in: the next entry tapped is the slot.
-    auto& transfer = window.AddComponent<SaveTransfer>();
-    transfer.heading = &heading;
-    auto& question = ui::AddPanelWindow(root, "saveTransferWindow", {600, 460});
-    auto& questionFrame = FrameOf(question);
-    transfer.window = &question;
-    transfer.message = &AddText(questionFrame, "saveTransferText", "", {0, 70}, {560, 260}, 30,
-                                platform::TextAlign::Center, Color::White());
-    transfer.yes = &AddButton(questionFrame, "ConfirmSaveTransfer", "はい", {-130, -150}, {220, 80},
-                              [&transfer] { transfer.Confirm(); }).node();
-    transfer.no = &AddButton(questionFrame, "CancelSaveTransfer", "いいえ", {130, -150}, {220, 80}, [&transfer, &question] {
-                      question.SetActive(false);
-                      transfer.Reset();
-                  }).node();
-    transfer.close = &AddButton(questionFrame, "CloseSaveTransfer", "閉じる", {0, -150}, {300, 80},
-                                [&question] { question.SetActive(false); }).node();
+    auto& transfer = title::AddSaveTransfer(root, window, frame, heading);
 
     for (int i = 0; i < 5; ++i) {
         auto view = state::SlotEntryView::Build(frame, "PlayDataSaveNode" + std::to_string(i), {0, 360 - 175.0f * i});
@@ -52,19 +38,17 @@ Node& BuildSaveList(Node& root) {
         entry.view = view;
         entry.failureWindow = &failure;
         entry.failureText = &failureText;
-        transfer.entries.push_back(&entry);
+        transfer.entries.push_back(view);
         view.button->AddListener([&entry, &transfer] {
             if (!transfer.TakeEntry(entry.dataIndex)) entry.SavePlayData();
         });
     }
-    AddButton(frame, "ExportSave", "書き出す", {-215, -490}, {200, 80}, [&transfer] { transfer.BeginExport(); }, 32);
-    AddButton(frame, "ImportSave", "読み込む", {0, -490}, {200, 80}, [&transfer] { transfer.BeginImport(); }, 32);
     AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
         transfer.Reset();
         window.SetActive(false);
     });
     failure.SetAsLastSibling();
-    question.SetAsLastSibling();
+    transfer.window->SetAsLastSibling();
     return window;
 }
 

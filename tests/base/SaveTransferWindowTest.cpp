@@ -78,5 +78,23 @@ TEST_F(SaveTransferWindowTest, SayingNoOrADamagedCodeChangesNothing) {
     EXPECT_NE(before, saved);
 }
 
+// The title's load list reads a code into an empty slot (whose entry is otherwise not
+// tappable), which can then be loaded.
+TEST_F(SaveTransferWindowTest, TheTitlesLoadListReadsACodeIntoAnEmptySlot) {
+    std::string error;
+    test.backend().clipboard = gameData().ExportSlot(1, error);
+    ASSERT_TRUE(test.backend().clipboard) << error;
+    Load("Title");
+    Tap("SaveDataPanelOn");
+    const std::string entry = "saveDataPanel/frame/PlayDataNode3";
+    EXPECT_FALSE(Interactable(entry));
+    Tap("ImportSave");
+    Tap(entry);
+    Tap("ConfirmSaveTransfer");
+    EXPECT_TRUE(Interactable(entry));
+    EXPECT_FALSE(Interactable("saveDataPanel/frame/PlayDataNode0")) << "the other empty slots are as they were";
+    EXPECT_EQ(TextOf(entry + "/levelText"), "12");
+}
+
 }  // namespace
 }  // namespace base

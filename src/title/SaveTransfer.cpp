@@ -1,15 +1,16 @@
-#include "base/SaveTransfer.h"
+#include "title/SaveTransfer.h"
 
 #include <iostream>
 
-#include "base/PlayDataSaveNode.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/GameData.h"
+#include "title/UiParts.h"
 
-namespace base {
+namespace title {
 
 namespace {
 
@@ -36,10 +37,13 @@ void SaveTransfer::Ask(const std::string& text) {
 }
 
 void SaveTransfer::Reset() {
+    for (std::size_t i = 0; i < interactableBefore.size() && i < entries.size(); ++i)
+        entries[i].button->interactable = interactableBefore[i];
+    interactableBefore.clear();
     mode = Mode::Save;
     pending.reset();
     target = -1;
-    heading->text = kHeading;
+    heading->text = idleHeading;
 }
 
 void SaveTransfer::BeginExport() {
@@ -63,6 +67,10 @@ void SaveTransfer::BeginImport() {
     }
     mode = Mode::Import;
     heading->text = kImportHeading;
+    for (auto& entry : entries) {
+        interactableBefore.push_back(entry.button->interactable);
+        entry.button->interactable = true;
+    }
 }
 
 bool SaveTransfer::TakeEntry(int index) {
@@ -107,8 +115,32 @@ void SaveTransfer::Confirm() {
     auto* data = state::GameData::instanceGD;
     const bool read = data->ImportSlot(index, *pending);
     Reset();
-    for (auto* entry : entries) entry->LoadData();
+    if (read) entries.at(static_cast<std::size_t>(index)).button->interactable = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].Show(data->playData.at(i), static_cast<int>(i));
     Tell(read ? SlotName(index) + "に読み込みました。" : data->SaveFailureText());
 }
 
-}  // namespace base
+SaveTransfer& AddSaveTransfer(platform::Node& root, platform::Node& list, platform::Node& frame, platform::Text& heading) {
+    using platform::Color;
+    auto& transfer = list.AddComponent<SaveTransfer>();
+    transfer.heading = &heading;
+    transfer.idleHeading = heading.text;
+    auto& question = AddWindow(root, "saveTransferWindow", {600, 460});
+    auto& questionFrame = FrameOf(question);
+    transfer.window = &question;
+    transfer.message = &AddText(questionFrame, "saveTransferText", "", {0, 70}, {560, 260}, 30,
+                                platform::TextAlign::Center, Color::White());
+    transfer.yes = &AddButton(questionFrame, "ConfirmSaveTransfer", "はい", {-130, -150}, {220, 80},
+                              [&transfer] { transfer.Confirm(); }).node();
+    transfer.no = &AddButton(questionFrame, "CancelSaveTransfer", "いいえ", {130, -150}, {220, 80}, [&transfer, &question] {
+                      question.SetActive(false);
+                      transfer.Reset();
+                  }).node();
+    transfer.close = &AddButton(questionFrame, "CloseSaveTransfer", "閉じる", {0, -150}, {300, 80},
+                                [&question] { question.SetActive(false); }).node();
+    AddButton(frame, "ExportSave", "書き出す", {-215, -490}, {200, 80}, [&transfer] { transfer.BeginExport(); }, 32);
+    AddButton(frame, "ImportSave", "読み込む", {0, -490}, {200, 80}, [&transfer] { transfer.BeginImport(); }, 32);
+    return transfer;
+}
+
+}  // namespace title
