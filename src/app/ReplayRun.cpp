@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -86,9 +87,14 @@ void KeepNewest(const fs::path& folder, int keep) {
 RunRecording* activeRecording = nullptr;
 char deathPath[4096];
 
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+// The handlers there were before ours (a sanitizer's, or the default), which then take over.
+struct sigaction previousHandlers[std::size(kFatalSignals)];
+
 void OnFatalSignal(int signal) {
     RunRecording::SaveOnDeath(strsignal(signal));
-    std::signal(signal, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+        if (kFatalSignals[i] == signal) sigaction(signal, &previousHandlers[i], nullptr);
     std::raise(signal);
 }
 
@@ -124,7 +130,14 @@ RunRecording::RunRecording(const platform::EngineConfig& config) : dataDir(confi
     activeRecording = this;
     const auto path = (dataDir / "replays" / (Stamp() + "-died" + kReplayExtension)).string();
     std::snprintf(deathPath, sizeof deathPath, "%s", path.c_str());
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, OnFatalSignal);
+    static bool handlersInstalled = false;
+    if (!std::exchange(handlersInstalled, true)) {
+        struct sigaction ours {};
+        ours.sa_handler = OnFatalSignal;
+        sigemptyset(&ours.sa_mask);
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+            sigaction(kFatalSignals[i], &ours, &previousHandlers[i]);
+    }
     std::set_terminate([] {
         RunRecording::SaveOnDeath("an uncaught exception");
         std::abort();
@@ -252,9 +265,10 @@ int PlayReplay(const AppOptions& options, const platform::Replay& replay,
                     static_cast<unsigned long long>(outcome.frame), outcome.time, outcome.reason.c_str());
         return 1;
     }
-    if (replay.cut)
-        std::printf("replay: the recording was cut at its size cap; the run is the same to frame %llu, where it ends\n",
-                    static_cast<unsigned long long>(outcome.frame));
+    if (replay.cut || !replay.finalHash)
+        std::printf("replay: the same run up to frame %llu, where the recording stops (%s)\n",
+                    static_cast<unsigned long long>(outcome.frame),
+                    replay.cut ? "it reached its size cap" : "the run died there");
     else
         std::printf("replay: the same run to its end at frame %llu (%.3f s of game time)\n",
                     static_cast<unsigned long long>(outcome.frame), outcome.time);
