@@ -275,7 +275,7 @@ int PlayReplay(const AppOptions& options, const platform::Replay& replay,
     return 0;
 }
 
-int RunReplay(const AppOptions& options) {
+int RunReplay(const AppOptions& options, WindowReplayer inWindow) {
     std::string error;
     auto replay = LoadReplay(options.replay, error);
     if (!replay) {
@@ -294,7 +294,7 @@ int RunReplay(const AppOptions& options) {
         return 2;
     }
     if (options.headless) return PlayReplay(options, *replay, std::make_unique<platform::HeadlessBackend>(), {});
-    return PlayReplayInWindow(options, *replay);
+    return inWindow(options, *replay);
 }
 
 }  // namespace app

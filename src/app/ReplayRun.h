@@ -44,10 +44,13 @@ private:
     platform::Engine* engine = nullptr;
 };
 
+// Plays a loaded replay in the window (PlayReplayInWindow, where there is one).
+using WindowReplayer = int (*)(const AppOptions& options, const platform::Replay& replay);
+
 // --replay FILE: plays the run again, headless or in the window; 0 when every checkpoint and
 // the end match, 1 when the runs part (the frame is named), 2 for a file that is not a
 // replay of this build and content.
-int RunReplay(const AppOptions& options);
+int RunReplay(const AppOptions& options, WindowReplayer inWindow);
 
 // Plays a loaded replay of this build on the backend; `onFrame` (the window's drawing and
 // pacing) makes every frame run. The exit code as above.

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (options.exportSlot) return app::RunExportSave(options, std::cout, std::cerr);
-        if (!options.replay.empty()) return app::RunReplay(options);
+        if (!options.replay.empty()) return app::RunReplay(options, app::PlayReplayInWindow);
         if (options.importSlot) return app::RunImportSave(options, std::cin, std::cout, std::cerr);
         return options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
     } catch (const platform::ContentError& e) {

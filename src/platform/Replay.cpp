@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/Engine.h"
 
@@ -18,10 +20,24 @@ constexpr std::size_t kMaxReadBytes = ReplayRecorder::kMaxBytes + 4096;
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+// The shortest text that reads back as the same float (every toolchain's library has printf;
+// not every one has the floating-point to_chars).
 std::string FloatText(float value) {
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end);
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
+}
+
+bool FloatOf(std::string_view text, float& into) {
+    if (text.empty() || text.size() > 40 || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    into = std::strtof(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
 }
 
 std::string HashText(uint64_t hash) {
@@ -44,14 +60,13 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 template <class T>
 bool Number(std::string_view text, T& into, int base = 10) {
-    if (text.empty()) return false;
-    auto [end, ec] = [&] {
-        if constexpr (std::is_floating_point_v<T>)
-            return std::from_chars(text.data(), text.data() + text.size(), into);
-        else
-            return std::from_chars(text.data(), text.data() + text.size(), into, base);
-    }();
-    return ec == std::errc{} && end == text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        return FloatOf(text, into);
+    } else {
+        if (text.empty()) return false;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), into, base);
+        return ec == std::errc{} && end == text.data() + text.size();
+    }
 }
 
 bool Coordinate(std::string_view text, float& into) {
