@@ -31,6 +31,7 @@ target_link_options(rerad PRIVATE
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/resources@/resources"
     "SHELL:--preload-file ${RERAD_WEB_FONT_DIR}@/fonts")
 set_property(TARGET rerad APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
+target_link_options(rerad PRIVATE "SHELL:--pre-js ${web_dir}/transfer.js")  # saves moved and faults reported (transfer.js)
 configure_file(${web_dir}/index.html ${RERAD_WEB_OUTPUT}/index.html COPYONLY)
 file(GLOB font_licences ${RERAD_WEB_FONT_DIR}/*LICENSE*)
 file(COPY ${font_licences} DESTINATION ${RERAD_WEB_OUTPUT})

@@ -31,6 +31,8 @@ public:
     // on stderr when it could not.
     std::filesystem::path Save(const std::filesystem::path& file = {});
     std::size_t Bytes() const { return recorder->Bytes(); }
+    // The replay of the run so far, ended with the state now (the page's 「不具合を報告」).
+    std::string TextNow() const { return engine ? recorder->Finish(*engine) : recorder->TextSoFar(); }
 
     // Writes the replay of the run so far beside the save and names it on stderr: for a
     // signal, an uncaught exception or broken content in mid-run. Safe to call once at most.

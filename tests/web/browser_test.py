@@ -23,6 +23,8 @@ import sys
 import tempfile
 import time
 
+import save_round_trip  # beside this file
+
 SKIP = 77
 PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 CANVAS_W, CANVAS_H = 720, 1280
@@ -375,6 +377,10 @@ def main():
         print("a save made in the page is there after a reload")
         check_closed_tab_keeps_a_whole_save(tools, url)
         print("a tab closed while saving leaves a whole save")
+        page = Page(tools)
+        save_round_trip.check_save_code_round_trip(page, url, source, Failure)
+        page.close()
+        print("a save code from the desktop reads in and writes out again the same; the page's replay is whole")
         count = check_scripts(tools, url, source)
         print(f"{count} end-to-end scripts play in the page; a failing step fails there too")
         page = Page(tools)
