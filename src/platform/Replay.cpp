@@ -215,6 +215,10 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
             item.kind = key == "d" ? Kind::Down : key == "m" ? Kind::Move : Kind::Up;
             if (!Coordinate(w[1], item.point.x) || !Coordinate(w[2], item.point.y)) return fail("a point of two finite numbers");
             replay.items.push_back(item);
+        } else if (key == "r" && args(2)) {
+            int width = 0, height = 0;
+            if (!Number(w[1], width) || !Number(w[2], height) || width < 0 || height < 0)
+                return fail("a window size of two whole numbers");
         } else if (key == "k" && args(0)) {
             item.kind = Kind::Key;
             replay.items.push_back(item);
@@ -305,6 +309,11 @@ void ReplayRecorder::Key() {
     FlushRun();
     Append("k");
     inputBeforeFrame = true;
+}
+
+void ReplayRecorder::Resized(int width, int height) {
+    FlushRun();
+    Append("r " + std::to_string(width) + " " + std::to_string(height));
 }
 
 void ReplayRecorder::Called(const std::string& name) {

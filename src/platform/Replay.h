@@ -26,6 +26,7 @@ class Engine;
 //   t N [DT]      N frames of DT seconds (without DT: as long as the frames before)
 //   d X Y | m X Y | u X Y   finger down, moved, up at a canvas point, before the next frame
 //   k             the confirm key (reads a scene on)
+//   r W H         the window took this size (a note: finger points are in canvas points)
 //   c NAME        an operation called
 //   v KIND BASE64 a value read from outside, in the order the run asked for them
 //   h HEX         the state hash here
@@ -79,6 +80,7 @@ public:
     virtual void FrameClosed(Engine&) {}
     virtual void Pointer(char, Vec2) {}
     virtual void Key() {}
+    virtual void Resized(int, int) {}
     virtual void Called(const std::string&) {}
     // A value from outside the program: the recorder reads and keeps it, the player gives
     // back the recorded one.
@@ -101,6 +103,7 @@ public:
     void FrameClosed(Engine& engine) override;
     void Pointer(char kind, Vec2 point) override;
     void Key() override;
+    void Resized(int width, int height) override;
     void Called(const std::string& name) override;
     std::string Outside(const std::string& kind, const std::function<std::string()>& read) override;
 

@@ -11,7 +11,7 @@ const std::string kHeader = "rerad-replay 1\nbuild b\ncontent c\nseed 7\n";
 
 TEST(ReplayFile, AWellFormedReplayReadsItemForItem) {
     const std::string text = kHeader + "online 0\nfile " + Base64("backend/a.json") + " " + Base64("{\"x\":1}\n") +
-                             "\nt 3 0.016666668\nd 1.5 -2\nm 3 4\nu 3 4\nk\nc Network.GoOffline\nv clock " +
+                             "\nt 3 0.016666668\nr 390 844\nd 1.5 -2\nm 3 4\nu 3 4\nk\nc Network.GoOffline\nv clock " +
                              Base64("2026/12/25 10:00") + "\nh 00000000000000ff\nend 0123456789abcdef\n";
     std::string error;
     auto replay = ParseReplay(text, error);
@@ -51,6 +51,7 @@ TEST(ReplayFile, AnythingElseIsRefusedWithItsLine) {
         {"an endless frame", kHeader + "t 1 1e30\n", "frame time"},
         {"a point at infinity", kHeader + "d inf 0\n", "point"},
         {"a point with a word", kHeader + "d 1 2 3\n", "not a replay line"},
+        {"a window of no size", kHeader + "r -1 5\n", "window size"},
         {"a short hash", kHeader + "h abc\n", "16 hex"},
         {"a hash not hex", kHeader + "h 000000000000000g\n", "16 hex"},
         {"a value not base64", kHeader + "v clock ***\n", "base64"},

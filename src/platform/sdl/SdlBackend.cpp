@@ -292,7 +292,11 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
     using Action = PointerFilter::Action;
     switch (event.type) {
         case SDL_QUIT: engine.Quit(); return true;
-        case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_MOVED;
+        case SDL_WINDOWEVENT:
+            // A replay notes the new size; the input it keeps is in canvas points already.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && engine.replayTap())
+                engine.replayTap()->Resized(event.window.data1, event.window.data2);
+            return event.window.event != SDL_WINDOWEVENT_MOVED;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
             // Every texture is gone; the caches start over.
