@@ -29,3 +29,5 @@ target_link_options(rerad PRIVATE
     @${CMAKE_BINARY_DIR}/dyncall.rsp
     --pre-js ${web_dir}/pre.js)
 set_property(TARGET rerad APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
+target_link_options(rerad PRIVATE "SHELL:--pre-js ${web_dir}/transfer.js")  # saves moved and faults reported (transfer.js)
+set_property(TARGET rerad APPEND PROPERTY LINK_DEPENDS ${web_dir}/transfer.js)

@@ -8,13 +8,18 @@ namespace app {
 
 const char* const kUsage =
     "usage: rerad [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--resources DIR] [--developer]\n"
+    "       rerad [--headless] --replay FILE\n"
+    "       rerad [--data-dir DIR] --export-save SLOT FILE | --import-save FILE SLOT\n"
     "  --headless       run without a window on the virtual clock (needs --script)\n"
     "  --script FILE    play the steps of FILE, then exit (0: all passed, 1: a step failed)\n"
     "  --seed N         seed the random generator, so a run repeats exactly\n"
     "  --data-dir DIR   keep the save file and preferences in DIR\n"
     "  --resources DIR  load the game's resources from DIR\n"
     "  --developer      show the developer's entries on the title (テストバトル, テストメニュー)\n"
-    "  --help-script    print the steps a script may use\n";
+    "  --help-script    print the steps a script may use\n"
+    "  --replay FILE    play a recorded run again, frame for frame, and say where it parts\n"
+    "  --export-save SLOT FILE  write save slot SLOT (1 to 5) as a save code to FILE\n"
+    "  --import-save FILE SLOT  read the save code in FILE into slot SLOT (asks before replacing)\n";
 
 bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -45,6 +50,22 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         } else if (arg == "--resources") {
             if (!value(v)) return false;
             o.resourcesDir = v;
+        } else if (arg == "--replay") {
+            if (!value(v)) return false;
+            o.replay = v;
+        } else if (arg == "--export-save" || arg == "--import-save") {
+            const bool exporting = arg == "--export-save";
+            std::string slot, file;
+            if (!value(exporting ? slot : file) || !value(exporting ? file : slot)) {
+                error = std::string(arg) + (exporting ? " needs SLOT FILE" : " needs FILE SLOT");
+                return false;
+            }
+            if (slot.size() != 1 || slot[0] < '1' || slot[0] > '5') {
+                error = "a save slot is 1 to 5, not " + slot;
+                return false;
+            }
+            (exporting ? o.exportSlot : o.importSlot) = slot[0] - '0';
+            o.saveCodeFile = file;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             uint32_t seed = 0;
@@ -59,8 +80,13 @@ bool ParseOptions(int argc, char** argv, AppOptions& o, std::string& error) {
             return false;
         }
     }
-    if (o.headless && o.script.empty()) {
-        error = "--headless needs --script FILE (there is nobody to play otherwise)";
+    const int modes = !o.script.empty() + !o.replay.empty() + o.exportSlot.has_value() + o.importSlot.has_value();
+    if (modes > 1) {
+        error = "--script, --replay, --export-save and --import-save go one at a time";
+        return false;
+    }
+    if (o.headless && o.script.empty() && o.replay.empty()) {
+        error = "--headless needs --script FILE or --replay FILE (there is nobody to play otherwise)";
         return false;
     }
     return true;

@@ -16,6 +16,11 @@ struct AppOptions {
     bool help = false;
     bool developer = false;  // the title's test entries (never on a player's title)
     bool helpScript = false;  // print the steps a script may use
+    std::filesystem::path replay;  // play this replay back and compare its state hashes
+    // Moving one save slot (1 to 5, as the save list shows them) to or from a save code file.
+    std::optional<int> exportSlot;
+    std::optional<int> importSlot;
+    std::filesystem::path saveCodeFile;
 };
 
 // Parses the command line; false with a message for the player on bad arguments.

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <random>
+
 #include "app/DataFolderLock.h"
+#include "app/ReplayRun.h"
 #include "app/StartScreen.h"
 #include "content/GameSettings.h"
 #include "platform/ScriptRunner.h"
@@ -19,7 +22,8 @@ bool StartsOnline(bool settingOnline) {
 platform::EngineConfig MakeEngineConfig(const AppOptions& options) {
     platform::EngineConfig config;
     config.resourcesDir = options.resourcesDir.empty() ? DefaultResourcesDir() : options.resourcesDir;
-    config.seed = options.seed;
+    // A seed is always chosen here, so that a replay can name it.
+    config.seed = options.seed ? *options.seed : std::random_device{}();
     config.dataDir = options.dataDir;
     const auto build = content::BuildSettings::Load(platform::Resources(config.resourcesDir));
     if (config.dataDir.empty()) config.dataDir = DefaultDataDir(build.publisher, build.product);
@@ -53,9 +57,13 @@ int RunHeadless(const AppOptions& options) {
         std::cerr << "rerad: " << error << "\n";
         return 2;
     }
+    RunRecording recording(config);
     platform::Engine engine(config, std::make_unique<platform::HeadlessBackend>());
+    recording.Attach(engine);
     RegisterGame(engine);
-    return RunScript(engine, options.script);
+    const int code = RunScript(engine, options.script);
+    recording.Save();
+    return code;
 }
 
 }  // namespace app

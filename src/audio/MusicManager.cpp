@@ -58,7 +58,7 @@ void MusicManager::RegisterAutomation() {
         j["cueVolume"] = cueVolume;
         j["playing"] = audioME->IsPlaying();
         return j;
-    });
+    }, platform::Automation::StateKind::DeviceState);  // "playing" is the audio device's word
 }
 
 void MusicManager::SetVolume(float volume) {

@@ -76,7 +76,7 @@ void SoundManager::RegisterAutomation() {
         j["playing"] = audioSE->IsPlaying();
         j["volume"] = audioSE->Volume();
         return j;
-    });
+    }, platform::Automation::StateKind::DeviceState);  // "playing" is the audio device's word
 }
 
 void SoundManager::Play(const std::string& path) {

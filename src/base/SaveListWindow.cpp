@@ -4,6 +4,7 @@
 
 #include "base/BaseUi.h"
 #include "base/PlayDataSaveNode.h"
+#include "title/SaveTransfer.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
 #include "title/UiParts.h"
@@ -19,13 +20,16 @@ using title::FrameOf;
 Node& BuildSaveList(Node& root) {
     auto& window = ui::AddPanelWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = FrameOf(window);
-    AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
+    auto& heading = AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
 
     auto& failure = ui::AddPanelWindow(root, "saveErrorWindow", {600, 420});
     auto& failureFrame = FrameOf(failure);
     auto& failureText = AddText(failureFrame, "saveErrorText", "", {0, 60}, {560, 220}, 30,
                                 platform::TextAlign::Center, Color::White());
     AddButton(failureFrame, "CloseSaveError", "閉じる", {0, -140}, {300, 80}, [&failure] { failure.SetActive(false); });
+
+    // Writing a slot out and reading one in: the next entry tapped is the slot.
+    auto& transfer = title::AddSaveTransfer(root, window, frame, heading);
 
     for (int i = 0; i < 5; ++i) {
         auto view = state::SlotEntryView::Build(frame, "PlayDataSaveNode" + std::to_string(i), {0, 360 - 175.0f * i});
@@ -34,10 +38,17 @@ Node& BuildSaveList(Node& root) {
         entry.view = view;
         entry.failureWindow = &failure;
         entry.failureText = &failureText;
-        view.button->AddListener([&entry] { entry.SavePlayData(); });
+        transfer.entries.push_back(view);
+        view.button->AddListener([&entry, &transfer] {
+            if (!transfer.TakeEntry(entry.dataIndex)) entry.SavePlayData();
+        });
     }
-    AddButton(frame, "CloseSaveDataPanel", "閉じる", {0, -490}, {300, 80}, [&window] { window.SetActive(false); });
+    AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
+        transfer.Reset();
+        window.SetActive(false);
+    });
     failure.SetAsLastSibling();
+    transfer.window->SetAsLastSibling();
     return window;
 }
 

@@ -36,6 +36,7 @@ std::vector<std::string> Automation::CloseMatches(const std::string& name) const
 bool Automation::Call(const std::string& name) const {
     auto it = operations.find(name);
     if (it == operations.end()) return false;
+    if (callObserver) callObserver(name);
     it->second();
     return true;
 }
@@ -43,6 +44,13 @@ bool Automation::Call(const std::string& name) const {
 nlohmann::ordered_json Automation::State() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (auto& [key, provider] : states) out[key] = provider();
+    return out;
+}
+
+nlohmann::ordered_json Automation::RunState() const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (auto& [key, provider] : states)
+        if (!deviceStates.count(key)) out[key] = provider();
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Resources.h"
@@ -37,6 +38,10 @@ public:
     virtual void Render(Node& screenRoot, Node& persistentRoot) = 0;
     // Writes a PNG of the canvas; false with a reason when this backend cannot.
     virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
+    // The device's clipboard, where a player copies a save code to and from. A backend
+    // without one answers false and nullopt.
+    virtual bool SetClipboardText(const std::string&) { return false; }
+    virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
 };
 
 // Records what the game asked of the audio channel, for the headless run and for tests.

@@ -22,6 +22,9 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Backend> backend)
       networkState(config.online),
       persistentRoot(std::make_unique<Node>("Persistent", this)),
       screenRoot(std::make_unique<Node>("Screen", this)) {
+    scripting.SetCallObserver([this](const std::string& name) {
+        if (activeReplayTap) activeReplayTap->Called(name);
+    });
     scripting.RegisterOperation("Network.GoOffline", [this] { networkState.GoOffline(); });
     scripting.RegisterOperation("Network.GoOnline", [this] { networkState.GoOnline(); });
 }
@@ -57,7 +60,21 @@ void Engine::OpenFrame(float dt) {
     lastDelta = dt;
     ++frames;
     sequenceScheduler.BeginFrame(now);
+    if (activeReplayTap) activeReplayTap->FrameOpened(dt);
 }
+
+void Engine::PassIdleFrame(float frameLength) {
+    OpenFrame(frameLength);
+    if (activeReplayTap) activeReplayTap->FrameClosed(*this);
+}
+
+std::string Engine::StateText() const {
+    char clock[64];
+    std::snprintf(clock, sizeof clock, " %.17g %llu", now, static_cast<unsigned long long>(rng.Draws()));
+    return scripting.RunState().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + clock;
+}
+
+uint64_t Engine::StateHash() const { return Fnv1a(StateText()); }
 
 void Engine::Frame(float dt) {
     OpenFrame(dt);
@@ -69,6 +86,7 @@ void Engine::Frame(float dt) {
     FlushDestroys();
     ApplyPendingScreen();
     platformBackend->Render(*screenRoot, *persistentRoot);
+    if (activeReplayTap) activeReplayTap->FrameClosed(*this);
 }
 
 namespace {
@@ -94,7 +112,7 @@ void Engine::Advance(double seconds, float frameLength) {
     auto frameLeft = [&] { return now + frameLength <= advanceTarget + frameLength / 2 && !quitRequested; };
     while (frameLeft()) {
         if (skipIdleFrames && NextFrameIsIdle(frameLength)) {
-            do OpenFrame(frameLength);
+            do PassIdleFrame(frameLength);
             while (frameLeft() && !sequenceScheduler.AnyDueAt(now + frameLength));
         } else {
             Frame(frameLength);

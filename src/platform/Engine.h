@@ -14,6 +14,7 @@
 #include "platform/Node.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Replay.h"
 #include "platform/Resources.h"
 #include "platform/Scheduler.h"
 
@@ -64,6 +65,22 @@ public:
     void SetSkipIdleFrames(bool skip) { skipIdleFrames = skip; }
     // True when the next frame could change nothing (see Engine.cpp for the rule).
     bool NextFrameIsIdle(float frameLength) const;
+    // Moves the clock over one idle frame without running it, as Advance does.
+    void PassIdleFrame(float frameLength);
+
+    // A replay recorder or player sees every frame, input and outside value; null for none.
+    void SetReplayTap(ReplayTap* tap) { activeReplayTap = tap; }
+    ReplayTap* replayTap() const { return activeReplayTap; }
+    // A value the run reads from outside the program (the device clock, a new id): a replay
+    // records it, and gives it back when the run is played again.
+    std::string Outside(const std::string& kind, const std::function<std::string()>& read) {
+        return activeReplayTap ? activeReplayTap->Outside(kind, read) : read();
+    }
+    // A hash of the run state: the services' `state` (not the device's), the game time and
+    // the random draws.
+    uint64_t StateHash() const;
+    // What the hash is taken over, as text.
+    std::string StateText() const;
 
     double Time() const { return now; }
     float DeltaTime() const { return lastDelta; }
@@ -133,6 +150,7 @@ private:
     std::size_t shownUnstarted = 0;             // shown components still waiting for Start
     std::vector<Component*> shownFrameWorkers;  // shown components that override Update
     EventLog eventLog;
+    ReplayTap* activeReplayTap = nullptr;
 
     std::unique_ptr<Node> persistentRoot;
     std::unique_ptr<Node> screenRoot;

@@ -96,9 +96,29 @@ Node* Input::HitTest(Vec2 p) const {
     return search.Result();
 }
 
-void Input::PointerDown(Vec2 p) { Deliver(recognizer.Down(p, engine.Time())); }
-void Input::PointerMove(Vec2 p) { Deliver(recognizer.Move(p, engine.Time())); }
-void Input::PointerUp(Vec2 p) { Deliver(recognizer.Up(p, engine.Time())); }
+// Finger input enters the engine here, from the window and from scripts alike, so this is
+// where a replay takes it.
+void Input::PointerDown(Vec2 p) {
+    if (auto* tap = engine.replayTap()) tap->Pointer('d', p);
+    Deliver(recognizer.Down(p, engine.Time()));
+}
+void Input::PointerMove(Vec2 p) {
+    if (auto* tap = engine.replayTap()) tap->Pointer('m', p);
+    Deliver(recognizer.Move(p, engine.Time()));
+}
+void Input::PointerUp(Vec2 p) {
+    if (auto* tap = engine.replayTap()) tap->Pointer('u', p);
+    Deliver(recognizer.Up(p, engine.Time()));
+}
+
+bool Input::ConfirmKey() {
+    Node* box = engine.ScreenRoot().Find("dialogueBox");
+    auto* button = box ? box->GetComponent<Button>() : nullptr;
+    if (!button) return false;
+    if (auto* tap = engine.replayTap()) tap->Key();
+    button->Click();
+    return true;
+}
 void Input::Tick() { Deliver(recognizer.Tick(engine.Time())); }
 
 void Input::Deliver(const std::vector<GestureRecognizer::Gesture>& gestures) {

@@ -33,6 +33,9 @@ public:
     void PointerDown(Vec2 canvasPoint);
     void PointerMove(Vec2 canvasPoint);
     void PointerUp(Vec2 canvasPoint);
+    // The confirm key (space, enter): reads a scene on, as a tap on the dialogue box would.
+    // False when no scene is on screen.
+    bool ConfirmKey();
     // Called by the engine at the start of each frame (long press timing).
     void Tick();
 

@@ -168,7 +168,7 @@ bool GameData::DataSave(int index, int level, int exp, int hpBonus, int deckBonu
     data.fieldItemGetFlag = fieldItemGetFlag;
     data.optionCount = optionCount;
     data.clearFlag = monsterCount.size() > kClearMonster && monsterCount[kClearMonster] != -1 ? 1 : 0;
-    data.saveDate = SaveClock::Format((clock ? *clock : SaveClock::System()).LocalNow());
+    data.saveDate = engine().Outside("clock", [this] { return SaveClock::Format((clock ? *clock : SaveClock::System()).LocalNow()); });
 
     SaveStore before = store;
     store.Put(PlayDataKey(index), ToJson(data));
@@ -181,6 +181,26 @@ bool GameData::DataSave(int index, int level, int exp, int hpBonus, int deckBonu
         std::cerr << "save: slot " << index << " not saved: " << written.error << "\n";
         return false;
     }
+    lastSaveError.clear();
+    UpdateSaveData();
+    return true;
+}
+
+std::optional<std::string> GameData::ExportSlot(int index, std::string& error) {
+    EnsureStore();
+    return savecode::Export(store, index, error);
+}
+
+bool GameData::ImportSlot(int index, const savecode::SlotCopy& copy) {
+    EnsureStore();
+    SaveStore candidate = store;
+    savecode::PutSlot(candidate, index, copy);
+    if (auto written = saveFile->Write(candidate); !written.ok) {
+        lastSaveError = written.error;
+        std::cerr << "save: slot " << index << " not read in: " << written.error << "\n";
+        return false;
+    }
+    store = std::move(candidate);
     lastSaveError.clear();
     UpdateSaveData();
     return true;

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "state/BaseCardData.h"
 #include "state/PlayData.h"
+#include "state/SaveCode.h"
 #include "state/SaveFile.h"
 
 namespace content {
@@ -83,6 +84,11 @@ public:
     bool DataSave(int index, int level, int exp, int hpBonus, int deckBonus, int fire, int water, int wind,
                   int earth, int removeStone);
     void DataLoad(int index);
+    // The save code of slot `index`; nullopt with the reason for an empty slot.
+    std::optional<std::string> ExportSlot(int index, std::string& error);
+    // Writes a slot read from a save code into slot `index`, as DataSave writes the run: false
+    // (the file, the store and the slots as they were) when the file cannot be written.
+    bool ImportSlot(int index, const savecode::SlotCopy& copy);
 
     // What the player should hear about the save file read at start (empty when it read, or
     // when there was none). Taking it clears it, so the title shows it once.
@@ -106,6 +112,8 @@ public:
     static std::string PlayDataKey(int index) { return "playData" + std::to_string(index); }
     static std::string DeckListKey(int index) { return "deckList" + std::to_string(index); }
     static std::string RepositoryListKey(int index) { return "repositoryList" + std::to_string(index); }
+    // Every slot record and card list of the store decodes strictly; false with the reason.
+    static bool ValidateRecords(const SaveStore& store, std::string& error);
     // publisher + "." + product + ".savedata.json", from "Settings/build".
     std::string SaveFileName() const;
 
@@ -115,7 +123,6 @@ private:
     std::vector<BaseCardData> GetCards(const std::string& key, const std::vector<BaseCardData>& fallback) const;
     void PutCards(const std::string& key, const std::vector<BaseCardData>& cards);
     void RegisterAutomation();
-    static bool ValidateRecords(const SaveStore& store, std::string& error);
 
     std::unique_ptr<SaveFile> saveFile;
     SaveStore store;

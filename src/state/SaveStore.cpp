@@ -43,6 +43,13 @@ void SaveStore::Put(const std::string& key, const nlohmann::ordered_json& value)
     values.push_back(std::move(text));
 }
 
+void SaveStore::Erase(const std::string& key) {
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return;
+    values.erase(values.begin() + (it - keys.begin()));
+    keys.erase(it);
+}
+
 std::optional<nlohmann::ordered_json> SaveStore::GetList(const std::string& key) const {
     auto wrapped = Get(key);
     if (!wrapped) return std::nullopt;

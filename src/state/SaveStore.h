@@ -21,6 +21,7 @@ public:
     // The parsed value under the key, or nullopt when the key was never stored.
     std::optional<nlohmann::ordered_json> Get(const std::string& key) const;
     void Put(const std::string& key, const nlohmann::ordered_json& value);
+    void Erase(const std::string& key);
 
     // The list stored under the key, as the save wraps lists: {"target":[...]}.
     std::optional<nlohmann::ordered_json> GetList(const std::string& key) const;

@@ -57,7 +57,7 @@ void IAPExample::OnDestroy() {
 std::string IAPExample::CustomId() {
     auto stored = engine().preferences().GetString(preferenceKey);
     if (IsDeviceId(stored)) return stored;
-    if (newCustomId.empty()) newCustomId = NewDeviceId().value_or("");
+    if (newCustomId.empty()) newCustomId = engine().Outside("device-id", [] { return NewDeviceId().value_or(""); });
     return newCustomId;
 }
 

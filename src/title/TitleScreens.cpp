@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "title/PlayDataNode.h"
+#include "title/SaveTransfer.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
 #include "settings/SettingsPanel.h"
@@ -73,7 +74,9 @@ void BuildMainMenu(Node& root, TitleManager& title) {
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
     auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = FrameOf(window);
-    AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
+    auto& heading = AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
+    // Writing a slot out and reading one in: the next entry tapped is the slot.
+    auto& transfer = AddSaveTransfer(root, window, frame, heading);
     for (int i = 0; i < 5; ++i) {
         auto view = state::SlotEntryView::Build(frame, "PlayDataNode" + std::to_string(i), {0, 360 - 175.0f * i});
         auto& entryNode = view.button->node();
@@ -82,9 +85,16 @@ void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
         entry.view = view;
         entry.titleManager = &title;
         entry.antenAnim = &anten;
-        view.button->AddListener([&entry] { entry.LoadData(); });
+        transfer.entries.push_back(view);
+        view.button->AddListener([&entry, &transfer] {
+            if (!transfer.TakeEntry(entry.dataIndex)) entry.LoadData();
+        });
     }
-    AddButton(frame, "CloseSaveDataPanel", "閉じる", {0, -490}, {300, 80}, [&window] { window.SetActive(false); });
+    AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
+        transfer.Reset();
+        window.SetActive(false);
+    });
+    transfer.window->SetAsLastSibling();
     title.saveDataPanel = &window;
 }
 

@@ -30,6 +30,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from webpage import NGINX, PHONE, START_TIMEOUT, Browser, Failure, Nginx, Page, bytes_before_title  # noqa: E402
+import save_round_trip  # noqa: E402
 
 SKIP = 77
 FIRST_DOWNLOAD_BUDGET = 4_000_000  # bytes on the wire before the title
@@ -322,6 +323,7 @@ def main():
         print("saves cleared under the game are told on the load list, and the next save is kept")
         check_hidden_tab_suspends_sound(tools, url)
         print("a hidden tab suspends its sound and comes back to where it was")
+import save_round_trip  # noqa: E402
         count = check_scripts(tools, url, source)
         print(f"{count} end-to-end scripts play in the page; a failing step fails there too")
         (out / "budgets.json").write_text(json.dumps(first, indent=2) + "\n")

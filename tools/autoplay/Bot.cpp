@@ -693,8 +693,9 @@ void Bot::SaveAndReload() {
         return record;
     };
     const Json before = kept();
-    profile->DataLoad(kSaveSlot);
-    run->LoadSelectSaveData();
+    // Through the operations a script would call, so that a replay of the bot's game has them.
+    engine.automation().Call("GameData.DataLoad" + std::to_string(kSaveSlot));
+    engine.automation().Call("PlayerData.LoadSelectSaveData");
     const Json after = kept();
     for (const auto& [key, value] : before.items())
         if (after[key] != value)

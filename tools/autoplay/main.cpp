@@ -1,10 +1,11 @@
 // Plays the whole game headless from a new game and reports what happened as JSON:
 //
 //     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--trace] [--resources DIR]
-//              [--step-every-frame] [--event-log FILE]
+//              [--step-every-frame] [--event-log FILE] [--record FILE]
 //
 // The clock passes over idle frames unless --step-every-frame is given; both play the same
 // game, event for event (--event-log writes the engine's events to FILE to show it).
+// --record FILE writes the run's replay (rerad --headless --replay FILE plays it again).
 // One progress line per expedition goes to stderr. Exit code 0 when no invariant broke (and,
 // with --until-clear, the game was cleared), 1 otherwise, 2 for bad arguments.
 
@@ -13,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
 #include "Bot.h"
 #include "app/GameApp.h"
+#include "app/ReplayRun.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -27,7 +30,7 @@ namespace {
 int Usage(const std::string& problem) {
     std::cerr << "autoplay: " << problem << "\n"
               << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--trace] [--resources DIR]\n"
-                 "                [--step-every-frame] [--event-log FILE]\n";
+                 "                [--step-every-frame] [--event-log FILE] [--record FILE]\n";
     return 2;
 }
 
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     std::filesystem::path resources = std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
     bool stepEveryFrame = false;
     std::filesystem::path eventLogPath;
+    std::filesystem::path replayPath;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
             resources = argv[++i];
         } else if (flag == "--step-every-frame") {
             stepEveryFrame = true;
+        } else if (flag == "--record" && hasValue) {
+            replayPath = argv[++i];
         } else if (flag == "--event-log" && hasValue) {
             eventLogPath = argv[++i];
         } else {
@@ -91,7 +97,11 @@ int main(int argc, char** argv) {
 
     int code = 0;
     try {
-        platform::Engine engine(app::MakeEngineConfig(appOptions), std::make_unique<platform::HeadlessBackend>());
+        const auto config = app::MakeEngineConfig(appOptions);
+        std::optional<app::RunRecording> recording;
+        if (!replayPath.empty()) recording.emplace(config);
+        platform::Engine engine(config, std::make_unique<platform::HeadlessBackend>());
+        if (recording) recording->Attach(engine);
         engine.SetSkipIdleFrames(!stepEveryFrame);
         if (eventLog.is_open()) engine.SetEventLog([&eventLog](const std::string& line) { eventLog << line << '\n'; });
         app::RegisterGame(engine);
@@ -101,8 +111,9 @@ int main(int argc, char** argv) {
         auto report = bot.Play();
         report["seed"] = seed;
         report["cpuSeconds"] = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        if (recording && recording->Save(replayPath).empty()) code = 2;
         std::cout << report.dump(2) << "\n";
-        code = report["violations"].empty() ? 0 : 1;
+        if (code == 0) code = report["violations"].empty() ? 0 : 1;
     } catch (const platform::ContentError& e) {
         std::cerr << e.what() << "\n";
         code = 2;

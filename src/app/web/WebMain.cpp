@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
+#include "app/ReplayRun.h"
 #include "platform/ContentError.h"
 #include "platform/FileStore.h"
 #include "platform/ScriptRunner.h"
@@ -32,6 +33,7 @@ struct WebGame {
     platform::sdl::SdlBackend* window = nullptr;  // owned by the engine
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<platform::sdl::WebLoop> loop;
+    std::unique_ptr<app::RunRecording> recording;  // the page's 「不具合を報告」 downloads it
 };
 WebGame game;
 
@@ -96,6 +98,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* rerad_run_script(const char* text, const c
     return strdup(PlayScript(text, name).c_str());
 }
 
+// The clipboard the game's 「書き出す」 and 「読み込む」 use, for the page's save file download and
+// upload (scripts/web/transfer.js); the page frees the answer.
+extern "C" EMSCRIPTEN_KEEPALIVE void rerad_set_clipboard(const char* text) {
+    if (game.window) game.window->SetClipboardText(text);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE char* rerad_clipboard() {
+    return strdup(game.window ? game.window->ClipboardText().value_or("").c_str() : "");
+}
+// The replay of the run so far.
+extern "C" EMSCRIPTEN_KEEPALIVE char* rerad_replay() {
+    return strdup(game.recording ? game.recording->TextNow().c_str() : "");
+}
+
 int main(int argc, char** argv) {
     app::AppOptions options;
     std::string error;
@@ -109,7 +124,10 @@ int main(int argc, char** argv) {
     try {
         auto backend = std::make_unique<platform::sdl::SdlBackend>(backendOptions);
         game.window = backend.get();
-        game.engine = std::make_unique<platform::Engine>(app::MakeEngineConfig(options), std::move(backend));
+        const auto config = app::MakeEngineConfig(options);
+        game.recording = std::make_unique<app::RunRecording>(config);
+        game.engine = std::make_unique<platform::Engine>(config, std::move(backend));
+        game.recording->Attach(*game.engine);
         app::RegisterGame(*game.engine);
         game.loop = std::make_unique<platform::sdl::WebLoop>(*game.engine, *game.window);
         if (!options.script.empty()) PlayStartScript(options.script);

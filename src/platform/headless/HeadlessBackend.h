@@ -20,7 +20,14 @@ public:
         return false;
     }
 
+    bool SetClipboardText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    std::optional<std::string> ClipboardText() override { return clipboard; }
+
     RecordingAudioChannel music;
+    std::optional<std::string> clipboard;
     RecordingAudioChannel effect;
     std::vector<std::string> openedUrls;
 };

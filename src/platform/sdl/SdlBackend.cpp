@@ -238,6 +238,24 @@ void SdlBackend::Render(Node& screenRoot, Node& persistentRoot) {
     if (!firstFrameShown) FirstFrameShown();
 }
 
+bool SdlBackend::SetClipboardText(const std::string& text) {
+    if (OutputSurface()) {
+        offscreenClipboard = text;
+        return true;
+    }
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::optional<std::string> SdlBackend::ClipboardText() {
+    if (OutputSurface()) return offscreenClipboard;
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& error) {
     Node* screen = lastScreen.get();
     Node* persistent = lastPersistent.get();
@@ -298,7 +316,11 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
     using Action = PointerFilter::Action;
     switch (event.type) {
         case SDL_QUIT: engine.Quit(); return true;
-        case SDL_WINDOWEVENT: return event.window.event != SDL_WINDOWEVENT_MOVED;
+        case SDL_WINDOWEVENT:
+            // A replay notes the new size; the input it keeps is in canvas points already.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && engine.replayTap())
+                engine.replayTap()->Resized(event.window.data1, event.window.data2);
+            return event.window.event != SDL_WINDOWEVENT_MOVED;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
             // Every texture is gone; the caches start over.
@@ -332,11 +354,7 @@ bool SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
 // Space and Enter read a scene on, as a tap on the dialogue box would.
 bool SdlBackend::KeyTap(SDL_Keycode key, Engine& engine) {
     if (key != SDLK_SPACE && key != SDLK_RETURN && key != SDLK_KP_ENTER) return false;
-    Node* box = engine.ScreenRoot().Find("dialogueBox");
-    auto* button = box ? box->GetComponent<Button>() : nullptr;
-    if (!button) return false;
-    button->Click();
-    return true;
+    return engine.input().ConfirmKey();
 }
 
 void SdlBackend::DrainEvents(Engine& engine) {

@@ -69,6 +69,8 @@ public:
     AudioChannel& EffectChannel() override;
     void Render(Node& screenRoot, Node& persistentRoot) override;
     bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+    bool SetClipboardText(const std::string& text) override;
+    std::optional<std::string> ClipboardText() override;
 
     // Applies one SDL event: pointer input goes to the engine in canvas units, closing the
     // window asks the game to quit. True when the event may change what is shown.
@@ -112,6 +114,8 @@ private:
     std::pair<float, float> PointerExtent() const;
 
     SdlBackendOptions options;
+    // An offscreen surface has no system clipboard: the text stays in the program.
+    std::optional<std::string> offscreenClipboard;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowLoop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,6 +51,14 @@ void WindowLoop::ReportSettled() {
     std::fflush(stdout);
 }
 
+float WindowLoop::QuantizedFrame(double seconds) {
+    constexpr double kQuantum = 1.0 / 240;
+    const double wanted = seconds + carried;
+    const double quanta = std::max(1.0, std::round(wanted / kQuantum));
+    carried = std::clamp(wanted - quanta * kQuantum, -kLongestFrame, kLongestFrame);
+    return static_cast<float>(quanta * kQuantum);
+}
+
 void WindowLoop::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto frameTicks = static_cast<uint64_t>(kFrameSeconds * frequency);
@@ -72,7 +81,7 @@ void WindowLoop::Run() {
         // Nothing was waiting on the clock while the loop slept, so the sleep is not game time.
         dt = woke ? std::min(dt, kFrameSeconds) : std::min(dt, kLongestFrame);
         last = now;
-        engine.Frame(static_cast<float>(dt));
+        engine.Frame(QuantizedFrame(dt));
         ++frames;
         quietFrames = engine.IsSettled() ? quietFrames + 1 : 0;
     }

@@ -34,8 +34,13 @@ private:
     bool Handle(const SDL_Event& event);
     void ReportSettled();
 
+    // The measured frame time in whole quanta (1/240 s), the remainder carried to the next
+    // frame: game time keeps to the wall clock, and a replay holds long runs of equal frames.
+    float QuantizedFrame(double seconds);
+
     Engine& engine;
     SdlBackend& backend;
+    double carried = 0;
     uint64_t frames = 0;
     std::string settledScreen;
 };

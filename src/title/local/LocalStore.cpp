@@ -1,6 +1,7 @@
 #include "title/local/LocalStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <iostream>
 
@@ -153,14 +154,19 @@ void LocalStore::RestoreTransactions(std::function<void(bool)> onAnswer) {
 
 std::optional<std::string> LocalStore::MakeReceipt(const Product& product, std::string& error) const {
     JsonData data;
-    data.orderId = "GPA." + RandomHex(10);
+    // Random and clock readings are outside input, kept by a replay.
+    data.orderId = "GPA." + engine().Outside("store-order", [] { return RandomHex(10); });
     data.packageName = packageName;
     data.productId = product.storeSpecificId;
-    data.purchaseTime = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const std::string time = engine().Outside("store-time", [] {
+        return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count());
+    });
+    data.purchaseTime = 0;  // a replayed value that is no number stays 0
+    std::from_chars(time.data(), time.data() + time.size(), data.purchaseTime);
     data.purchaseState = 0;
-    data.purchaseToken = RandomHex(24);
+    data.purchaseToken = engine().Outside("store-token", [] { return RandomHex(24); });
 
     PayloadData payload;
     payload.json = data.ToJson();
