@@ -125,6 +125,7 @@ RunRecording::RunRecording(const platform::EngineConfig& config) : dataDir(confi
     start.content = ContentId(config.resourcesDir);
     start.seed = config.seed.value_or(0);
     start.online = config.online;
+    start.developer = config.developer;
     start.files = StartFiles(config.dataDir);
     recorder = std::make_unique<platform::ReplayRecorder>(start);
     activeRecording = this;
@@ -252,6 +253,7 @@ int PlayReplay(const AppOptions& options, const platform::Replay& replay,
     played.seed = replay.seed;
     platform::EngineConfig config = MakeEngineConfig(played);
     config.online = replay.online;
+    config.developer = replay.developer;
     platform::Engine engine(config, std::move(backend));
     platform::ReplayPlayer player(replay);
     LogCheckpoints(player);

@@ -195,6 +195,8 @@ std::optional<Replay> ParseReplay(std::string_view text, std::string& error) {
             sawSeed = true;
         } else if (key == "online" && args(1) && (w[1] == "0" || w[1] == "1")) {
             replay.online = w[1] == "1";
+        } else if (key == "developer" && args(1) && (w[1] == "0" || w[1] == "1")) {
+            replay.developer = w[1] == "1";
         } else if (key == "file" && args(2)) {
             auto path = FromBase64(w[1]);
             auto bytes = FromBase64(w[2]);
@@ -258,6 +260,7 @@ ReplayRecorder::ReplayRecorder(const Replay& start) {
     Append("content " + start.content);
     Append("seed " + std::to_string(start.seed));
     Append(std::string("online ") + (start.online ? "1" : "0"));
+    Append(std::string("developer ") + (start.developer ? "1" : "0"));
     for (auto& [path, bytes] : start.files) Append("file " + Base64(path) + " " + Base64(bytes));
 }
 

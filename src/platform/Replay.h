@@ -22,7 +22,7 @@ class Engine;
 // and the state hashes at checkpoints.
 //
 // Text, one item a line ("rerad-replay 1" first):
-//   build TEXT | content HEX | seed N | online 0|1 | file PATH BASE64
+//   build TEXT | content HEX | seed N | online 0|1 | developer 0|1 | file PATH BASE64
 //   t N [DT]      N frames of DT seconds (without DT: as long as the frames before)
 //   d X Y | m X Y | u X Y   finger down, moved, up at a canvas point, before the next frame
 //   k             the confirm key (reads a scene on)
@@ -46,6 +46,7 @@ struct Replay {
     std::string content;
     uint32_t seed = 0;
     bool online = true;
+    bool developer = false;  // the title's developer entries were shown
     std::vector<std::pair<std::string, std::string>> files;  // path in the data directory, bytes
     std::vector<Item> items;
     std::map<std::string, std::deque<std::string>> values;   // per kind, in the order asked

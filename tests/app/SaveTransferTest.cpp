@@ -36,7 +36,7 @@ class SaveTransferTest : public testing::Test {
 protected:
     void SetUp() override {
         // The script saves a level-5 game into the fourth slot ("SAVE DATA4").
-        const std::string play = "--headless --seed 1 --script " +
+        const std::string play = "--headless --developer --seed 1 --script " +
                                  Quoted(std::string(RERAD_TEST_DATA "/state/save_slot3.script")) + " --data-dir " +
                                  Quoted(from);
         ASSERT_EQ(RunGame(play, out), 0) << platform::ReadWholeFile(out).value_or("");

@@ -32,7 +32,7 @@ protected:
     fs::path Record(const std::string& script, const std::string& environment = "--headless") {
         const auto data = dir.path() / ("data" + std::to_string(++runs));
         const std::string windowed = environment == "--headless" ? "" : environment;
-        EXPECT_EQ(Game((windowed.empty() ? "--headless " : "") + std::string("--seed 1 --data-dir ") + Quoted(data) +
+        EXPECT_EQ(Game((windowed.empty() ? "--headless " : "") + std::string("--developer --seed 1 --data-dir ") + Quoted(data) +
                            " --script " + Quoted(std::string(RERAD_SOURCE_DIR "/tests/scripts/") + script),
                        windowed),
                   0)
