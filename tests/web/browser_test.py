@@ -323,7 +323,10 @@ def main():
         print("saves cleared under the game are told on the load list, and the next save is kept")
         check_hidden_tab_suspends_sound(tools, url)
         print("a hidden tab suspends its sound and comes back to where it was")
-import save_round_trip  # noqa: E402
+        page = Page(tools)
+        save_round_trip.check_save_code_round_trip(page, url, source, Failure)
+        page.close()
+        print("a save code from the desktop reads in and writes out again the same; the page's replay is whole")
         count = check_scripts(tools, url, source)
         print(f"{count} end-to-end scripts play in the page; a failing step fails there too")
         (out / "budgets.json").write_text(json.dumps(first, indent=2) + "\n")
