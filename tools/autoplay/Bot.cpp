@@ -37,6 +37,7 @@ constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
 constexpr int kCaptureGatedMonster = 81;
+constexpr int kGabu = 80;  // the post-game's boss
 constexpr int kUpgradesPerVisit = 12;
 constexpr int kCopiesKept = 3;          // of a card found on the field
 
@@ -101,7 +102,9 @@ nlohmann::ordered_json Bot::Play() {
     std::string lastKey;
     double lastChange = engine.Time();
     while (true) {
-        if (options.untilClear ? cleared || expeditions >= options.expeditionCap : expeditions >= options.expeditions)
+        if (options.untilClear ? (cleared && expeditions >= expeditionsAtClear + options.postGame) ||
+                                     (!cleared && expeditions >= options.expeditionCap)
+                               : expeditions >= options.expeditions)
             break;
         const std::string key = ProgressKey();
         if (key != lastKey) {
@@ -122,12 +125,17 @@ nlohmann::ordered_json Bot::Play() {
             for (const auto& why : unreachable) where << "; " << why;
             where << "; dialogue " << State("Dialogue").dump();
             Violation(where.str());
+            LogExpedition("stuck");
             break;
         }
-        if (stepsThisExpedition >= kLongestExpedition) break;
+        if (stepsThisExpedition >= kLongestExpedition) {
+            LogExpedition("stuck");
+            break;
+        }
         if (engine.Time() - expeditionStarted > kLongestExpeditionSeconds) {
             Violation("an expedition did not end within " + std::to_string(int(kLongestExpeditionSeconds)) +
                       " s of game time, on " + engine.CurrentScreen());
+            LogExpedition("stuck");
             break;
         }
         // After every step, base camp action and battle (BattleEnded); a card chosen for a turn
@@ -141,6 +149,7 @@ nlohmann::ordered_json Bot::Play() {
     report["expeditions"] = expeditions;
     report["cleared"] = cleared;
     report["gameSecondsToClear"] = cleared ? Json(clearTime) : Json(nullptr);
+    report["expeditionsToClear"] = cleared ? Json(expeditionsAtClear) : Json(nullptr);
     Json battles = Json::object();
     for (const auto& [monster, result] : battlesByMonster)
         battles[std::to_string(monster)] = {{"won", result.first}, {"lost", result.second}};
@@ -149,6 +158,19 @@ nlohmann::ordered_json Bot::Play() {
     for (const auto& [monster, level] : firstBossWinLevel) bosses[std::to_string(monster)] = level;
     report["levelAtFirstBossWin"] = bosses;
     report["captures"] = captures;
+    report["expeditionLog"] = expeditionLog;
+    report["longestBattleTurns"] = battlesByTurns.empty() ? 0 : battlesByTurns.rbegin()->first;
+    Json turns = Json::object();
+    for (const auto& [length, count] : battlesByTurns) turns[std::to_string(length)] = count;
+    report["battlesByTurns"] = turns;
+    if (cleared && options.postGame > 0) {
+        const auto* run = state::PlayerData::instancePD;
+        report["postGame"] = {{"expeditions", expeditions - expeditionsAtClear},
+                              {"gabuWins", postGameGabuWins},
+                              {"levelAtClear", levelAtClear},
+                              {"levelAtEnd", run ? run->level : 0},
+                              {"gameSeconds", engine.Time() - clearTime}};
+    }
     report["invariantChecks"] = invariants.checks();
     report["violations"] = violations;
     if (options.reportMemory)
@@ -166,6 +188,9 @@ bool Bot::Act() {
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
+            LogExpedition("cleared");
+            expeditionsAtClear = expeditions;
+            levelAtClear = Int(State("PlayerData"), "level");
         }
         if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
         lastScreen = screen;
@@ -211,6 +236,7 @@ bool Bot::OnField() {
     if (!field.is_object()) return false;
     const auto* run = state::PlayerData::instancePD;
     if (!run) return false;
+    if (expeditionStartDungeon.empty()) expeditionStartDungeon = run->dungeonName, expeditionStartLevel = run->level;
     const int floor = Int(field, "floor");
     if (floor != lastFloor) {
         lastFloor = floor;
@@ -250,7 +276,9 @@ bool Bot::OnField() {
             // A boss once beaten is only in the way.
             const int monster = Int(card, "eventID", -1);
             const bool boss = Int(card, "eventEffect") > 0;
-            const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) : !atFrontier || WantsCard(monster);
+            // In the post-game ガブ is the point of the walk.
+            const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) || (cleared && monster == kGabu)
+                                    : !atFrontier || WantsCard(monster);
             here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching, fight) * (depth - holder) + ahead;
         }
         best = here;
@@ -300,7 +328,7 @@ bool Bot::OnBattle() {
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
     if (battle->battleTurn > kLongestBattle) {
         // Neither side can end it: leave by the return button, as a player would.
-        if (!inBattleResult) BattleEnded(false), inBattleResult = true;
+        if (!inBattleResult) BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
         return Tap("ShowReturnPanel");
     }
     if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);
@@ -696,7 +724,16 @@ void Bot::SaveAndReload() {
                       value.dump().substr(0, 200) + " became " + Json::diff(value, after[key]).dump());
 }
 
+// The expedition under way goes into the log; the next one starts at its first field screen.
+void Bot::LogExpedition(const char* outcome) {
+    if (expeditionStartDungeon.empty()) return;
+    expeditionLog.push_back({{"dungeon", expeditionStartDungeon}, {"levelAtStart", expeditionStartLevel}, {"outcome", outcome}});
+    expeditionStartDungeon.clear();
+    expeditionBailedOut = false;
+}
+
 void Bot::ExpeditionEnded(const Json& run) {
+    LogExpedition(expeditionBailedOut ? "escape" : expeditionLost ? "defeat" : "home");
     ++expeditions;
     if (atFrontier) targetDungeon = run.value("dungeonName", targetDungeon);
     if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
@@ -723,6 +760,8 @@ void Bot::ExpeditionEnded(const Json& run) {
 
 void Bot::BattleEnded(bool won) {
     ++expeditionBattles;
+    ++battlesByTurns[std::max(1, lastBattleTurn)];
+    if (won && cleared && battleMonster == kGabu) ++postGameGabuWins;
     if (!won) expeditionLost = true, elementsMet[battleDungeon][battleElement] += 3;
     auto& tally = battlesByMonster[battleMonster];
     (won ? tally.first : tally.second) += 1;

@@ -29,6 +29,7 @@ struct BotOptions {
     int expeditions = 5;     // stop after this many returns to the base camp...
     bool untilClear = false; // ...or play on until the game is cleared
     int expeditionCap = 300; // a game that is not cleared by then has failed
+    int postGame = 0;        // with untilClear: expeditions played on after the credits
     bool reportMemory = false;
     bool trace = false;  // every step, turn, deck and screen change on stderr
 };
@@ -78,6 +79,7 @@ private:
     void CheckInvariants(const char* where);
     void SaveAndReload();
     void ExpeditionEnded(const Json& run);
+    void LogExpedition(const char* outcome);
     void BattleEnded(bool won);
     void Violation(const std::string& what);
 
@@ -97,6 +99,14 @@ private:
     std::string expeditionDungeon;
     bool cleared = false;
     double clearTime = 0;
+    int expeditionsAtClear = 0;
+    int levelAtClear = 0;
+    int postGameGabuWins = 0;
+    Json expeditionLog = Json::array();  // one entry per expedition: where, from which level, how it ended
+    std::map<int, int> battlesByTurns;   // battles by the turns they lasted
+    std::string expeditionStartDungeon;  // empty until the expedition's first field screen
+    int expeditionStartLevel = 0;
+    bool expeditionBailedOut = false;    // left a battle nobody could end by its return button
     long residentAt10 = 0;
 
     // What the bot remembers between decisions.
