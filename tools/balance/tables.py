@@ -29,6 +29,10 @@ class Card:
     def attack_at(self, level):
         return self.by_level[level]["attack"]
 
+    def upgraded_attack_at(self, level):
+        """A monster card's attack with every free crystal place given the strongest attack crystal."""
+        return self.by_level[level].get("upgradedAttack", self.attack_at(level))
+
     def guard_at(self, level):
         return self.by_level[level]["guard"]
 
