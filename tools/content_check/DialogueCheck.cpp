@@ -138,7 +138,7 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& set
         for (const auto& battle : field::MoveManager::NamedBattles()) battles.push_back(battle.operation);
         for (const auto& boss : field.bossStories) needs.push_back({boss, battles, {"RecordFlag"}});
         for (const auto& event : field.eventStories) {
-            Need need{event, {"FieldEventOff", "Warp", "QuickReturn"}, {}};
+            Need need{event, {"FieldEventOff", "Warp", "QuickReturn", "GetActionCard"}, {}};
             for (int id : kFlagStories)
                 if (id < static_cast<int>(tables.talkNames.size()) && tables.talkNames[static_cast<std::size_t>(id)] == event)
                     need.calls.push_back("RecordFlag");
