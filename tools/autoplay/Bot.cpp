@@ -41,6 +41,16 @@ constexpr int kGabu = 80;  // the post-game's boss
 constexpr int kUpgradesPerVisit = 12;
 constexpr int kCopiesKept = 3;          // of a card found on the field
 
+// The dungeon a panel node leads to, by its number ("DungeonNode5": 森林2F), as the panel departs.
+std::string DungeonNameOf(const std::string& nodeName) {
+    static const char* const kNames[] = {"Sougen", "Shinrin", "Sandou", "Sabaku", "Kaigan", "Shinrin", "Sandou", "Sabaku",
+                                         "Kaigan", "Douketsu", "Iseki", "Yukiyama", "Numachi", "Akukan", "Ryunosu"};
+    const std::string digits = nodeName.substr(std::string("DungeonNode").size());
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return "";
+    const int id = std::stoi(digits);
+    return id < static_cast<int>(std::size(kNames)) ? kNames[id] : "Hijiri";
+}
+
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
                  kStairsDown = 7, kStairsUp = 8, kEscape = 9, kWarp = 10 };
@@ -257,11 +267,28 @@ bool Bot::OnField() {
     const int hp = run->hp, maxHP = std::max(1, run->maxHP);
     const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
-    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
-    const bool searching = stepsOnFloor > 40;
-    // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
     const int depth = static_cast<int>(rows.size());
+    const bool avoiding = avoidingFor > 0;
+    // A boss is met rested: most of the deck ready and most of the HP there, or not at all.
+    const auto readyCards = std::count_if(run->battleDeck.begin(), run->battleDeck.end(), [](const auto& card) { return card->turn == 0; });
+    const bool readyForBoss = hp * 100 >= maxHP * 70 && readyCards * 3 >= static_cast<long>(run->battleDeck.size()) * 2;
+    const auto avoidsBoss = [&](const Json& card) {
+        if (Int(card, "fieldType") != kMonster || Int(card, "eventEffect") <= 1 || card.value("hidden", false)) return false;
+        const int monster = Int(card, "eventID", -1);
+        return (avoiding && monster == bossToAvoid) || (!readyForBoss && !firstBossWinLevel.count(monster));
+    };
+    bool avoidedBossAhead = false;
+    for (const auto& row : rows)
+        for (const auto& card : row)
+            if (Int(card, "fieldType") == kMonster && !card.value("hidden", false)) {
+                kindsSeen[run->dungeonName].insert(Int(card, "eventID", -1));
+                avoidedBossAhead = avoidedBossAhead || avoidsBoss(card);
+            }
+    // ...or before a boss that has just beaten it.
+    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400 || avoidedBossAhead;
+    const bool searching = stepsOnFloor > 40;
+    // The best path through the rows in sight, one column to either side per row.
     std::array<int, 5> best{};
     for (int holder = depth - 1; holder >= 0; --holder) {
         std::array<int, 5> here{};
@@ -278,8 +305,10 @@ bool Bot::OnField() {
             const bool boss = Int(card, "eventEffect") > 0;
             // In the post-game ガブ is the point of the walk.
             const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) || (cleared && monster == kGabu)
-                                    : !atFrontier || WantsCard(monster);
-            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching, fight) * (depth - holder) + ahead;
+                                    : !atFrontier || avoiding || WantsCard(monster);
+            const bool avoid = avoidsBoss(card);
+            here[static_cast<std::size_t>(c)] =
+                (avoid ? -300 : CardScore(card, hurt, goingHome, searching, fight)) * (depth - holder) + ahead;
         }
         best = here;
     }
@@ -366,6 +395,18 @@ bool Bot::OnBattle() {
     });
     for (std::size_t i : toggles) TapCard(ready[i]->node());
     return Tap("AttackStart");
+}
+
+// A dungeon (by its key) where the bot has seen a kind it has never offered; empty when none.
+std::string Bot::DungeonWithWantedKind() const {
+    const auto* profile = state::GameData::instanceGD;
+    std::string found;
+    for (const auto& [dungeon, kinds] : kindsSeen)
+        for (int id : kinds)
+            if (profile && id >= 0 && id < base::rules::kFirstUnofferable && static_cast<std::size_t>(id) < profile->monsterCount.size() &&
+                profile->monsterCount[static_cast<std::size_t>(id)] <= 0)
+                found = dungeon;
+    return found;
 }
 
 // A monster kind whose card the bot has never offered, or holds no card of.
@@ -602,10 +643,13 @@ bool Bot::OnMenu() {
             // an easier one to grow stronger, one step easier for every training round lost.
             // Open nodes in the panel's order, which is the order they open in.
             std::vector<platform::Node*> open;
+            bool someLocked = false;
             if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "DungeonManager")) {
                 for (platform::Node* node : ActiveNodes(*panel))
-                    if (node->name.rfind("DungeonNode", 0) == 0 && fingers->WhyUntappable(*node, node->name).empty())
-                        open.push_back(node);
+                    if (node->name.rfind("DungeonNode", 0) == 0) {
+                        if (fingers->WhyUntappable(*node, node->name).empty()) open.push_back(node);
+                        else someLocked = true;
+                    }
             }
             if (open.empty()) return false;
             if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3;
@@ -613,7 +657,18 @@ bool Bot::OnMenu() {
             if (trainingLeft > 0) --trainingLeft;
             atFrontier = !training;
             const int back = training ? std::min<int>(static_cast<int>(open.size()) - 1, 1 + trainingDefeats) : 0;
-            if (!Tap(*open[open.size() - 1 - static_cast<std::size_t>(back)])) return false;
+            platform::Node* chosen = open[open.size() - 1 - static_cast<std::size_t>(back)];
+            // Stalled at the frontier: the furthest open dungeon where a wanted kind was seen.
+            // Only while points still open something: with every node open, the frontier is all.
+            wantedDungeon = someLocked && visitsWithoutPoints >= 3 && !training ? DungeonWithWantedKind() : "";
+            if (!wantedDungeon.empty()) visitsWithoutPoints = 0;  // three more at the frontier before the next try
+            if (!wantedDungeon.empty())
+                for (auto it = open.rbegin(); it != open.rend(); ++it)
+                    if (DungeonNameOf((*it)->name) == wantedDungeon) {
+                        chosen = *it;
+                        break;
+                    }
+            if (!Tap(*chosen)) return false;
             visit = Visit::Go;
             return true;
         }
@@ -735,7 +790,11 @@ void Bot::LogExpedition(const char* outcome) {
 void Bot::ExpeditionEnded(const Json& run) {
     LogExpedition(expeditionBailedOut ? "escape" : expeditionLost ? "defeat" : "home");
     ++expeditions;
-    if (atFrontier) targetDungeon = run.value("dungeonName", targetDungeon);
+    if (avoidingFor > 0) --avoidingFor;
+    const int points = Int(State("GameData"), "offerPoint");
+    visitsWithoutPoints = points > lastOfferPoints ? 0 : visitsWithoutPoints + 1;
+    lastOfferPoints = points;
+    if (atFrontier && wantedDungeon.empty()) targetDungeon = run.value("dungeonName", targetDungeon);
     if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
     else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
     expeditionLost = false;
@@ -760,6 +819,7 @@ void Bot::ExpeditionEnded(const Json& run) {
 
 void Bot::BattleEnded(bool won) {
     ++expeditionBattles;
+    if (!won && battleMonsterEventEffect > 1) bossToAvoid = battleMonster, avoidingFor = 3;
     ++battlesByTurns[std::max(1, lastBattleTurn)];
     if (won && cleared && battleMonster == kGabu) ++postGameGabuWins;
     if (!won) expeditionLost = true, elementsMet[battleDungeon][battleElement] += 3;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ private:
     bool TakeOfferRewards();
     bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
+    std::string DungeonWithWantedKind() const;
     int CardsHeld(const std::function<bool(const content::BattleCard&)>& matches) const;
     int CopiesHeld(int monsterId) const;
     int CopiesHeld(const std::string& cardName) const;
@@ -143,6 +145,16 @@ private:
     int frontierDefeats = 0;
     int trainingLeft = 0;
     int trainingDefeats = 0;
+    // Kinds not yet offered keep the next dungeon shut: after a few expeditions that brought no
+    // offering point, the bot goes back to a dungeon where it has seen a kind it still wants.
+    std::map<std::string, std::set<int>> kindsSeen;  // monster ids on the field cards, by dungeon
+    int lastOfferPoints = -1;
+    int visitsWithoutPoints = 0;
+    std::string wantedDungeon;
+    // A boss that beat the bot is left alone for the next two expeditions, which fight every
+    // monster on the way instead, as a player grows stronger before trying again.
+    int bossToAvoid = -1;
+    int avoidingFor = 0;  // expeditions, counting the one of the defeat
     bool inBattleResult = false;
 };
 
