@@ -270,13 +270,14 @@ bool Bot::OnField() {
     const Json& rows = field["rows"];
     const int depth = static_cast<int>(rows.size());
     const bool avoiding = avoidingFor > 0;
-    // A boss is met rested: most of the deck ready and most of the HP there, or not at all.
-    const auto readyCards = std::count_if(run->battleDeck.begin(), run->battleDeck.end(), [](const auto& card) { return card->turn == 0; });
-    const bool readyForBoss = hp * 100 >= maxHP * 70 && readyCards * 3 >= static_cast<long>(run->battleDeck.size()) * 2;
+    // A boss not beaten yet is met with most of the HP there; twice the bot turns home for it,
+    // then it goes in as it is (deep bosses are seldom met fresh).
+    const bool rested = hp * 100 >= maxHP * 70;
     const auto avoidsBoss = [&](const Json& card) {
         if (Int(card, "fieldType") != kMonster || Int(card, "eventEffect") <= 1 || card.value("hidden", false)) return false;
         const int monster = Int(card, "eventID", -1);
-        return (avoiding && monster == bossToAvoid) || (!readyForBoss && !firstBossWinLevel.count(monster));
+        return (avoiding && monster == bossToAvoid) ||
+               (!rested && !firstBossWinLevel.count(monster) && turnedBackFrom[monster] < 2);
     };
     bool avoidedBossAhead = false;
     for (const auto& row : rows)
@@ -285,8 +286,14 @@ bool Bot::OnField() {
                 kindsSeen[run->dungeonName].insert(Int(card, "eventID", -1));
                 avoidedBossAhead = avoidedBossAhead || avoidsBoss(card);
             }
-    // ...or before a boss that has just beaten it.
+    // ...or before a boss that has just beaten it, or that it would meet worn out.
     const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400 || avoidedBossAhead;
+    if (avoidedBossAhead && !turnedBackThisExpedition) {
+        turnedBackThisExpedition = true;
+        for (const auto& row : rows)
+            for (const auto& card : row)
+                if (avoidsBoss(card) && !(avoiding && Int(card, "eventID", -1) == bossToAvoid)) ++turnedBackFrom[Int(card, "eventID", -1)];
+    }
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
     std::array<int, 5> best{};
@@ -791,6 +798,7 @@ void Bot::ExpeditionEnded(const Json& run) {
     LogExpedition(expeditionBailedOut ? "escape" : expeditionLost ? "defeat" : "home");
     ++expeditions;
     if (avoidingFor > 0) --avoidingFor;
+    turnedBackThisExpedition = false;
     const int points = Int(State("GameData"), "offerPoint");
     visitsWithoutPoints = points > lastOfferPoints ? 0 : visitsWithoutPoints + 1;
     lastOfferPoints = points;

@@ -155,6 +155,8 @@ private:
     // monster on the way instead, as a player grows stronger before trying again.
     int bossToAvoid = -1;
     int avoidingFor = 0;  // expeditions, counting the one of the defeat
+    std::map<int, int> turnedBackFrom;  // by boss: expeditions that went home rather than meet it worn out
+    bool turnedBackThisExpedition = false;
     bool inBattleResult = false;
 };
 
