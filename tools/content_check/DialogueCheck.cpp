@@ -127,8 +127,20 @@ bool DialogueCheck::Load(const DialogueSetup& setup, DialogueScript& script) {
     }
     for (const auto& fault : platform::CheckDialogueScript(script, setup))
         problems.Add(fault.file, fault.line, "column " + std::to_string(fault.column) + ": " + fault.reason);
+    for (const auto& [title, node] : script.nodes) CheckGifts(node.file, node.body);
     // A file that did not read leaves its scenes out; they are not reported missing as well.
     return whole;
+}
+
+// The game gives nothing for a number outside the action card table; here it is named.
+void DialogueCheck::CheckGifts(const std::string& file, const std::vector<DialogueStep>& steps) {
+    for (const auto& step : steps) {
+        for (const auto& option : step.options) CheckGifts(file, option.body);
+        if (step.kind == DialogueStep::Kind::Operation && step.text == "GetActionCard" &&
+            (step.integer < 0 || step.integer >= tables.actionCards))
+            problems.Add(file, step.line, "column " + std::to_string(step.column) + ": GetActionCard " + std::to_string(step.integer) +
+                                              ": action card " + std::to_string(step.integer) + " does not exist");
+    }
 }
 
 std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& setup) const {
