@@ -272,7 +272,7 @@ bool Bot::OnField() {
     const bool avoiding = avoidingFor > 0;
     // A boss not beaten yet is met with most of the HP there; twice the bot turns home for it,
     // then it goes in as it is (deep bosses are seldom met fresh).
-    const bool rested = hp * 100 >= maxHP * 70;
+    const bool rested = hp * 100 >= maxHP * 90;
     const auto avoidsBoss = [&](const Json& card) {
         if (Int(card, "fieldType") != kMonster || Int(card, "eventEffect") <= 1 || card.value("hidden", false)) return false;
         const int monster = Int(card, "eventID", -1);
