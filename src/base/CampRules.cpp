@@ -10,6 +10,10 @@ int UpgradeCost(int crystalsCarried, int crystalRank) {
     return crystalsCarried * (crystalRank - 1);
 }
 
+int RewardedDeckSlots(int deckBonus, int startingDeckBonus, int offeredSlotsTaken) {
+    return std::max(0, deckBonus - startingDeckBonus - offeredSlotsTaken);
+}
+
 int PaidFragment(const std::string& elementType) {
     if (elementType == "水") return 1;
     if (elementType == "土") return 2;

@@ -25,6 +25,10 @@ std::array<int, 4> DisassemblyYield(int elementNum, int rank);
 // The offering's draw: what is left of the pool once the taken-out entries (0) are dropped.
 std::vector<int> Drawable(const std::vector<int>& pool);
 
+// Deck slots rewarded advertisements have added: the deck bonus beyond the starting one less the
+// slots taken as offering rewards (the save keeps no count of its own). Never below 0.
+int RewardedDeckSlots(int deckBonus, int startingDeckBonus, int offeredSlotsTaken);
+
 // "捕獲達成率　40%": the share of captured monsters as a whole percentage.
 std::string CaptureRateText(int captured, int total);
 

@@ -1,6 +1,7 @@
 #include "base/ItemShop.h"
 
 #include "audio/SoundManager.h"
+#include "base/CampRules.h"
 #include "base/PagedList.h"
 #include "content/BattleCard.h"
 #include "content/BattleItemCardDatabase.h"
@@ -19,6 +20,8 @@
 namespace base {
 
 namespace {
+
+constexpr int kRewardTaken = -1;  // an offering reward's entry once taken
 
 using platform::Node;
 using platform::Vec2;
@@ -128,7 +131,26 @@ void ItemShop::ItemGet(int itemID, const std::string& itemType, const Price& pri
     if (!itemShopInfoPanel->LoadCardData(itemID, itemType, price)) itemShopInfoPanel->container->SetActive(false);
 }
 
+// The game's owner may cap the slots an advertisement gives (content.json); no cap, no limit.
+bool ItemShop::RewardedDeckSlotCapReached() const {
+    const auto& settings = content::GameSettings::Current().content;
+    const auto* profile = state::GameData::instanceGD;
+    if (!settings.rewardedDeckSlotCap || !profile) return false;
+    int offeredSlots = 0;
+    for (const auto& reward : settings.offerRewards)
+        if (reward.operation == "GetDeckSlot" && ui::ListValue(profile->offerItemList, reward.id, 0) == kRewardTaken)
+            ++offeredSlots;
+    return rules::RewardedDeckSlots(profile->deckBonus, settings.initialProfile.deckBonus, offeredSlots) >=
+           *settings.rewardedDeckSlotCap;
+}
+
+void ItemShop::ShowDeckSlotCapReached() {
+    levelUpPanel.Show("もう頭がいっぱいだ・・・。\nこれ以上は覚えきれないな。", "広告で増やせるデッキ上限に達した。");
+}
+
 void ItemShop::RewardReturn() {
+    // No advertisement for a slot it can no longer give.
+    if (RewardedDeckSlotCapReached()) return ShowDeckSlotCapReached();
     auto* ads = title::AdvertisingService::instance;
     if (ads && ads->IsRewardLoaded()) ads->ShowReward();
 }
@@ -137,6 +159,7 @@ void ItemShop::GetDeckSlot() {
     auto* profile = state::GameData::instanceGD;
     auto* run = state::PlayerData::instancePD;
     if (!profile || !run) return;
+    if (RewardedDeckSlotCapReached()) return ShowDeckSlotCapReached();
     ++profile->deckBonus;
     run->LoadStatus();
     if (statusChanged) statusChanged();

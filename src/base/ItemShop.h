@@ -53,7 +53,7 @@ public:
 };
 
 // The item shop: items found before, for fragments, as often as the fragments last; and one
-// deck slot for each rewarded advertisement watched.
+// deck slot for each rewarded advertisement watched, up to the content's cap if it sets one.
 class ItemShop : public platform::Component, public title::RewardReceiver {
 public:
     // The first showing of a visit decides which items are offered.
@@ -71,6 +71,9 @@ public:
     std::function<void()> statusChanged;
 
 private:
+    bool RewardedDeckSlotCapReached() const;
+    void ShowDeckSlotCapReached();
+
     bool decided = false;
     std::vector<std::size_t> offered;  // positions in the layout's item list
 };

@@ -210,7 +210,8 @@ BuildSettings BuildSettings::Load(const platform::Resources& resources) {
 const std::vector<std::string>& ContentSettings::MemberNames() {
     static const std::vector<std::string> names = {"expTable",     "initialProfile", "shopItems",
                                                    "offerRewards", "dungeonNodes",   "tutorialTopics",
-                                                   "narration",    "endingLines",    "credits"};
+                                                   "narration",    "endingLines",    "credits",
+                                                   "rewardedDeckSlotCap"};
     return names;
 }
 
@@ -248,6 +249,7 @@ ContentSettings ContentSettings::FromText(const std::string& text, const std::st
     read.credits = root["credits"].List([](const Field& entry) {
         return Credit{entry["heading"].Text(), entry["names"].Text()};
     });
+    if (root.Has("rewardedDeckSlotCap")) read.rewardedDeckSlotCap = root["rewardedDeckSlotCap"].Integer(0);
     return read;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ struct ContentSettings {
     std::vector<std::vector<std::string>> narration;
     std::vector<std::string> endingLines;
     std::vector<Credit> credits;
+    // The most deck slots rewarded advertisements may add over a game; absent, no limit.
+    std::optional<int> rewardedDeckSlotCap;
 
     static const std::vector<std::string>& MemberNames();
     static const std::vector<std::string>& RewardOperations();

@@ -130,8 +130,20 @@ bool DialogueCheck::Load(const DialogueSetup& setup, DialogueScript& script) {
     }
     for (const auto& fault : platform::CheckDialogueScript(script, setup))
         problems.Add(fault.file, fault.line, "column " + std::to_string(fault.column) + ": " + fault.reason);
+    for (const auto& [title, node] : script.nodes) CheckGifts(node.file, node.body);
     // A file that did not read leaves its scenes out; they are not reported missing as well.
     return whole;
+}
+
+// The game gives nothing for a number outside the action card table; here it is named.
+void DialogueCheck::CheckGifts(const std::string& file, const std::vector<DialogueStep>& steps) {
+    for (const auto& step : steps) {
+        for (const auto& option : step.options) CheckGifts(file, option.body);
+        if (step.kind == DialogueStep::Kind::Operation && step.text == "GetActionCard" &&
+            (step.integer < 0 || step.integer >= tables.actionCards))
+            problems.Add(file, step.line, "column " + std::to_string(step.column) + ": GetActionCard " + std::to_string(step.integer) +
+                                              ": action card " + std::to_string(step.integer) + " does not exist");
+    }
 }
 
 std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& setup) const {
@@ -141,7 +153,7 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& set
         for (const auto& battle : field::MoveManager::NamedBattles()) battles.push_back(battle.operation);
         for (const auto& boss : field.bossStories) needs.push_back({boss, battles, {"RecordFlag"}});
         for (const auto& event : field.eventStories) {
-            Need need{event, {"FieldEventOff", "Warp", "QuickReturn"}, {}};
+            Need need{event, {"FieldEventOff", "Warp", "QuickReturn", "GetActionCard"}, {}};
             for (int id : kFlagStories)
                 if (id < static_cast<int>(tables.talkNames.size()) && tables.talkNames[static_cast<std::size_t>(id)] == event)
                     need.calls.push_back("RecordFlag");

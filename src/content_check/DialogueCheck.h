@@ -10,6 +10,7 @@
 namespace platform {
 class Resources;
 struct DialogueScript;
+struct DialogueStep;
 struct DialogueSetup;
 }  // namespace platform
 
@@ -42,6 +43,7 @@ public:
     std::vector<Need> NeedsOf(const platform::DialogueSetup& setup) const;
 
 private:
+    void CheckGifts(const std::string& file, const std::vector<platform::DialogueStep>& steps);
     bool Load(const platform::DialogueSetup& setup, platform::DialogueScript& script);
     void CheckNeed(const platform::DialogueSetup& setup, const platform::DialogueScript& script, const Need& need);
     std::vector<std::string> TutorialTopics() const;

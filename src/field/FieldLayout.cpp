@@ -281,6 +281,7 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
     runner.AddOperation("SetEventKey", std::function<void(const std::string&)>([&manager](const std::string& key) {
                             manager.SetEventKey(key);
                         }));
+    runner.AddOperation("GetActionCard", std::function<void(int)>([&manager](int id) { manager.GetActionCard(id); }));
     for (const auto& battle : MoveManager::NamedBattles()) {
         const std::string key = battle.eventKey;
         runner.AddOperation(battle.operation, std::function<void()>([&manager, key] { manager.NamedBattle(key); }));

@@ -12,6 +12,7 @@
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/PlayerStatus.h"
+#include "content/ActionCardDatabase.h"
 #include "field/TreasureInfoPanel.h"
 #include "field/UseItemPanel.h"
 #include "platform/Animator.h"
@@ -350,6 +351,12 @@ void MoveManager::RecordFlag() {
 }
 
 void MoveManager::GetCapture() { FieldEventOn(kTreasure, 2, 2); }
+
+void MoveManager::GetActionCard(int id) {
+    const auto* table = content::ActionCardDatabase::instance;
+    if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return FieldEventOff();
+    FieldEventOn(kTreasure, id, 2);
+}
 
 void MoveManager::EventBattle() {
     playerData->id = 0;

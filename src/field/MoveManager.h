@@ -88,6 +88,9 @@ public:
     void ResetEventKey();
     void RecordFlag();
     void GetCapture();
+    // A story's gift: action card `id` as a found treasure; a story of a flagged cell gives it
+    // once per save. An id outside the table gives nothing and the field goes on.
+    void GetActionCard(int id);
     void EventBattle();
     // The named boss battles: each sets its story key and starts the battle.
     void NamedBattle(const std::string& eventKey);

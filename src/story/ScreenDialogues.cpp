@@ -18,7 +18,7 @@ const platform::DialogueSetup& FieldDialogue() {
             Op("QuickReturn"), Op("Warp"), Op("ShowMapName"), Op("FieldEventOff"),
             Op("TalkEventStart", DialogueArg::Text), Op("HandViewOff"), Op("HandViewOn"),
             Op("SetEventKey", DialogueArg::Text), Op("SetEventkey_shoukai"), Op("ResetEventKey"),
-            Op("RecordFlag"), Op("GetCapture"), Op("MoveSEPlay"),
+            Op("RecordFlag"), Op("GetCapture"), Op("GetActionCard", DialogueArg::Integer), Op("MoveSEPlay"),
             Op("FieldMusicOn"), Op("FieldMusicFadeOut"), Op("TanuTengMusicOn"), Op("MichaelMusicOn"),
             Op("RainyMusicOn"), Op("YukidokeMusicOn"), Op("LastBattleMusicOn"),
             Op("EventBattle"), Op("TreenBattle"), Op("GriffinBattle"), Op("WormBattle"),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/BaseCampFixture.h"
 #include "base/ItemShop.h"
 #include "content/GameSettings.h"
@@ -79,6 +81,41 @@ TEST_F(ItemShopTest, AWatchedAdvertisementAddsADeckSlot) {
     EXPECT_EQ(gameData().deckBonus, 2);
     EXPECT_EQ(playerData().deckMaxNum, 6);
     EXPECT_EQ(TextOf("infoText"), "デッキ上限が増えた。");
+}
+
+// The cap counts only the advertisement's slots: those of offering rewards and of the starting
+// profile are not the advertisement's, and an uncapped game goes on adding.
+TEST_F(ItemShopTest, TheRewardedDeckSlotCapCountsOnlyTheAdvertisementsSlots) {
+    auto& settings = content::GameSettings::instance->content;
+    const auto uncapped = settings.rewardedDeckSlotCap;
+    std::size_t offeredSlot = 0;
+    while (settings.offerRewards.at(offeredSlot).operation != "GetDeckSlot") ++offeredSlot;
+    const struct {
+        std::optional<int> cap;
+        bool offeredSlotTaken;
+        int adsWatched;
+        int deckBonusAfter;
+    } cases[] = {
+        {std::nullopt, false, 5, 5},
+        {2, false, 5, 2},
+        {2, true, 5, 3},
+        {0, false, 1, 0},
+    };
+    Load("Menu");
+    Tap("ShowItemShopPanel");
+    auto* receiver = test.engine->ScreenRoot().GetComponentInChildren<title::RewardReceiver>();
+    ASSERT_NE(receiver, nullptr);
+    for (const auto& c : cases) {
+        settings.rewardedDeckSlotCap = c.cap;
+        gameData().offerItemList.at(offeredSlot) = c.offeredSlotTaken ? -1 : 0;
+        gameData().deckBonus = settings.initialProfile.deckBonus + (c.offeredSlotTaken ? 1 : 0);
+        for (int ad = 0; ad < c.adsWatched; ++ad) receiver->GetDeckSlot();
+        EXPECT_EQ(gameData().deckBonus, c.deckBonusAfter) << "cap " << c.cap.value_or(-1) << ", offered slot " << c.offeredSlotTaken;
+        if (c.cap) {
+            EXPECT_EQ(TextOf("infoText"), "広告で増やせるデッキ上限に達した。");
+        }
+    }
+    settings.rewardedDeckSlotCap = uncapped;
 }
 
 }  // namespace

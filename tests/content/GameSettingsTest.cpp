@@ -101,6 +101,8 @@ TEST(GameSettings, EveryBrokenContentSettingNamesItsMember) {
         {"/credits", "[{\"heading\": 5}]", "content.json: credits[0].heading: expected text"},
         {"/credits/2/names", nullptr, "content.json: credits[2].names: missing"},
         {"/expTable", nullptr, "content.json: expTable: missing"},
+        {"/rewardedDeckSlotCap", "-1", "content.json: rewardedDeckSlotCap: expected at least 0, found -1"},
+        {"/rewardedDeckSlotCap", "\"10\"", "content.json: rewardedDeckSlotCap: expected an integer"},
         {"/expTable/3", "1099511627776",
          "content.json: expTable[3]: expected an integer, found one outside the 32-bit range"},
         {"/expTable/3", "18446744073709551615",

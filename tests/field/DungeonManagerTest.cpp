@@ -50,14 +50,14 @@ TEST_F(DungeonManagerTest, NodesOpenByOfferingPointsAndNeverLockAgain) {
     profile().offerPoint = 0;
     OpenPanel();
     EXPECT_TRUE(Open("DungeonNode0"));   // 0 points
-    EXPECT_FALSE(Open("DungeonNode1"));  // 2 points
+    EXPECT_FALSE(Open("DungeonNode1"));  // 6 points
     EXPECT_TRUE(Node("DungeonNode1")->FindChild("mask")->activeSelf());
-    profile().offerPoint = 4;
+    profile().offerPoint = 9;
     auto& panel = OpenPanel();
     EXPECT_TRUE(Open("DungeonNode1"));
-    EXPECT_TRUE(Open("DungeonNode5"));
+    EXPECT_TRUE(Open("DungeonNode5"));   // 9 points
     EXPECT_FALSE(Node("DungeonNode1")->FindChild("mask")->activeSelf());
-    EXPECT_FALSE(Open("DungeonNode2"));
+    EXPECT_FALSE(Open("DungeonNode2"));  // 10 points
     panel.CloseWindow();
     EXPECT_FALSE(panel.node().activeSelf());
 }

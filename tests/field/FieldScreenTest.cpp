@@ -313,6 +313,31 @@ TEST_F(FieldScreenTest, EachTreasureKindFindsItsCardOrFragments) {
     }
 }
 
+// A story's gift opens the treasure panel with the action card it names; a number outside the
+// table gives nothing and the field goes on, rather than waiting for ever.
+TEST_F(FieldScreenTest, AStoryGiftGivesTheActionCardItNamesOrNothing) {
+    const auto& actions = content::ActionCardDatabase::instance->cards;
+    for (const int id : {20, 0, -1, static_cast<int>(actions.size())}) {
+        SCOPED_TRACE(id);
+        auto& field = Enter(2, 0);
+        test.Seconds(3);
+        ASSERT_TRUE(field.WaitingForChoice());
+        field.GetActionCard(id);
+        test.Seconds(0.6);
+        const bool gives = id >= 0 && id < static_cast<int>(actions.size());
+        EXPECT_EQ(field.fieldInfoPanel->eventTitleText->node().ActiveInHierarchy(), gives);
+        if (!gives) {
+            test.Seconds(1.2);
+            EXPECT_TRUE(field.WaitingForChoice());
+            continue;
+        }
+        EXPECT_EQ(field.fieldInfoPanel->messageText->text, actions.at(static_cast<std::size_t>(id)).cardName + "\nを入手した。");
+        field.fieldInfoPanel->ShowInventory();
+        ASSERT_TRUE(field.treasureInfoPanel->node().activeSelf());
+        EXPECT_EQ(field.treasureInfoPanel->battleCard->id, id);
+    }
+}
+
 TEST_F(FieldScreenTest, TheTreasurePanelKeepsToTheDeckCost) {
     auto& field = Enter(2, 0);
     auto& treasure = *field.treasureInfoPanel;

@@ -39,8 +39,19 @@ constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
 constexpr int kCaptureGatedMonster = 81;
+constexpr int kGabu = 80;  // the post-game's boss
 constexpr int kUpgradesPerVisit = 12;
 constexpr int kCopiesKept = 3;          // of a card found on the field
+
+// The dungeon a panel node leads to, by its number ("DungeonNode5": 森林2F), as the panel departs.
+std::string DungeonNameOf(const std::string& nodeName) {
+    static const char* const kNames[] = {"Sougen", "Shinrin", "Sandou", "Sabaku", "Kaigan", "Shinrin", "Sandou", "Sabaku",
+                                         "Kaigan", "Douketsu", "Iseki", "Yukiyama", "Numachi", "Akukan", "Ryunosu"};
+    const std::string digits = nodeName.substr(std::string("DungeonNode").size());
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return "";
+    const int id = std::stoi(digits);
+    return id < static_cast<int>(std::size(kNames)) ? kNames[id] : "Hijiri";
+}
 
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
@@ -103,7 +114,9 @@ nlohmann::ordered_json Bot::Play() {
     std::string lastKey;
     double lastChange = engine.Time();
     while (true) {
-        if (options.untilClear ? cleared || expeditions >= options.expeditionCap : expeditions >= options.expeditions)
+        if (options.untilClear ? (cleared && expeditions >= expeditionsAtClear + options.postGame) ||
+                                     (!cleared && expeditions >= options.expeditionCap)
+                               : expeditions >= options.expeditions)
             break;
         const std::string key = ProgressKey();
         if (key != lastKey) {
@@ -124,12 +137,17 @@ nlohmann::ordered_json Bot::Play() {
             for (const auto& why : unreachable) where << "; " << why;
             where << "; dialogue " << State("Dialogue").dump();
             Violation(where.str());
+            LogExpedition("stuck");
             break;
         }
-        if (stepsThisExpedition >= kLongestExpedition) break;
+        if (stepsThisExpedition >= kLongestExpedition) {
+            LogExpedition("stuck");
+            break;
+        }
         if (engine.Time() - expeditionStarted > kLongestExpeditionSeconds) {
             Violation("an expedition did not end within " + std::to_string(int(kLongestExpeditionSeconds)) +
                       " s of game time, on " + engine.CurrentScreen());
+            LogExpedition("stuck");
             break;
         }
         // After every step, base camp action and battle (BattleEnded); a card chosen for a turn
@@ -143,6 +161,7 @@ nlohmann::ordered_json Bot::Play() {
     report["expeditions"] = expeditions;
     report["cleared"] = cleared;
     report["gameSecondsToClear"] = cleared ? Json(clearTime) : Json(nullptr);
+    report["expeditionsToClear"] = cleared ? Json(expeditionsAtClear) : Json(nullptr);
     Json battles = Json::object();
     for (const auto& [monster, result] : battlesByMonster)
         battles[std::to_string(monster)] = {{"won", result.first}, {"lost", result.second}};
@@ -151,6 +170,19 @@ nlohmann::ordered_json Bot::Play() {
     for (const auto& [monster, level] : firstBossWinLevel) bosses[std::to_string(monster)] = level;
     report["levelAtFirstBossWin"] = bosses;
     report["captures"] = captures;
+    report["expeditionLog"] = expeditionLog;
+    report["longestBattleTurns"] = battlesByTurns.empty() ? 0 : battlesByTurns.rbegin()->first;
+    Json turns = Json::object();
+    for (const auto& [length, count] : battlesByTurns) turns[std::to_string(length)] = count;
+    report["battlesByTurns"] = turns;
+    if (cleared && options.postGame > 0) {
+        const auto* run = state::PlayerData::instancePD;
+        report["postGame"] = {{"expeditions", expeditions - expeditionsAtClear},
+                              {"gabuWins", postGameGabuWins},
+                              {"levelAtClear", levelAtClear},
+                              {"levelAtEnd", run ? run->level : 0},
+                              {"gameSeconds", engine.Time() - clearTime}};
+    }
     report["invariantChecks"] = invariants.checks();
     report["violations"] = violations;
     if (options.reportMemory)
@@ -168,6 +200,9 @@ bool Bot::Act() {
         if (screen == "End" && !cleared) {
             cleared = true;
             clearTime = engine.Time();
+            LogExpedition("cleared");
+            expeditionsAtClear = expeditions;
+            levelAtClear = Int(State("PlayerData"), "level");
         }
         if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
         lastScreen = screen;
@@ -213,6 +248,7 @@ bool Bot::OnField() {
     if (!field.is_object()) return false;
     const auto* run = state::PlayerData::instancePD;
     if (!run) return false;
+    if (expeditionStartDungeon.empty()) expeditionStartDungeon = run->dungeonName, expeditionStartLevel = run->level;
     const int floor = Int(field, "floor");
     if (floor != lastFloor) {
         lastFloor = floor;
@@ -233,11 +269,35 @@ bool Bot::OnField() {
     const int hp = run->hp, maxHP = std::max(1, run->maxHP);
     const bool hurt = hp * 100 < maxHP * 35;
     // Home when hurt, after twenty battles, or after a long walk that found no way on.
-    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400;
-    const bool searching = stepsOnFloor > 40;
-    // The best path through the rows in sight, one column to either side per row.
     const Json& rows = field["rows"];
     const int depth = static_cast<int>(rows.size());
+    const bool avoiding = avoidingFor > 0;
+    // A boss not beaten yet is met with most of the HP there; twice the bot turns home for it,
+    // then it goes in as it is (deep bosses are seldom met fresh).
+    const bool rested = hp * 100 >= maxHP * 90;
+    const auto avoidsBoss = [&](const Json& card) {
+        if (Int(card, "fieldType") != kMonster || Int(card, "eventEffect") <= 1 || card.value("hidden", false)) return false;
+        const int monster = Int(card, "eventID", -1);
+        return (avoiding && monster == bossToAvoid) ||
+               (!rested && !firstBossWinLevel.count(monster) && turnedBackFrom[monster] < 2);
+    };
+    bool avoidedBossAhead = false;
+    for (const auto& row : rows)
+        for (const auto& card : row)
+            if (Int(card, "fieldType") == kMonster && !card.value("hidden", false)) {
+                kindsSeen[run->dungeonName].insert(Int(card, "eventID", -1));
+                avoidedBossAhead = avoidedBossAhead || avoidsBoss(card);
+            }
+    // ...or before a boss that has just beaten it, or that it would meet worn out.
+    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400 || avoidedBossAhead;
+    if (avoidedBossAhead && !turnedBackThisExpedition) {
+        turnedBackThisExpedition = true;
+        for (const auto& row : rows)
+            for (const auto& card : row)
+                if (avoidsBoss(card) && !(avoiding && Int(card, "eventID", -1) == bossToAvoid)) ++turnedBackFrom[Int(card, "eventID", -1)];
+    }
+    const bool searching = stepsOnFloor > 40;
+    // The best path through the rows in sight, one column to either side per row.
     std::array<int, 5> best{};
     for (int holder = depth - 1; holder >= 0; --holder) {
         std::array<int, 5> here{};
@@ -252,8 +312,12 @@ bool Bot::OnField() {
             // A boss once beaten is only in the way.
             const int monster = Int(card, "eventID", -1);
             const bool boss = Int(card, "eventEffect") > 0;
-            const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) : !atFrontier || WantsCard(monster);
-            here[static_cast<std::size_t>(c)] = CardScore(card, hurt, goingHome, searching, fight) * (depth - holder) + ahead;
+            // In the post-game ガブ is the point of the walk.
+            const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) || (cleared && monster == kGabu)
+                                    : !atFrontier || avoiding || WantsCard(monster);
+            const bool avoid = avoidsBoss(card);
+            here[static_cast<std::size_t>(c)] =
+                (avoid ? -300 : CardScore(card, hurt, goingHome, searching, fight)) * (depth - holder) + ahead;
         }
         best = here;
     }
@@ -302,7 +366,7 @@ bool Bot::OnBattle() {
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
     if (battle->battleTurn > kLongestBattle) {
         // Neither side can end it: leave by the return button, as a player would.
-        if (!inBattleResult) BattleEnded(false), inBattleResult = true;
+        if (!inBattleResult) BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
         return Tap("ShowReturnPanel");
     }
     if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);
@@ -336,6 +400,18 @@ bool Bot::OnBattle() {
     }
     for (std::size_t i : toggles) TapCard(ready[i]->node());
     return Tap("AttackStart");
+}
+
+// A dungeon (by its key) where the bot has seen a kind it has never offered; empty when none.
+std::string Bot::DungeonWithWantedKind() const {
+    const auto* profile = state::GameData::instanceGD;
+    std::string found;
+    for (const auto& [dungeon, kinds] : kindsSeen)
+        for (int id : kinds)
+            if (profile && id >= 0 && id < base::rules::kFirstUnofferable && static_cast<std::size_t>(id) < profile->monsterCount.size() &&
+                profile->monsterCount[static_cast<std::size_t>(id)] <= 0)
+                found = dungeon;
+    return found;
 }
 
 // A monster kind whose card the bot has never offered, or holds no card of.
@@ -580,10 +656,13 @@ bool Bot::OnMenu() {
             // an easier one to grow stronger, one step easier for every training round lost.
             // Open nodes in the panel's order, which is the order they open in.
             std::vector<platform::Node*> open;
+            bool someLocked = false;
             if (platform::Node* panel = FindBelow(engine.ScreenRoot(), "DungeonManager")) {
                 for (platform::Node* node : ActiveNodes(*panel))
-                    if (node->name.rfind("DungeonNode", 0) == 0 && fingers->WhyUntappable(*node, node->name).empty())
-                        open.push_back(node);
+                    if (node->name.rfind("DungeonNode", 0) == 0) {
+                        if (fingers->WhyUntappable(*node, node->name).empty()) open.push_back(node);
+                        else someLocked = true;
+                    }
             }
             if (open.empty()) return false;
             if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3;
@@ -591,7 +670,18 @@ bool Bot::OnMenu() {
             if (trainingLeft > 0) --trainingLeft;
             atFrontier = !training;
             const int back = training ? std::min<int>(static_cast<int>(open.size()) - 1, 1 + trainingDefeats) : 0;
-            if (!Tap(*open[open.size() - 1 - static_cast<std::size_t>(back)])) return false;
+            platform::Node* chosen = open[open.size() - 1 - static_cast<std::size_t>(back)];
+            // Stalled at the frontier: the furthest open dungeon where a wanted kind was seen.
+            // Only while points still open something: with every node open, the frontier is all.
+            wantedDungeon = someLocked && visitsWithoutPoints >= 3 && !training ? DungeonWithWantedKind() : "";
+            if (!wantedDungeon.empty()) visitsWithoutPoints = 0;  // three more at the frontier before the next try
+            if (!wantedDungeon.empty())
+                for (auto it = open.rbegin(); it != open.rend(); ++it)
+                    if (DungeonNameOf((*it)->name) == wantedDungeon) {
+                        chosen = *it;
+                        break;
+                    }
+            if (!Tap(*chosen)) return false;
             visit = Visit::Go;
             return true;
         }
@@ -703,9 +793,23 @@ void Bot::SaveAndReload() {
                       value.dump().substr(0, 200) + " became " + Json::diff(value, after[key]).dump());
 }
 
+// The expedition under way goes into the log; the next one starts at its first field screen.
+void Bot::LogExpedition(const char* outcome) {
+    if (expeditionStartDungeon.empty()) return;
+    expeditionLog.push_back({{"dungeon", expeditionStartDungeon}, {"levelAtStart", expeditionStartLevel}, {"outcome", outcome}});
+    expeditionStartDungeon.clear();
+    expeditionBailedOut = false;
+}
+
 void Bot::ExpeditionEnded(const Json& run) {
+    LogExpedition(expeditionBailedOut ? "escape" : expeditionLost ? "defeat" : "home");
     ++expeditions;
-    if (atFrontier) targetDungeon = run.value("dungeonName", targetDungeon);
+    if (avoidingFor > 0) --avoidingFor;
+    turnedBackThisExpedition = false;
+    const int points = Int(State("GameData"), "offerPoint");
+    visitsWithoutPoints = points > lastOfferPoints ? 0 : visitsWithoutPoints + 1;
+    lastOfferPoints = points;
+    if (atFrontier && wantedDungeon.empty()) targetDungeon = run.value("dungeonName", targetDungeon);
     if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
     else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
     expeditionLost = false;
@@ -730,6 +834,9 @@ void Bot::ExpeditionEnded(const Json& run) {
 
 void Bot::BattleEnded(bool won) {
     ++expeditionBattles;
+    if (!won && battleMonsterEventEffect > 1) bossToAvoid = battleMonster, avoidingFor = 3;
+    ++battlesByTurns[std::max(1, lastBattleTurn)];
+    if (won && cleared && battleMonster == kGabu) ++postGameGabuWins;
     if (!won) expeditionLost = true, elementsMet[battleDungeon][battleElement] += 3;
     auto& tally = battlesByMonster[battleMonster];
     (won ? tally.first : tally.second) += 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct BotOptions {
     int expeditions = 5;     // stop after this many returns to the base camp...
     bool untilClear = false; // ...or play on until the game is cleared
     int expeditionCap = 300; // a game that is not cleared by then has failed
+    int postGame = 0;        // with untilClear: expeditions played on after the credits
     bool reportMemory = false;
     bool trace = false;  // every step, turn, deck and screen change on stderr
 };
@@ -69,6 +71,7 @@ private:
     bool TakeOfferRewards();
     bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
+    std::string DungeonWithWantedKind() const;
     int CardsHeld(const std::function<bool(const content::BattleCard&)>& matches) const;
     int CopiesHeld(int monsterId) const;
     int CopiesHeld(const std::string& cardName) const;
@@ -78,6 +81,7 @@ private:
     void CheckInvariants(const char* where);
     void SaveAndReload();
     void ExpeditionEnded(const Json& run);
+    void LogExpedition(const char* outcome);
     void BattleEnded(bool won);
     void Violation(const std::string& what);
 
@@ -97,6 +101,14 @@ private:
     std::string expeditionDungeon;
     bool cleared = false;
     double clearTime = 0;
+    int expeditionsAtClear = 0;
+    int levelAtClear = 0;
+    int postGameGabuWins = 0;
+    Json expeditionLog = Json::array();  // one entry per expedition: where, from which level, how it ended
+    std::map<int, int> battlesByTurns;   // battles by the turns they lasted
+    std::string expeditionStartDungeon;  // empty until the expedition's first field screen
+    int expeditionStartLevel = 0;
+    bool expeditionBailedOut = false;    // left a battle nobody could end by its return button
     long residentAt10 = 0;
 
     // What the bot remembers between decisions.
@@ -133,6 +145,18 @@ private:
     int frontierDefeats = 0;
     int trainingLeft = 0;
     int trainingDefeats = 0;
+    // Kinds not yet offered keep the next dungeon shut: after a few expeditions that brought no
+    // offering point, the bot goes back to a dungeon where it has seen a kind it still wants.
+    std::map<std::string, std::set<int>> kindsSeen;  // monster ids on the field cards, by dungeon
+    int lastOfferPoints = -1;
+    int visitsWithoutPoints = 0;
+    std::string wantedDungeon;
+    // A boss that beat the bot is left alone for the next two expeditions, which fight every
+    // monster on the way instead, as a player grows stronger before trying again.
+    int bossToAvoid = -1;
+    int avoidingFor = 0;  // expeditions, counting the one of the defeat
+    std::map<int, int> turnedBackFrom;  // by boss: expeditions that went home rather than meet it worn out
+    bool turnedBackThisExpedition = false;
     bool inBattleResult = false;
 };
 

@@ -1,8 +1,11 @@
 """Plays the game with the autoplay bot over many seeds and prints the balance section of
-docs/balance.md: how many seeds clear the game, the median level at each boss's first defeat
-against the level docs/content.md intends, and the monsters that beat the bot most.
+docs/balance.md: how many seeds clear the game, how many expeditions end in defeat, the level
+at which each dungeon is first entered and each boss first beaten against the levels
+docs/content.md intends, how long the battles last, the monsters that beat the bot most, and
+what the post-game gives (ガブ wins, levels per hour).
 
-    python3 tools/autoplay/balance.py build/tools/autoplay/autoplay [--seeds 50] [--jobs 8] [--cap 300]
+    python3 tools/autoplay/balance.py build/tools/autoplay/autoplay [--seeds 50] [--jobs 6] [--cap 300] [--post-game 20] [--resources DIR]
+                                    [--reports FILE]
 """
 
 import argparse
@@ -32,8 +35,35 @@ def intended_levels():
     return bosses
 
 
-def play(autoplay, seed, cap):
-    done = subprocess.run([autoplay, "--seed", str(seed), "--until-clear", "--cap", str(cap)],
+def table_rows(path):
+    """The cells of every table row of a markdown file."""
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            if line.startswith("|"):
+                yield [cell.strip() for cell in line.strip().strip("|").split("|")]
+
+
+def intended_entry_levels():
+    """Dungeon key -> (name, intended level on arrival) from docs/content.md: the dungeon table
+    names the keys, the intended-level table gives the first level of each stage."""
+    path = os.path.join(ROOT, "docs", "content.md")
+    names = {}
+    for cells in table_rows(path):
+        if len(cells) == 7 and re.fullmatch(r"[A-Z][a-z]+", cells[1]) and cells[1] not in names:
+            names[cells[1]] = cells[2]
+    levels = {}
+    for cells in table_rows(path):
+        if len(cells) == 5:
+            match = re.match(r"(\d+)", cells[1])
+            stage = cells[0].split(",")[0].strip()
+            if match:
+                levels[stage] = int(match.group(1))
+    return {key: (name, levels[name]) for key, name in names.items() if name in levels}
+
+
+def play(autoplay, seed, cap, post_game, resources):
+    command = [autoplay, "--seed", str(seed), "--until-clear", "--cap", str(cap), "--post-game", str(post_game)]
+    done = subprocess.run(command + (["--resources", resources] if resources else []),
                           capture_output=True, text=True, check=False)
     try:
         return json.loads(done.stdout)
@@ -41,33 +71,110 @@ def play(autoplay, seed, cap):
         return {"seed": seed, "cleared": False, "violations": ["no report: " + done.stderr[-300:]]}
 
 
+def before_credits(report):
+    """The expeditions up to and including the one that cleared the game."""
+    log = report.get("expeditionLog", [])
+    ends = [i for i, entry in enumerate(log) if entry["outcome"] == "cleared"]
+    return log[:ends[0] + 1] if ends else log
+
+
+def print_expeditions(reports):
+    logs = [before_credits(r) for r in reports]
+    every = [entry for log in logs for entry in log]
+    if not every:
+        return
+    defeats = sum(entry["outcome"] == "defeat" for entry in every)
+    early = [sum(entry["outcome"] == "defeat" for entry in log[:25]) for log in logs]
+    escapes = sum(entry["outcome"] == "escape" for entry in every)
+    print(f"- Expeditions ending in defeat: {defeats} of {len(every)} ({100 * defeats / len(every):.0f} %); "
+          f"in the first 25 expeditions a median {statistics.median(early):.0f} (max {max(early)}); "
+          f"battles left by the return button: {escapes}.")
+    print("\n| dungeon | intended level on arrival | median level at first entry (min–max) | seeds |")
+    print("|---|---|---|---|")
+    for key, (name, level) in sorted(intended_entry_levels().items(), key=lambda item: item[1][1]):
+        firsts = []
+        for report in reports:
+            entry = next((e for e in report.get("expeditionLog", []) if e["dungeon"] == key), None)
+            if entry:
+                firsts.append(entry["levelAtStart"])
+        if firsts:
+            print(f"| {name} {key} | {level} | {statistics.median(firsts):.1f} ({min(firsts)}–{max(firsts)}) | {len(firsts)} |")
+        else:
+            print(f"| {name} {key} | {level} | – | 0 |")
+
+
+def print_battle_lengths(reports):
+    lengths = {}
+    for report in reports:
+        for turns, count in report.get("battlesByTurns", {}).items():
+            lengths[int(turns)] = lengths.get(int(turns), 0) + count
+    total = sum(lengths.values())
+    if not total:
+        return
+    long_ones = sum(count for turns, count in lengths.items() if turns >= 15)
+    longest = max(r.get("longestBattleTurns", 0) for r in reports)
+    print(f"- Battles: {total}; the longest {longest} turns; 15 turns or more: {long_ones} ({100 * long_ones / total:.2f} %); "
+          f"40 turns or more: {sum(count for turns, count in lengths.items() if turns >= 40)}.")
+
+
+def print_post_game(reports, expeditions):
+    post = [r["postGame"] for r in reports if r.get("postGame")]
+    if not post:
+        return
+    played = sum(p["expeditions"] for p in post)
+    wins = sum(p["gabuWins"] for p in post)
+    levels = [(p["levelAtEnd"] - p["levelAtClear"]) / max(p["gameSeconds"] / 3600, 1e-9) for p in post]
+    hours = statistics.median(p["gameSeconds"] / 3600 for p in post)
+    print(f"- Post-game ({expeditions} expeditions after the credits, {len(post)} seeds, median {hours:.1f} h of game time): "
+          f"ガブ wins {wins / max(played, 1):.2f} per expedition; levels gained per hour median {statistics.median(levels):.1f}; "
+          f"level at the credits median {statistics.median(p['levelAtClear'] for p in post):.0f}, after the post-game "
+          f"{statistics.median(p['levelAtEnd'] for p in post):.0f} (99 is the last level).")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("autoplay")
     parser.add_argument("--seeds", type=int, default=50)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 2))
     parser.add_argument("--cap", type=int, default=300)
+    parser.add_argument("--post-game", type=int, default=20, help="expeditions played on after the credits")
+    parser.add_argument("--resources", help="another resources folder (default: the bot's own)")
+    parser.add_argument("--reports", help="a JSON-lines file: written with every seed's report, or read instead of playing")
     args = parser.parse_args()
     if not os.access(args.autoplay, os.X_OK):
         print(f"balance.py: {args.autoplay} is not a program that can be run (build the autoplay target)", file=sys.stderr)
         return 2
 
-    with ThreadPoolExecutor(args.jobs) as pool:
-        reports = list(pool.map(lambda seed: play(args.autoplay, seed, args.cap), range(1, args.seeds + 1)))
+    if args.reports and os.path.exists(args.reports):
+        with open(args.reports, encoding="utf-8") as kept:
+            reports = [json.loads(line) for line in kept if line.strip()]
+    else:
+        with ThreadPoolExecutor(args.jobs) as pool:
+            reports = list(pool.map(lambda seed: play(args.autoplay, seed, args.cap, args.post_game, args.resources),
+                                    range(1, args.seeds + 1)))
+        if args.reports:
+            with open(args.reports, "w", encoding="utf-8") as kept:
+                kept.writelines(json.dumps(report, ensure_ascii=False) + "\n" for report in reports)
 
     cleared = [r for r in reports if r.get("cleared")]
-    print(f"Seeds 1–{args.seeds}, `autoplay --seed N --until-clear --cap {args.cap}`.\n")
+    print(f"Seeds 1–{args.seeds}, `autoplay --seed N --until-clear --cap {args.cap} --post-game {args.post_game}`.\n")
     print(f"- Cleared: {len(cleared)} of {len(reports)} seeds ({100 * len(cleared) // len(reports)} %).")
     if cleared:
-        expeditions = [r["expeditions"] for r in cleared]
+        expeditions = [r.get("expeditionsToClear", r["expeditions"]) for r in cleared]
         hours = [r["gameSecondsToClear"] / 3600 for r in cleared]
         cpu = [r["cpuSeconds"] for r in cleared]
         print(f"- Expeditions to clear: median {statistics.median(expeditions):.0f} "
               f"(min {min(expeditions)}, max {max(expeditions)}); game time median {statistics.median(hours):.1f} h; "
-              f"CPU per game median {statistics.median(cpu):.1f} s (max {max(cpu):.1f} s).")
+              f"CPU per game (with the post-game) median {statistics.median(cpu):.1f} s (max {max(cpu):.1f} s).")
     broken = [r for r in reports if r.get("violations") and not (len(r["violations"]) == 1 and "not cleared" in r["violations"][0])]
     print(f"- Seeds with a broken invariant or a stuck screen: {len(broken)}"
           + ("".join(f"\n  - seed {r['seed']}: {r['violations'][0]}" for r in broken)))
+
+    stuck = [r for r in reports if any(e["outcome"] == "stuck" for e in r.get("expeditionLog", []))]
+    print(f"- Seeds stuck: {len(stuck)}")
+    print_expeditions(reports)
+    print_battle_lengths(reports)
+    print_post_game(reports, args.post_game)
 
     print("\n| boss | intended level | median level at first win | seeds that beat it |")
     print("|---|---|---|---|")

@@ -1,7 +1,7 @@
 // Plays the whole game headless from a new game and reports what happened as JSON:
 //
-//     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--trace] [--resources DIR]
-//              [--step-every-frame] [--event-log FILE] [--record FILE]
+//     autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--post-game K] [--report-memory] [--trace]
+//              [--resources DIR] [--step-every-frame] [--event-log FILE] [--record FILE]
 //
 // The clock passes over idle frames unless --step-every-frame is given; both play the same
 // game, event for event (--event-log writes the engine's events to FILE to show it).
@@ -29,8 +29,8 @@ namespace {
 
 int Usage(const std::string& problem) {
     std::cerr << "autoplay: " << problem << "\n"
-              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--report-memory] [--trace] [--resources DIR]\n"
-                 "                [--step-every-frame] [--event-log FILE] [--record FILE]\n";
+              << "usage: autoplay --seed N (--expeditions K | --until-clear) [--cap K] [--post-game K] [--report-memory] [--trace]\n"
+                 "                [--resources DIR] [--step-every-frame] [--event-log FILE] [--record FILE]\n";
     return 2;
 }
 
@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
             if (!ParseCount(argv[++i], 1, 1000000, options.expeditions)) return Usage("--expeditions takes a count");
         } else if (flag == "--cap" && hasValue) {
             if (!ParseCount(argv[++i], 1, 1000000, options.expeditionCap)) return Usage("--cap takes a count");
+        } else if (flag == "--post-game" && hasValue) {
+            if (!ParseCount(argv[++i], 0, 1000000, options.postGame)) return Usage("--post-game takes a count");
         } else if (flag == "--until-clear") {
             options.untilClear = true;
         } else if (flag == "--report-memory") {

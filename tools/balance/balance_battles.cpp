@@ -13,7 +13,9 @@
 //     build/tools/balance/balance_battles [--resources DIR] --cards
 //
 // --cards prints instead every battle card's numbers at every level, as the game computes
-// them (crystals, the level rule, the axe rule), so the report never keeps its own copy.
+// them (crystals, the level rule, the axe rule), so the report never keeps its own copy; a
+// monster card also shows its attack fully upgraded ("upgradedAttack"): filled up to the
+// crystal limit with the strongest attack crystal its rank may carry.
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,8 @@
 #include "content/BattleItemCardDatabase.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/MonsterDatabase.h"
+#include "content/OptionDatabase.h"
+#include "base/CampRules.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "state/BaseCardData.h"
@@ -202,6 +206,26 @@ Outcome Play(platform::Engine& engine, const Fight& fight) {
     return outcome;
 }
 
+// The attack crystal a card of this rank gains most from (the workshop's own rank rule).
+int StrongestAttackCrystal(int cardRank) {
+    int best = -1, bestAttack = 0;
+    for (const auto& crystal : content::OptionDatabase::instance->options)
+        if (crystal.rank <= cardRank && crystal.attack > bestAttack) best = crystal.id, bestAttack = crystal.attack;
+    return best;
+}
+
+// A monster card's attack with every free crystal place taken by the strongest attack crystal.
+int UpgradedAttack(const content::BattleCard& card, int level) {
+    const int crystal = StrongestAttackCrystal(card.cardRank);
+    const int free = base::rules::kMaxCrystals - static_cast<int>(card.optionList.size());
+    if (crystal < 0 || free <= 0) return card.attack;
+    Fight one;
+    one.level = level;
+    one.deck.emplace_back(card.id, card.cardType, level, 0, 1, std::vector<int>(static_cast<std::size_t>(free), crystal));
+    SetUpParty(one);
+    return state::PlayerData::instancePD->battleDeck.front()->attack;
+}
+
 // Every battle card of the tables at every level, one JSON object a line.
 void PrintCards() {
     const std::pair<const char*, std::size_t> kinds[] = {
@@ -216,15 +240,22 @@ void PrintCards() {
             for (std::size_t id = 0; id < count; ++id)
                 all.deck.emplace_back(static_cast<int>(id), kind, level, 0, 1, std::vector<int>{});
         SetUpParty(all);
+        std::vector<nlohmann::json> rows;
         for (const auto& card : state::PlayerData::instancePD->battleDeck)
-            std::cout << nlohmann::json{{"level", level},          {"kind", card->cardType},
-                                        {"id", card->id},          {"name", card->cardName},
-                                        {"typeName", card->typeName}, {"rank", card->cardRank},
-                                        {"element", card->elementType}, {"attack", card->attack},
-                                        {"guard", card->guard},    {"heal", card->heal},
-                                        {"coolTime", card->coolTime}, {"maxUseCount", card->maxUseCount}}
-                             .dump()
-                      << "\n";
+            rows.push_back({{"level", level},          {"kind", card->cardType},
+                            {"id", card->id},          {"name", card->cardName},
+                            {"typeName", card->typeName}, {"rank", card->cardRank},
+                            {"element", card->elementType}, {"attack", card->attack},
+                            {"guard", card->guard},    {"heal", card->heal},
+                            {"coolTime", card->coolTime}, {"maxUseCount", card->maxUseCount}});
+        // Measured after the whole party's rows: each measurement sets up a party of its own.
+        for (auto& row : rows) {
+            if (row["kind"] == "MonsterCard") {
+                const auto& card = content::MonsterCardDatabase::instance->cards.at(row["id"].get<std::size_t>());
+                row["upgradedAttack"] = UpgradedAttack(card, level);
+            }
+            std::cout << row.dump() << "\n";
+        }
     }
 }
 

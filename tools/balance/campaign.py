@@ -60,12 +60,16 @@ def monsters_of(content, key):
 
 
 def treasures_of(content, key):
+    """Action cards on treasure cells, and those a story cell's scene gives (once per save)."""
     found = []
+    gifts = content.story_gifts(key)
     for cells in content.floors(key):
         for row in cells:
             for kind, event, effect in row:
                 if kind == 2 and effect in (2, 3):
                     found.append(("ActionCard", event))
+                if kind == 6 and event in gifts:
+                    found.append(("ActionCard", gifts[event]))
     return found
 
 

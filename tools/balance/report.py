@@ -128,6 +128,20 @@ def axes(content, level=56):
     print()
 
 
+def upgraded(content, level=56, shown=8):
+    """The ceiling the workshop allows: every monster card fully upgraded, the best first."""
+    print("## Fully upgraded monster cards, damage per turn per deck cost (the game's numbers)\n")
+    print("Every free crystal place holds the strongest attack crystal the card's rank may carry.\n")
+    print("| card | rank | rest | attack | fully upgraded | per turn and rank |")
+    print("|---|---|---|---|---|---|")
+    cards = [c for (kind, _), c in content.cards.items() if kind == "MonsterCard"]
+    per_cost = lambda c: c.upgraded_attack_at(level) / c.rest_at(level) / c.rank
+    for card in sorted(cards, key=per_cost, reverse=True)[:shown]:
+        print("| %s %d | %d | %d | %d | %d | %.1f |" % (card.name, card.id, card.rank, card.rest_at(level), card.attack_at(level),
+              card.upgraded_attack_at(level), per_cost(card)))
+    print()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--resources", default=RESOURCES)
@@ -142,6 +156,7 @@ def main():
     boss_fights(content, args.battles, args.resources, bonus)
     level_curve(content, bonus)
     axes(content)
+    upgraded(content)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ and every battle card's numbers at every level as the game itself computes them
 import copy
 import json
 import os
+import re
 import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,6 +29,10 @@ class Card:
 
     def attack_at(self, level):
         return self.by_level[level]["attack"]
+
+    def upgraded_attack_at(self, level):
+        """A monster card's attack with every free crystal place given the strongest attack crystal."""
+        return self.by_level[level].get("upgradedAttack", self.attack_at(level))
 
     def guard_at(self, level):
         return self.by_level[level]["guard"]
@@ -77,6 +82,18 @@ class Content:
         with open(path, encoding="utf-8-sig") as handle:
             cells = [tuple(int(x) for x in line.split(",")) for line in handle.read().splitlines()[1:] if line]
         return [cells[i:i + 5] for i in range(0, len(cells), 5)]
+
+    def story_gifts(self, dungeon):
+        """Talk id -> action card, for the scenes of a dungeon that call GetActionCard."""
+        talk = {int(r[0]): r[1] for r in rows("TalkData - data", self.resources)}
+        path = os.path.join(self.resources, "Dialogue", "Field", dungeon + ".yarn")
+        if not os.path.exists(path):
+            return {}
+        with open(path, encoding="utf-8") as handle:
+            scenes = re.findall(r"^title: (.+?)\n---\n(.*?)^===", handle.read(), re.S | re.M)
+        gives = {title.strip(): int(m.group(1)) for title, body in scenes
+                 for m in [re.search(r"<<GetActionCard (\d+)>>", body)] if m}
+        return {talk_id: gives[name] for talk_id, name in talk.items() if name in gives}
 
     def floors(self, dungeon):
         result, n = [], 1
