@@ -260,7 +260,9 @@ def play_from_start(tools, url, script):
 
 
 def check_scripts(tools, url, source):
-    scripts = sorted((source / "tests/scripts").glob("*.script"))
+    # A script that starts from a game under way (its files in NAME.data beside it) needs a data
+    # folder the page does not have; the desktop tests play those.
+    scripts = sorted(s for s in (source / "tests/scripts").glob("*.script") if not s.with_suffix(".data").is_dir())
     for script in scripts:
         started = time.monotonic()
         answer = play_from_start(tools, url, script)
