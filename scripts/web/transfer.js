@@ -35,15 +35,36 @@ Module.reradUploadSave = function (file, onDone) {
   }, function () { onDone('ファイルを読めませんでした。'); });
 };
 
+// The page's actions sit behind one finger-sized button in the bottom-left corner, over the
+// advertisement's picture, so that they never cover a control of the game on a phone whose
+// screen the canvas fills; a tap opens them as a short list above it.
+var kTransferStyle =
+  '#reradTransferToggle{position:fixed;z-index:10;margin:0;min-width:0;width:44px;min-height:0;height:44px;' +
+  'padding:0;font-size:22px;line-height:44px;opacity:0.85;' +
+  'left:calc(env(safe-area-inset-left) + 4px);bottom:calc(env(safe-area-inset-bottom) + 4px)}' +
+  '#reradTransfer{position:fixed;z-index:10;display:none;flex-direction:column;gap:6px;' +
+  'left:calc(env(safe-area-inset-left) + 4px);bottom:calc(env(safe-area-inset-bottom) + 54px)}' +
+  '#reradTransfer.open{display:flex}' +
+  '#reradTransfer button{margin:0;min-width:0;min-height:44px;padding:0 16px;font-size:15px;text-align:left}';
+
 function reradAddTransferBar() {
+  var style = document.createElement('style');
+  style.textContent = kTransferStyle;
+  document.head.appendChild(style);
   var bar = document.createElement('div');
   bar.id = 'reradTransfer';
-  bar.style.cssText = 'position:fixed;left:4px;top:4px;z-index:10;display:flex;gap:4px;font-size:11px;opacity:0.8';
+  var toggle = document.createElement('button');
+  toggle.id = 'reradTransferToggle';
+  toggle.textContent = '⋯';
+  toggle.setAttribute('aria-label', 'セーブと不具合の報告');
+  toggle.addEventListener('click', function () { bar.classList.toggle('open'); });
   function button(label, onClick) {
     var b = document.createElement('button');
     b.textContent = label;
-    b.style.cssText = 'font-size:11px;padding:2px 6px';
-    b.addEventListener('click', onClick);
+    b.addEventListener('click', function () {
+      bar.classList.remove('open');
+      onClick();
+    });
     bar.appendChild(b);
     return b;
   }
@@ -66,6 +87,7 @@ function reradAddTransferBar() {
   button('セーブを読み込む', function () { picker.click(); });
   bar.appendChild(picker);
   document.body.appendChild(bar);
+  document.body.appendChild(toggle);
 }
 
 if (typeof document !== 'undefined') {
