@@ -59,7 +59,7 @@ int RunHeadless(const AppOptions& options) {
     }
     RunRecording recording(config);
     platform::Engine engine(config, std::make_unique<platform::HeadlessBackend>());
-    recording.Attach(engine);
+    const auto attached = recording.Attach(engine);
     RegisterGame(engine);
     const int code = RunScript(engine, options.script);
     recording.Save();

@@ -146,10 +146,16 @@ RunRecording::RunRecording(const platform::EngineConfig& config) : dataDir(confi
 }
 
 RunRecording::~RunRecording() {
-    // Broken content (or any error) that ends the run on its way out of it.
+    Detach();
+    if (activeRecording == this) activeRecording = nullptr;
+}
+
+void RunRecording::Detach() {
+    // Broken content (or any error) that ends the run on its way out of it, while the engine
+    // is still there to give the state it ended in.
     if (std::uncaught_exceptions() > 0 && activeRecording == this) SaveOnDeath("an error in mid-run");
     if (engine) engine->SetReplayTap(nullptr);
-    if (activeRecording == this) activeRecording = nullptr;
+    engine = nullptr;
 }
 
 // RERAD_REPLAY_STATES=FILE writes the state at every checkpoint to FILE, one line each: the
@@ -161,7 +167,7 @@ static void LogCheckpoints(platform::ReplayTap& tap) {
     tap.onCheckpoint = [log](uint64_t frame, const std::string& state) { *log << frame << ' ' << state << '\n'; };
 }
 
-void RunRecording::Attach(platform::Engine& e) {
+void RunRecording::Bind(platform::Engine& e) {
     engine = &e;
     LogCheckpoints(*recorder);
     engine->SetReplayTap(recorder.get());

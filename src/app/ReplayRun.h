@@ -26,7 +26,20 @@ public:
     RunRecording(const RunRecording&) = delete;
     RunRecording& operator=(const RunRecording&) = delete;
 
-    void Attach(platform::Engine& engine);
+    // While the returned guard lives, the engine's input and checkpoints are recorded. The
+    // recording is made before the engine (it keeps the data folder as the run found it), so
+    // the guard is what lets go of the engine: keep it after the engine, and it goes first.
+    class Attachment {
+    public:
+        Attachment(RunRecording& recording, platform::Engine& engine) : recording(recording) { recording.Bind(engine); }
+        ~Attachment() { recording.Detach(); }
+        Attachment(const Attachment&) = delete;
+        Attachment& operator=(const Attachment&) = delete;
+
+    private:
+        RunRecording& recording;
+    };
+    [[nodiscard]] Attachment Attach(platform::Engine& engine) { return Attachment(*this, engine); }
     // Writes the finished replay to replays/ (or to `file`); the path, or empty with a line
     // on stderr when it could not.
     std::filesystem::path Save(const std::filesystem::path& file = {});
@@ -39,6 +52,8 @@ public:
     static void SaveOnDeath(const char* why);
 
 private:
+    void Bind(platform::Engine& engine);
+    void Detach();
     std::filesystem::path Write(const std::string& text, const std::string& suffix);
 
     std::filesystem::path dataDir;

@@ -77,7 +77,7 @@ int RunWindowed(const AppOptions& options) {
     platform::sdl::SdlBackend& window = *backend;
     RunRecording recording(config);
     platform::Engine engine(config, std::move(backend));
-    recording.Attach(engine);
+    const auto attached = recording.Attach(engine);
     RegisterGame(engine);
     int code = 0;
     if (!options.script.empty())

@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         std::optional<app::RunRecording> recording;
         if (!replayPath.empty()) recording.emplace(config);
         platform::Engine engine(config, std::make_unique<platform::HeadlessBackend>());
-        if (recording) recording->Attach(engine);
+        std::optional<app::RunRecording::Attachment> attached;
+        if (recording) attached.emplace(*recording, engine);
         engine.SetSkipIdleFrames(!stepEveryFrame);
         if (eventLog.is_open()) engine.SetEventLog([&eventLog](const std::string& line) { eventLog << line << '\n'; });
         app::RegisterGame(engine);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ struct WebGame {
     std::unique_ptr<platform::Engine> engine;
     std::unique_ptr<platform::sdl::WebLoop> loop;
     std::unique_ptr<app::RunRecording> recording;  // the page's 「不具合を報告」 downloads it
+    std::optional<app::RunRecording::Attachment> attached;
 };
 WebGame game;
 
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
         const auto config = app::MakeEngineConfig(options);
         game.recording = std::make_unique<app::RunRecording>(config);
         game.engine = std::make_unique<platform::Engine>(config, std::move(backend));
-        game.recording->Attach(*game.engine);
+        game.attached.emplace(*game.recording, *game.engine);
         app::RegisterGame(*game.engine);
         game.loop = std::make_unique<platform::sdl::WebLoop>(*game.engine, *game.window);
         if (!options.script.empty()) PlayStartScript(options.script);
