@@ -49,8 +49,8 @@ PagedList& BuildPagedList(platform::Node& parent, const std::string& areaName, p
     list.itemPrefix = itemPrefix;
 
     // A sibling of the area, which holds only the items.
-    list.emptyLabel = &ui::AddLabel(parent, areaName + "Empty", "", position, {size.x, 60}, 30, platform::TextAlign::Center,
-                                    {0.85f, 0.85f, 0.85f, 1});
+    list.emptyLabel = &ui::AddLabel(parent, areaName + "Empty", "", position, {size.x, 60}, 30,
+                                    platform::TextAlign::Center, {0.85f, 0.85f, 0.85f, 1});
     list.emptyLabel->node().SetActive(false);
 
     auto& pager = parent.AddChild(areaName + "Pager", {position.x, position.y - size.y / 2 - 34}, {size.x, 60});
