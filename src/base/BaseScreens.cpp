@@ -17,6 +17,8 @@
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "settings/SettingsPanel.h"
 #include "story/ScreenDialogues.h"
@@ -31,32 +33,56 @@ using platform::Node;
 using title::AddButton;
 using title::AddPanel;
 
+// A menu button's look: its picture on the left, the label beside it, and a tint of its own,
+// so that neighbours such as デッキ and デッキ編成 read apart at a glance.
+void DressMenuButton(platform::Button& button, const std::string& icon, Color tint) {
+    auto& node = button.node();
+    if (auto* image = node.GetComponent<platform::Image>()) image->color = tint;
+    constexpr float kIcon = 84;
+    auto& picture = node.AddChild("icon", {-node.size.x / 2 + 12 + kIcon / 2, 0}, {kIcon, kIcon});
+    picture.AddComponent<platform::Image>(icon).raycastTarget = false;
+    if (auto* label = node.FindChild("label")) {
+        label->position.x = kIcon / 2 + 6;
+        label->size.x = node.size.x - kIcon - 36;
+        if (auto* text = label->GetComponent<platform::Text>()) text->fitOneLine = true;
+    }
+}
+
 // The menu buttons, two to a row, named by the operation they call.
 void BuildMenuButtons(Node& root, MenuManager& menu) {
     const struct {
         const char* operation;
         const char* label;
         void (MenuManager::*show)();
+        const char* icon;
+        Color tint;
     } buttons[] = {
-        {"ShowDeck", "デッキ", &MenuManager::ShowDeck},
-        {"ShowRepository", "デッキ編成", &MenuManager::ShowRepository},
-        {"ShowUpGradeListPanel", "強化・分解", &MenuManager::ShowUpGradeListPanel},
-        {"ShowOfferListPanel", "献上", &MenuManager::ShowOfferListPanel},
-        {"ShowOfferShopPanel", "献上報酬", &MenuManager::ShowOfferShopPanel},
-        {"ShowItemShopPanel", "アイテムショップ", &MenuManager::ShowItemShopPanel},
-        {"ShowImageTablePanel", "図鑑", &MenuManager::ShowImageTablePanel},
-        {"ShowTutorialPanel", "チュートリアル", &MenuManager::ShowTutorialPanel},
-        {"ShowSaveDataPanel", "セーブ", &MenuManager::ShowSaveDataPanel},
+        {"ShowDeck", "デッキ", &MenuManager::ShowDeck, "Icon/MenuDeck", {0.84f, 0.9f, 1.0f, 1}},
+        {"ShowRepository", "デッキ編成", &MenuManager::ShowRepository, "Icon/MenuDeckEdit", {0.86f, 0.96f, 0.84f, 1}},
+        {"ShowUpGradeListPanel", "強化・分解", &MenuManager::ShowUpGradeListPanel, "Icon/MenuWorkshop",
+         {0.92f, 0.9f, 0.88f, 1}},
+        {"ShowOfferListPanel", "献上", &MenuManager::ShowOfferListPanel, "Icon/MenuOffer", {1.0f, 0.9f, 0.78f, 1}},
+        {"ShowOfferShopPanel", "献上報酬", &MenuManager::ShowOfferShopPanel, "Icon/MenuReward", {1.0f, 0.86f, 0.84f, 1}},
+        {"ShowItemShopPanel", "アイテムショップ", &MenuManager::ShowItemShopPanel, "Icon/MenuShop",
+         {0.98f, 0.92f, 0.8f, 1}},
+        {"ShowImageTablePanel", "図鑑", &MenuManager::ShowImageTablePanel, "Icon/MenuBook", {0.92f, 0.88f, 1.0f, 1}},
+        {"ShowTutorialPanel", "チュートリアル", &MenuManager::ShowTutorialPanel, "Icon/MenuTutorial",
+         {0.84f, 0.94f, 1.0f, 1}},
+        {"ShowSaveDataPanel", "セーブ", &MenuManager::ShowSaveDataPanel, "Icon/MenuSave", {0.98f, 0.95f, 0.86f, 1}},
     };
     int i = 0;
     for (const auto& b : buttons) {
         const platform::Vec2 at{i % 2 == 0 ? -170.0f : 170.0f, 270.0f - 135.0f * static_cast<float>(i / 2)};
         auto show = b.show;
-        menu.menuButtons.push_back(&AddButton(root, b.operation, b.label, at, {320, 112}, [&menu, show] { (menu.*show)(); }));
+        auto& button = AddButton(root, b.operation, b.label, at, {320, 112}, [&menu, show] { (menu.*show)(); });
+        DressMenuButton(button, b.icon, b.tint);
+        menu.menuButtons.push_back(&button);
         ++i;
     }
     // The dungeon panel and its button belong to the field.
-    menu.menuButtons.push_back(&field::BuildDungeonPanel(root, {170, 270.0f - 135.0f * 4}, {320, 112}));
+    auto& dungeon = field::BuildDungeonPanel(root, {170, 270.0f - 135.0f * 4}, {320, 112});
+    DressMenuButton(dungeon, "Icon/MenuDungeon", {0.88f, 0.88f, 0.92f, 1});
+    menu.menuButtons.push_back(&dungeon);
     menu.dungeonPanel = root.FindChild("DungeonManager");
 }
 
@@ -67,6 +93,8 @@ void BuildMenu(Node& root) {
     menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
     menu.AddDialogueOperations();
     menu.dialogue->RequireOperations();
+    menu.dialogue->portraits = {{"ジュロウ", "Chara/keeper"}, {"zi", "Chara/zi"},           {"dor", "Chara/dor"},
+                                {"死神", "Chara/shinigami"}, {"たぬ天狗", "Chara/tanuteng"}};
     menu.playerStatus = &field::PlayerStatus::Build(root, {0, 500});
     BuildMenuButtons(root, menu);
     // With the menu's own buttons, so that every panel opened later covers it; the dungeon

@@ -291,6 +291,7 @@ OfferListPanel& BuildOfferListPanel(Node& root, MenuManager& menu) {
     auto& frame = ui::Frame(window);
     ui::AddLabel(frame, "heading", "献上するイマージュを選ぶ", {0, 590}, {640, 56}, 36);
     list.offerCardList = &BuildPagedList(frame, "offerCardList", {0, 60}, 4, 4, kTileCell);
+    list.offerCardList->emptyText = "献上できるカードがありません";
     ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&list] { list.ClosePanel(); });
 
     auto& offerWindow = ui::AddPanelWindow(root, "offerPanel", {704, 1264});

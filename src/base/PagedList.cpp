@@ -33,6 +33,8 @@ void PagedList::ShowPage(int wanted) {
     pageText->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
     ui::SetEnabled(*prevButton, page > 0);
     ui::SetEnabled(*nextButton, page + 1 < PageCount());
+    emptyLabel->text = emptyText;
+    emptyLabel->node().SetActive(count == 0 && !emptyText.empty());
 }
 
 PagedList& BuildPagedList(platform::Node& parent, const std::string& areaName, platform::Vec2 position, int columns,
@@ -45,6 +47,11 @@ PagedList& BuildPagedList(platform::Node& parent, const std::string& areaName, p
     list.rows = rows;
     list.cell = cell;
     list.itemPrefix = itemPrefix;
+
+    // A sibling of the area, which holds only the items.
+    list.emptyLabel = &ui::AddLabel(parent, areaName + "Empty", "", position, {size.x, 60}, 30,
+                                    platform::TextAlign::Center, {0.85f, 0.85f, 0.85f, 1});
+    list.emptyLabel->node().SetActive(false);
 
     auto& pager = parent.AddChild(areaName + "Pager", {position.x, position.y - size.y / 2 - 34}, {size.x, 60});
     list.pager = &pager;

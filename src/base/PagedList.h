@@ -40,10 +40,14 @@ public:
     int rows = 1;
     platform::Vec2 cell{100, 100};
     std::string itemPrefix = "tile";
+    // Said in the middle of the area while the list has no items ("カードがありません"), so an
+    // empty panel does not look broken; nothing is said while it is empty.
+    std::string emptyText;
 
     platform::Node* area = nullptr;
     platform::Node* pager = nullptr;
     platform::Text* pageText = nullptr;
+    platform::Text* emptyLabel = nullptr;
     platform::Button* prevButton = nullptr;
     platform::Button* nextButton = nullptr;
 
@@ -53,7 +57,8 @@ private:
 };
 
 // The list's area named `areaName` (the component sits on it), with its pager below it
-// ("<areaName>Pager" holding PagePrev, pageText and PageNext).
+// ("<areaName>Pager" holding PagePrev, pageText and PageNext) and the empty list's label
+// "<areaName>Empty" over it.
 PagedList& BuildPagedList(platform::Node& parent, const std::string& areaName, platform::Vec2 position, int columns,
                           int rows, platform::Vec2 cell, const std::string& itemPrefix = "tile");
 

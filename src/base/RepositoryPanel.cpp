@@ -293,6 +293,7 @@ void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
     auto& stock = frame.AddChild("optionPanel", {0, -135}, {680, 770});
     stock.AddComponent<platform::Image>("", kPanelColour);
     panel.optionArea = &BuildPagedList(stock, "optionArea", {0, 40}, 1, 8, {660, 84}, "option");
+    panel.optionArea->emptyText = "クリスタルがありません";
     stock.SetActive(false);
     panel.optionPanel = &stock;
 }
@@ -319,6 +320,7 @@ RepositoryPanel& BuildRepositoryPanel(platform::Node& root) {
     BuildDeckRow(panel, frame);
     BuildTabs(panel, frame);
     panel.repositoryArea = &BuildPagedList(frame, "repositoryArea", {0, -108}, 5, 4, {136, 170});
+    panel.repositoryArea->emptyText = "カードがありません";
     BuildCrystalStock(panel, frame);
 
     panel.allSendButton = &ui::AddOpButton(frame, "AllSendRepository", "全て外す", {-228, -580}, {210, 76},

@@ -321,10 +321,12 @@ UpGradeListPanel& BuildUpGradeListPanel(Node& root) {
     panel.comment = &ui::AddLabel(frame, "comment", "", {0, 425}, {660, 96}, 22, platform::TextAlign::Left);
     panel.info = &ui::AddLabel(frame, "info", "", {0, 360}, {640, 36}, 24, platform::TextAlign::Center, {0.95f, 0.8f, 0.3f, 1});
     panel.upGradeCardList = &BuildPagedList(frame, "upGradeCardList", {0, -30}, 4, 3, kTileCell);
+    panel.upGradeCardList->emptyText = "強化できるカードがありません";
 
     auto& options = frame.AddChild("optionWindow", {0, -55}, {690, 790});
     options.AddComponent<platform::Image>("", Color{0.12f, 0.12f, 0.16f, 1});
     panel.optionArea = &BuildPagedList(options, "optionArea", {0, 40}, 1, 7, {660, 96}, "option");
+    panel.optionArea->emptyText = "分解できるクリスタルがありません";
     options.SetActive(false);
     panel.optionWindow = &options;
 

@@ -107,8 +107,10 @@ void BuildNode(DungeonManager& manager, Node& area, const content::ContentSettin
     title::AddText(node, "nameText", DungeonNodeName(id), {0, 0}, {kNodeSize.x - 12, kNodeSize.y - 8}, 30,
                    platform::TextAlign::Center, Color::White());
     auto& mask = title::AddPanel(node, "mask", {0, 0}, kNodeSize, Color{0, 0, 0, 0.7f});
-    title::AddText(mask, "lockText", "未開放 (" + std::to_string(setting.needOfferPoint) + "pt)", {0, -28},
-                   {kNodeSize.x - 12, 36}, 22, platform::TextAlign::Center, Color{0.9f, 0.9f, 0.9f, 1});
+    // Says which points open it, the way the offer shop's locked rewards do.
+    title::AddText(mask, "lockText", "献上ポイント " + std::to_string(setting.needOfferPoint) + " で解放", {0, -28},
+                   {kNodeSize.x - 12, 36}, 22, platform::TextAlign::Center, Color{0.9f, 0.9f, 0.9f, 1})
+        .fitOneLine = true;
     dungeonNode.mask = &mask;
     if (setting.node == "lastDungeonNode") manager.lastDungeonNode = &node;
     if (setting.node == "dragonDungeon") manager.dragonDungeon = &node;

@@ -52,6 +52,8 @@ TEST_F(DungeonManagerTest, NodesOpenByOfferingPointsAndNeverLockAgain) {
     EXPECT_TRUE(Open("DungeonNode0"));   // 0 points
     EXPECT_FALSE(Open("DungeonNode1"));  // 6 points
     EXPECT_TRUE(Node("DungeonNode1")->FindChild("mask")->activeSelf());
+    EXPECT_EQ(Node("DungeonNode1")->Find("lockText", true)->GetComponent<platform::Text>()->text, "献上ポイント 6 で解放")
+        << "a locked node says what opens it";
     profile().offerPoint = 9;
     auto& panel = OpenPanel();
     EXPECT_TRUE(Open("DungeonNode1"));

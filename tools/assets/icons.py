@@ -410,3 +410,109 @@ def guard_mark():
     m.path("M 34,30 L 94,30 L 94,58 C 94,80 80,94 64,103 C 48,94 34,80 34,58 Z", "#cfe6ff", None)
     m.line(64, 36, 64, 96, "#4a7fd9", 6)
     return m
+
+
+# The base camp's menu buttons, one picture each (96 x 96), so the ten buttons read apart at a
+# glance. The deck list is a fanned hand of cards; deck editing is a card going into a chest
+# along a two-way arrow, so the two card buttons never look alike.
+MENU_ICON_SIZE = 96
+INK = "#3a2a1a"
+
+
+def menu_card(m, cx, cy, angle, fill, w=22, h=32):
+    a = math.radians(angle)
+    ux, uy, nx, ny = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    corners = [(cx + ux * sx * w + nx * sy * h, cy + uy * sx * w + ny * sy * h)
+               for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+    m.polygon(corners, fill, INK, 3)
+    m.circle(cx, cy, 7, "#ffffff", INK, 2)
+
+
+def menu_deck(m):
+    for angle, fill, dx in ((-20, "#4a7fd9", -18), (0, "#e8c547", 0), (20, "#d9534a", 18)):
+        menu_card(m, 48 + dx, 50 + abs(dx) * 0.3, angle, fill, 19, 29)
+
+
+def menu_deck_edit(m):
+    m.rect(46, 50, 90, 84, "#a0692f", INK, 3, radius=4)
+    m.rect(46, 44, 90, 56, "#8a5a2b", INK, 3, radius=3)
+    m.rect(64, 52, 72, 62, "#e8c547", "#86680f", 2)
+    menu_card(m, 24, 46, -8, "#4fb56a", 16, 24)
+    for y, tip_x, tail_x in ((16, 80, 44), (28, 42, 78)):
+        m.line(tail_x, y, tip_x, y, INK, 8)
+        m.line(tail_x, y, tip_x, y, "#fff2b0", 4)
+        d = 1 if tip_x > tail_x else -1
+        m.polygon([(tip_x + d * 10, y), (tip_x - d * 2, y - 9), (tip_x - d * 2, y + 9)], "#fff2b0", INK, 2)
+
+
+def menu_workshop(m):
+    m.polygon([(14, 62), (82, 62), (74, 72), (62, 72), (62, 84), (70, 88), (26, 88), (34, 84), (34, 72), (22, 72)],
+              "#6a6a74", INK, 3)
+    m.line(34, 52, 70, 16, "#8a5a2b", 9)
+    m.polygon([(56, 10), (82, 36), (74, 44), (48, 18)], "#b8b8c0", INK, 3)
+    star(m, 24, 30, 12, 4, 4, "#ffe066", "#b07a10")
+
+
+def menu_offer(m):
+    m.rect(20, 62, 76, 88, "#c9b48a", INK, 3, radius=3)
+    m.rect(14, 56, 82, 66, "#e0d0a8", INK, 3, radius=3)
+    m.path("M 48,12 C 64,30 64,44 48,54 C 32,44 32,30 48,12 Z", "#ffb347", "#b0501a", 3)
+    m.path("M 48,28 C 56,38 56,46 48,52 C 40,46 40,38 48,28 Z", "#fff2a8")
+
+
+def menu_reward(m):
+    m.rect(16, 44, 80, 88, "#d9534a", INK, 3, radius=3)
+    m.rect(12, 34, 84, 48, "#e86a5a", INK, 3, radius=3)
+    m.rect(42, 34, 54, 88, "#e8c547", INK, 2)
+    m.ellipse(36, 26, 12, 8, "#e8c547", INK, 3)
+    m.ellipse(60, 26, 12, 8, "#e8c547", INK, 3)
+
+
+def menu_shop(m):
+    m.path("M 30,30 C 10,50 14,88 48,88 C 82,88 86,50 66,30 Z", "#b07a3a", INK, 3)
+    m.rect(32, 20, 64, 32, "#8a5a2b", INK, 3, radius=4)
+    m.circle(48, 60, 14, "#e8c547", "#86680f", 3)
+    m.line(48, 52, 48, 68, "#86680f", 3)
+
+
+def menu_book(m):
+    m.path("M 48,26 C 36,18 20,18 10,22 L 10,80 C 20,76 36,76 48,84 Z", "#f4ecd8", INK, 3)
+    m.path("M 48,26 C 60,18 76,18 86,22 L 86,80 C 76,76 60,76 48,84 Z", "#f4ecd8", INK, 3)
+    for y in (36, 46, 56):
+        m.line(18, y, 40, y + 2, "#9a8a6a", 3)
+    m.circle(67, 48, 12, "#7d5ad1", INK, 2)
+
+
+def menu_tutorial(m):
+    m.circle(48, 48, 38, "#4fa3d9", INK, 3)
+    m.path("M 34,38 C 34,22 62,22 62,38 C 62,50 48,48 48,60", "none", "#ffffff", 9)
+    m.circle(48, 74, 5, "#ffffff")
+
+
+def menu_save(m):
+    m.rect(18, 14, 78, 84, "#f4ecd8", INK, 3, radius=4)
+    for y in (30, 42, 54):
+        m.line(28, y, 66, y, "#9a8a6a", 3)
+    m.polygon([(58, 86), (86, 30), (94, 36), (66, 90)], "#4a7fd9", INK, 3)
+    m.polygon([(58, 86), (66, 90), (56, 94)], INK)
+
+
+def menu_dungeon(m):
+    m.path("M 8,88 L 8,54 C 8,16 88,16 88,54 L 88,88 Z", "#7a7a84", INK, 3)
+    m.path("M 26,88 L 26,58 C 26,34 70,34 70,58 L 70,88 Z", "#1e1a22", INK, 3)
+    for x, y in ((18, 44), (32, 28), (64, 28), (78, 44)):
+        m.line(x - 4, y, x + 4, y + 2, "#55555c", 3)
+    m.polygon([(36, 88), (48, 64), (60, 88)], "#4fb56a", INK, 2)
+
+
+MENU_ICONS = {
+    "MenuDeck": menu_deck, "MenuDeckEdit": menu_deck_edit, "MenuWorkshop": menu_workshop,
+    "MenuOffer": menu_offer, "MenuReward": menu_reward, "MenuShop": menu_shop, "MenuBook": menu_book,
+    "MenuTutorial": menu_tutorial, "MenuSave": menu_save, "MenuDungeon": menu_dungeon,
+}
+
+
+def menu_icon(draw):
+    m = Mvg()
+    draw(m)
+    return m

@@ -122,6 +122,9 @@ def ui_jobs(tools, resources):
         jobs.append(picture(tools, resources, "Condition/%d" % index, 64, 64, lambda i=index: icons.condition_icon(i)))
     jobs.append(picture(tools, resources, "Icon/RemoveStone", 64, 64, icons.remove_stone))
     jobs.append(picture(tools, resources, "Icon/Offered", 64, 64, icons.offered_mark))
+    for name, draw in icons.MENU_ICONS.items():
+        jobs.append(picture(tools, resources, "Icon/" + name, icons.MENU_ICON_SIZE, icons.MENU_ICON_SIZE,
+                            lambda d=draw: icons.menu_icon(d)))
     jobs.append(picture(tools, resources, "Icon/Select", cards.FRAME_W, cards.FRAME_H,
                         lambda: icons.select_mark(cards.FRAME_W, cards.FRAME_H)))
     jobs.append(picture(tools, resources, "Icon/CoolTime", cards.FRAME_W, cards.FRAME_H,

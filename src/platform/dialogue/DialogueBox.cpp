@@ -21,6 +21,9 @@ constexpr float kBannerStrip = 100;
 constexpr Vec2 kBoxSize{688, 280};
 constexpr Vec2 kBoxPosition{0, -kCanvasHeight / 2 + kBannerStrip + 8 + kBoxSize.y / 2};
 constexpr float kBoxTop = kBoxPosition.y + kBoxSize.y / 2;
+// The cast's pictures are 192 x 320; the speaker stands above the name plate's end of the box.
+constexpr Vec2 kPortraitSize{192 * 1.1f, 320 * 1.1f};
+constexpr Vec2 kPortraitPosition{-220, kBoxTop + kPortraitSize.y / 2 - 40};
 constexpr Vec2 kOptionSize{600, 84};
 constexpr float kOptionGap = 16;
 constexpr float kLowestOptionY = kBoxTop + 80 + kOptionSize.y / 2;
@@ -50,6 +53,12 @@ DialogueBox& DialogueBox::Create(Node& screenRoot) {
     Node& layer = Panel(screenRoot, "dialogueLayer", {0, 0}, {kCanvasWidth, kCanvasHeight}, kClear, true);
     auto& self = layer.AddComponent<DialogueBox>();
     layer.AddComponent<Button>([&self] { self.Tap(); });
+
+    // Behind the box, so the box and its name plate cover the picture's feet.
+    Node& portrait = layer.AddChild("speakerPortrait", kPortraitPosition, kPortraitSize);
+    self.portrait = &portrait.AddComponent<Image>();
+    self.portrait->raycastTarget = false;
+    portrait.SetActive(false);
 
     Node& box = Panel(layer, "dialogueBox", kBoxPosition, kBoxSize, kBoxColor, true);
     box.AddComponent<Button>([&self] { self.Tap(); });
@@ -85,12 +94,14 @@ void DialogueBox::Close() {
 
 bool DialogueBox::IsOpen() const { return Layer().activeSelf(); }
 
-void DialogueBox::ShowLine(const std::string& speaker, const std::string& text) {
+void DialogueBox::ShowLine(const std::string& speaker, const std::string& text, const std::string& portraitSprite) {
     ClearOptions();
     Layer().SetAsLastSibling();  // above whatever the screen has added since
     box.get()->SetActive(true);
     plate.get()->SetActive(!speaker.empty());
     speakerText->text = speaker;
+    portrait->sprite = portraitSprite;
+    portrait->node().SetActive(!portraitSprite.empty());
     dialogueText->text = text;
     textLength = CountCharacters(text);
     lineStart = engine().Time();
@@ -141,6 +152,7 @@ void DialogueBox::HideBox() {
     ClearOptions();
     dialogueText->visibleCharacters = -1;
     box.get()->SetActive(false);
+    portrait->node().SetActive(false);
 }
 
 void DialogueBox::Tap() {

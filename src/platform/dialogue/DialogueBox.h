@@ -9,12 +9,14 @@
 
 namespace platform {
 
+class Image;
 class Text;
 
 // The box a scene is read in: a layer over the whole screen that keeps taps from what lies
 // beneath, the box in the bottom third with a name plate, the words typed out at about 40
 // characters a second and a "next" marker, option buttons above it, and a skip button.
-// Nodes: dialogueLayer, dialogueBox, speakerText, dialogueText, option0.., dialogueSkip.
+// Nodes: dialogueLayer, dialogueBox, speakerPortrait, speakerText, dialogueText, option0..,
+// dialogueSkip.
 class DialogueBox : public Component {
 public:
     static constexpr float kCharactersPerSecond = 40;
@@ -30,7 +32,8 @@ public:
     void Close();  // hides all of it
     bool IsOpen() const;
 
-    void ShowLine(const std::string& speaker, const std::string& text);
+    // `portrait`: the speaker's picture above the name plate, none when empty.
+    void ShowLine(const std::string& speaker, const std::string& text, const std::string& portrait = "");
     void ShowOptions(const std::vector<std::string>& options);
     // Only the layer stays, still keeping taps away (a wait in the scene).
     void HideBox();
@@ -49,6 +52,7 @@ private:
     NodeRef options;
     NodeRef marker;
     NodeRef plate;
+    Image* portrait = nullptr;
     Text* speakerText = nullptr;
     Text* dialogueText = nullptr;
     int textLength = 0;  // characters of the line shown

@@ -146,6 +146,11 @@ void DialogueRunner::OnDestroy() {
 // The box, unless the screen going away has taken it first.
 DialogueBox* DialogueRunner::LiveBox() const { return impl->boxLayer ? impl->box : nullptr; }
 
+std::string DialogueRunner::PortraitOf(const std::string& speaker) const {
+    const auto found = portraits.find(speaker);
+    return found == portraits.end() ? std::string() : found->second;
+}
+
 DialogueBox& DialogueRunner::Box() {
     if (!impl->boxLayer) {
         Node* root = &node();
@@ -236,7 +241,7 @@ void DialogueRunner::Continue() {
                 if (impl->skipping) break;
                 impl->current = impl->lastLine = &step;
                 impl->waiting = Waiting::Tap;
-                Box().ShowLine(step.speaker, step.text);
+                Box().ShowLine(step.speaker, step.text, PortraitOf(step.speaker));
                 return;
             case Kind::Options:
                 if (impl->skipping) {

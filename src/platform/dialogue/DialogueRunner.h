@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <variant>
@@ -56,6 +57,10 @@ public:
 
     // A message with no scene writes one line to stderr and plays as an empty scene.
     void StartDialogue(const std::string& message);
+
+    // Speaker name to the picture shown beside their lines ("ジュロウ" -> "Chara/keeper"); a
+    // speaker not in it speaks without one.
+    std::map<std::string, std::string> portraits;
     bool IsDialogueRunning() const;
 
     // Ends the scene at once, still running every operation left in it, in order (the game's
@@ -77,6 +82,7 @@ private:
     void Add(const std::string& name, Operation op, DialogueArg takes);
     DialogueBox& Box();
     DialogueBox* LiveBox() const;
+    std::string PortraitOf(const std::string& speaker) const;
     void StartNext();
     void Continue();
     void Choose(int index);

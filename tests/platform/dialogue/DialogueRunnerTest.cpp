@@ -230,3 +230,16 @@ TEST(DialogueRunner, AScenePlaysOnceTheScreenIsBuilt) {
     t.Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"one"}));
 }
+
+TEST(DialogueRunner, ASpeakerWithAPortraitIsShownAndOneWithoutHidesIt) {
+    DialogueFixture f;
+    f.runner->portraits = {{"zi", "Chara/zi"}};
+    f.runner->StartDialogue("Greeting");
+    Node& portrait = *f.t.engine->ScreenRoot().Find("speakerPortrait", true);
+    ASSERT_EQ(f.State()["speaker"], "zi");
+    EXPECT_TRUE(portrait.activeSelf());
+    EXPECT_EQ(portrait.GetComponent<Image>()->sprite, "Chara/zi");
+    f.Read();
+    ASSERT_EQ(f.State()["speaker"], "dor");
+    EXPECT_FALSE(portrait.activeSelf()) << "the last speaker's picture does not stay";
+}
