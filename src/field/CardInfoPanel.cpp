@@ -159,7 +159,7 @@ int CardInfoPanel::PlayerLevel() const {
 
 void CardInfoPanel::CheckDeckCount() {
     auto* run = state::PlayerData::instancePD;
-    deckInButton->interactable = run && battleCard && run->CanJoinDeck(*battleCard);
+    deckInButton->SetEnabled(run && battleCard && run->CanJoinDeck(*battleCard), state::PlayerData::kDeckCostShort);
 }
 
 void CardInfoPanel::DeckIn() {

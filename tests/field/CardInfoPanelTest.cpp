@@ -500,10 +500,18 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     capture.cardID = 1;
     capture.node().SetActive(true);
     ASSERT_FALSE(capture.deckInButton->interactable);
-
-    manager->cardInfoPanel->LoadCardData(item);
     std::ostringstream log;
     platform::ScriptRunner runner(*test.engine, log);
+
+    // A tap on the greyed-out デッキへ says why, and the capture stays where it was.
+    runner.Tap(capture.deckInButton->node());
+    const auto* notice = test.engine->PersistentRoot().Find("notice/text");
+    ASSERT_TRUE(notice && notice->ActiveInHierarchy());
+    EXPECT_EQ(notice->GetComponent<platform::Text>()->text, state::PlayerData::kDeckCostShort);
+    ASSERT_EQ(run.battleDeck.size(), 1u);
+    ASSERT_TRUE(capture.card);
+
+    manager->cardInfoPanel->LoadCardData(item);
     runner.Tap(*manager->cardInfoPanel->container->Find("CardTrashOnBattle", true));
 
     EXPECT_TRUE(run.battleDeck.empty());
