@@ -48,8 +48,8 @@ void SetButtonColour(platform::Button& button, platform::Color colour) {
     if (auto* image = button.node().GetComponent<platform::Image>()) image->color = colour;
 }
 
-void SetEnabled(platform::Button& button, bool enabled) {
-    button.interactable = enabled;
+void SetEnabled(platform::Button& button, bool enabled, std::string reasonWhenNot) {
+    button.SetEnabled(enabled, std::move(reasonWhenNot));
     button.node().alpha = enabled ? 1.0f : 0.4f;
 }
 

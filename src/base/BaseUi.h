@@ -46,8 +46,9 @@ platform::Button& AddOpButton(platform::Node& parent, const std::string& name, c
                               platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick,
                               float fontSize = 28);
 void SetButtonColour(platform::Button& button, platform::Color colour);
-// Enables or disables a button and greys it out while disabled, so a refusal is visible.
-void SetEnabled(platform::Button& button, bool enabled);
+// Enables or disables a button and greys it out while disabled, so a refusal is visible; a tap
+// on it then says `reasonWhenNot`.
+void SetEnabled(platform::Button& button, bool enabled, std::string reasonWhenNot = {});
 
 // The six crystal icons by element number (none, fire, water, wind, earth, holy).
 extern const std::array<std::string, 6> kCrystalSprites;

@@ -74,7 +74,7 @@ bool ItemShopInfoPanel::LoadCardData(int cardID, const std::string& cardType, co
     ui::ShowCrystalNames(*optionArea, card->optionList);
     for (std::size_t i = 0; i < needPointText.size(); ++i) needPointText[i]->text = std::to_string(price[i]);
     ui::ShowFragments(materials);
-    ui::SetEnabled(*exchangeButton, CanPay(*run, price));
+    ui::SetEnabled(*exchangeButton, CanPay(*run, price), "マナの欠片が足りません");
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Notice.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "state/PlayerData.h"
 
@@ -29,6 +30,10 @@ void MenuManager::Start() {
     if (musicManager) musicManager->FieldMusic("First");
     engine().automation().RegisterState(kStateKey, [this] { return StateJson(); });
     TalkCheck();
+    if (playerData && playerData->defeatToTell) {
+        playerData->defeatToTell = false;
+        platform::ShowNotice(engine(), state::PlayerData::kDefeatNotice, 3);
+    }
 }
 
 void MenuManager::Update(float) {

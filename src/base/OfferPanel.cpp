@@ -24,6 +24,8 @@ namespace base {
 
 namespace {
 
+constexpr const char* kNoStoneLeft = "除去石がありません";
+
 using content::BattleCard;
 using platform::Color;
 using platform::Node;
@@ -132,7 +134,7 @@ void OfferPanel::SetOptionList() {
         auto& remove = ui::AddOpButton(row, "RemoveOption", "除く", {280, 0}, {100, 70}, [this, position] {
             if (Remove(position + 2)) extractOptionArea->FindChild("option" + std::to_string(position))->Destroy();
         }, 24);
-        ui::SetEnabled(remove, run->removeStone > 0);
+        ui::SetEnabled(remove, run->removeStone > 0, kNoStoneLeft);
     }
 }
 
@@ -153,7 +155,7 @@ bool OfferPanel::Remove(int index) {
 void OfferPanel::CheckStones() {
     const bool stonesLeft = state::PlayerData::instancePD && state::PlayerData::instancePD->removeStone > 0;
     for (auto& row : extractOptionArea->children())
-        if (auto* remove = row->FindChild("RemoveOption")) ui::SetEnabled(*remove->GetComponent<platform::Button>(), stonesLeft);
+        if (auto* remove = row->FindChild("RemoveOption")) ui::SetEnabled(*remove->GetComponent<platform::Button>(), stonesLeft, kNoStoneLeft);
 }
 
 bool OfferPanel::OfferImage() {

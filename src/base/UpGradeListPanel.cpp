@@ -236,17 +236,21 @@ void UpGradePanel::SelectOption(int optionID) {
     needNum = rules::UpgradeCost(Crystals(*battleCard), crystal->rank);
     needElementIcon->sprite = ui::kFragmentSprites[static_cast<std::size_t>(rules::PaidFragment(battleCard->elementType))];
     needNumText->text = std::to_string(needNum);
-    ui::SetEnabled(*upGradeButton, CanUpGrade());
+    ui::SetEnabled(*upGradeButton, CanUpGrade(), WhyNoUpGrade());
 }
 
-bool UpGradePanel::CanUpGrade() const {
+bool UpGradePanel::CanUpGrade() const { return WhyNoUpGrade().empty(); }
+
+std::string UpGradePanel::WhyNoUpGrade() const {
     auto* profile = state::GameData::instanceGD;
     auto* run = state::PlayerData::instancePD;
-    if (!battleCard || !selectOption || !profile || !run || !InDeck(*run, battleCard)) return false;
-    if (Crystals(*battleCard) >= rules::kMaxCrystals || selectOption->rank > battleCard->cardRank) return false;
-    if (ui::ListValue(profile->optionCount, selectOption->id, 0) <= 0) return false;
+    if (!battleCard || !selectOption || !profile || !run || !InDeck(*run, battleCard)) return "強化できません";
+    if (Crystals(*battleCard) >= rules::kMaxCrystals) return "これ以上マナ結晶を付けられません";
+    if (selectOption->rank > battleCard->cardRank) return "カードのランクが足りません";
+    if (ui::ListValue(profile->optionCount, selectOption->id, 0) <= 0) return "このマナ結晶を持っていません";
     const int paid = *ui::Fragments(*run)[static_cast<std::size_t>(rules::PaidFragment(battleCard->elementType))];
-    return paid >= rules::UpgradeCost(Crystals(*battleCard), selectOption->rank);
+    if (paid < rules::UpgradeCost(Crystals(*battleCard), selectOption->rank)) return "マナの欠片が足りません";
+    return {};
 }
 
 bool UpGradePanel::UpGrade() {

@@ -82,6 +82,8 @@ public:
     void CloseUpdatePanel();
     // Whether the chosen crystal may be attached now.
     bool CanUpGrade() const;
+    // Why CanUpGrade refuses, as the greyed-out button says it; empty when it does not.
+    std::string WhyNoUpGrade() const;
     // The crystals the card can carry, in the order of the list's rows.
     const std::vector<const content::Option*>& Candidates() const { return candidates; }
 

@@ -319,7 +319,7 @@ void BuildGameOver(BattleManager& manager, Node& root) {
     AddText(panel, "gameOverSubText", {0, 160}, {700, 50}, 30, "zi と dor は力尽きた…");
     AddButton(panel, "BattleRetry", "リトライ", {0, 0}, {360, 90}, [&manager] { manager.BattleRetry(); });
     AddButton(panel, "TitleBack", "タイトルへ", {0, -120}, {360, 90}, [&manager] { manager.TitleBack(); });
-    AddButton(panel, "ReturnBase", "拠点に戻る", {0, -240}, {360, 90}, [&manager] { manager.ReturnBase(); });
+    AddButton(panel, "ReturnBase", "拠点に戻る", {0, -240}, {360, 90}, [&manager] { manager.ReturnBaseDefeated(); });
     manager.gameOverPanel = &panel;
 }
 

@@ -309,6 +309,11 @@ void BattleManager::ReturnBase() {
     engine().LoadScreen("Menu");
 }
 
+void BattleManager::ReturnBaseDefeated() {
+    playerData->defeatToTell = true;
+    ReturnBase();
+}
+
 void BattleManager::ShowReturnPanel() {
     if (soundManager) soundManager->Select();
     returnPanel->SetActive(true);

@@ -100,6 +100,8 @@ public:
     void BattleRetry();
     void TitleBack();
     void ReturnBase();
+    // The game-over panel's way home: the camp tells the party it lost.
+    void ReturnBaseDefeated();
     void ShowReturnPanel();
     void CloseReturnPanel();
     void QuickReturn();

@@ -84,7 +84,7 @@ void BattleTreasureInfoPanel::CheckDeckCount() {
     if (!playerData) return;
     playerData->DeckCostCheck();
     deckCostText->text = std::to_string(playerData->deckCost) + " / " + std::to_string(playerData->deckMaxNum);
-    deckInButton->interactable = card && playerData->CanJoinDeck(*card);
+    deckInButton->SetEnabled(card && playerData->CanJoinDeck(*card), state::PlayerData::kDeckCostShort);
 }
 
 void BattleTreasureInfoPanel::DeckIn() {

@@ -13,6 +13,24 @@
 
 namespace content {
 
+std::string CardEffectText(const BattleCard& card) {
+    const auto n = [](int value) { return std::to_string(value); };
+    std::string what;
+    const auto add = [&what](const std::string& part) { what += (what.empty() ? "" : "、") + part; };
+    if (card.attack > 0) add("敵に" + n(card.attack) + "のダメージ");
+    if (card.guard > 0) add(n(card.guard) + "のダメージを防ぐ");
+    if (card.heal > 0) add("HPを" + n(card.heal) + "回復");
+    std::string text;
+    if (card.cardType == "MonsterCard" && !card.elementType.empty()) text += card.elementType + "属性。";
+    if (card.cardType == "FieldItemCard") text += "フィールドで使う。";
+    if (!what.empty()) text += what + "。";
+    if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
+    if (card.cardType == "AxeCard") text += "レベルが上がると強くなる。";
+    if (card.cardType != "FieldItemCard" && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";
+    if (card.maxUseCount > 0) text += n(card.maxUseCount) + "回使える。";
+    return text;
+}
+
 std::string CardFrameSprite(const BattleCard& card) {
     const std::size_t crystals = card.optionList.size();
     if (crystals == kMaxCrystals) return "CardFrame/3";

@@ -24,6 +24,11 @@ std::string CardFrameSprite(const BattleCard& card);
 // for no element or any other text.
 int ElementBadgeSlot(const std::string& elementType);
 
+// What the card does, in a line or two made from its kind and numbers (the card detail panel
+// says it, so no card needs a text written by hand): damage, guard and healing, the turns it
+// rests, its uses, its element, and the rules of the capture card and of axes.
+std::string CardEffectText(const BattleCard& card);
+
 // One line "optionObj" per crystal of the card under `area`: its name and what it does, in its
 // element's colour. Crystals without a row are left out. The area's grid is set to hold them
 // all: one column while they fit it, else two.

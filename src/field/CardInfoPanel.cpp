@@ -26,7 +26,7 @@ namespace field {
 namespace {
 
 // A crystal line holds its two-line description.
-constexpr platform::Vec2 kOptionEntrySize{600, 56};
+constexpr platform::Vec2 kOptionEntrySize{600, 50};
 constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
 constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
@@ -112,6 +112,7 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
     guardText->text = std::to_string(card.guard);
     healText->text = std::to_string(card.heal);
     coolTimeText->text = std::to_string(card.coolTime);
+    effectText->text = content::CardEffectText(card);
 }
 
 // The lines grow with the player's text size while the list keeps to its room above the
@@ -135,7 +136,7 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     deckInButton->node().SetActive(!inDeck && battleOver);
     repositoryInButton->node().SetActive(inDeck && battleOver);
     if (!inDeck) CheckDeckCount();
-    trashButton->interactable = CanBeThrownAway(card.cardType);
+    trashButton->SetEnabled(CanBeThrownAway(card.cardType), "捨てられるのはアイテムのカードだけです");
     trashButton->node().SetActive(battleOver);
     useButton->interactable = card.cardType == "FieldItemCard";
     // Field items are used between steps of the field: never in a battle, and not at the base
@@ -159,7 +160,7 @@ int CardInfoPanel::PlayerLevel() const {
 
 void CardInfoPanel::CheckDeckCount() {
     auto* run = state::PlayerData::instancePD;
-    deckInButton->interactable = run && battleCard && run->CanJoinDeck(*battleCard);
+    deckInButton->SetEnabled(run && battleCard && run->CanJoinDeck(*battleCard), state::PlayerData::kDeckCostShort);
 }
 
 void CardInfoPanel::DeckIn() {
@@ -314,11 +315,12 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
         AddText(window, std::string(number.name) + "Label", {80, number.y}, {140, 50}, 28).text = number.label;
         *number.field = &AddText(window, number.name, {230, number.y}, {140, 50}, 30, platform::TextAlign::Right);
     }
+    panel.effectText = &AddText(window, "effectText", {0, 68}, {640, 58}, 22, platform::TextAlign::Left);
 }
 
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
     auto& area =
-        window.AddChild("optionArea", {0, -185}, {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals});
+        window.AddChild("optionArea", {0, -215}, {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals});
     auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     layout.cellSize = kOptionEntrySize;
     layout.columns = 1;

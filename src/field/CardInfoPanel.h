@@ -63,6 +63,7 @@ public:
     platform::Text* guardText = nullptr;
     platform::Text* healText = nullptr;
     platform::Text* coolTimeText = nullptr;
+    platform::Text* effectText = nullptr;  // what the card does, made from its numbers
     platform::Node* optionArea = nullptr;
     platform::Button* deckInButton = nullptr;
     platform::Button* repositoryInButton = nullptr;

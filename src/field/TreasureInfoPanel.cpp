@@ -99,7 +99,7 @@ void TreasureInfoPanel::CheckDeckCount() {
     if (!playerData) return;
     playerData->DeckCostCheck();
     deckCostText->text = std::to_string(playerData->deckCost) + " / " + std::to_string(playerData->deckMaxNum);
-    deckInButton->interactable = battleCard && playerData->CanJoinDeck(*battleCard);
+    deckInButton->SetEnabled(battleCard && playerData->CanJoinDeck(*battleCard), state::PlayerData::kDeckCostShort);
 }
 
 void TreasureInfoPanel::RecheckIfShown() {

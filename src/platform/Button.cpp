@@ -1,5 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/Notice.h"
+
 namespace platform {
 
 void Button::Click() {
@@ -10,6 +12,7 @@ void Button::Click() {
 }
 
 bool Button::OnPointerClick(const PointerEvent&) {
+    if (!interactable && !disabledReason.empty()) ShowNotice(engine(), disabledReason);
     Click();
     return true;
 }

@@ -64,6 +64,10 @@ public:
     std::vector<std::unique_ptr<content::BattleCard>> repositoryList;
     int id = 0;
     std::string eventKey;
+    // Set when the party leaves a lost battle for the camp, which says so once on arrival. Not
+    // saved: a game loaded later has nothing to tell.
+    bool defeatToTell = false;
+    static constexpr const char* kDefeatNotice = "戦いに敗れ、ベースキャンプに戻った。";
     int effectType = 0;
     std::array<int, 100> expTable{};
 
@@ -90,6 +94,8 @@ public:
     void SetCardBaseData();
     // The deck rule: after DeckCostCheck, the card may join while the cost stays within deckMaxNum.
     bool CanJoinDeck(const content::BattleCard& card);
+    // What a greyed-out デッキへ says when CanJoinDeck refuses.
+    static constexpr const char* kDeckCostShort = "デッキコストが足りません";
 
     nlohmann::ordered_json StateJson() const;
 

@@ -229,7 +229,7 @@ TEST_F(CardInfoPanelTest, TheCrystalListKeepsAboveTheButtonsAtEveryTextSize) {
         float textScale;
         std::size_t crystals;
         float lineHeight;
-    } cases[] = {{1, 10, 56}, {1.25f, 4, 70}, {1.25f, 10, 56}, {1.25f, 12, 560.0f / 12}};
+    } cases[] = {{1, 10, 50}, {1.25f, 4, 62.5f}, {1.25f, 10, 50}, {1.25f, 12, 500.0f / 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.textScale) + " x" + std::to_string(c.crystals));
         test.engine->readingTextScale = c.textScale;
@@ -242,6 +242,8 @@ TEST_F(CardInfoPanelTest, TheCrystalListKeepsAboveTheButtonsAtEveryTextSize) {
             return node.WorldPosition().y + side * node.size.y * node.WorldScale() / 2;
         };
         const float buttonsTop = edge(Control("ClosePanel"), 1);
+        EXPECT_GE(edge(panel->effectText->node(), -1), edge(*panel->optionArea, 1)) << "the card's line is over the list";
+        EXPECT_FALSE(panel->effectText->text.empty());
         float above = edge(*panel->optionArea, 1) + 0.5f;
         for (std::size_t i = 0; i < c.crystals; ++i) {
             const platform::Node& line = *panel->optionArea->Child(i);
@@ -280,9 +282,11 @@ TEST_F(CardInfoPanelTest, ButtonsFollowTheCardAndTheDeckCost) {
         EXPECT_EQ(panel->deckInButton->node().activeSelf(), c.deckInShown);
         if (c.deckInShown) {
             EXPECT_EQ(panel->deckInButton->interactable, c.deckInClickable);
+            EXPECT_EQ(panel->deckInButton->disabledReason.empty(), c.deckInClickable) << "a refusal says why";
         }
         EXPECT_EQ(panel->repositoryInButton->node().activeSelf(), c.repositoryInShown);
         EXPECT_EQ(panel->trashButton->interactable, c.trashClickable);
+        EXPECT_EQ(panel->trashButton->disabledReason.empty(), c.trashClickable) << "a refusal says why";
         EXPECT_EQ(panel->useButton->interactable, c.useClickable);
         if (c.inDeck) run->battleDeck.pop_back();
     }
@@ -500,10 +504,18 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     capture.cardID = 1;
     capture.node().SetActive(true);
     ASSERT_FALSE(capture.deckInButton->interactable);
-
-    manager->cardInfoPanel->LoadCardData(item);
     std::ostringstream log;
     platform::ScriptRunner runner(*test.engine, log);
+
+    // A tap on the greyed-out デッキへ says why, and the capture stays where it was.
+    runner.Tap(capture.deckInButton->node());
+    const auto* notice = test.engine->PersistentRoot().Find("notice/text");
+    ASSERT_TRUE(notice && notice->ActiveInHierarchy());
+    EXPECT_EQ(notice->GetComponent<platform::Text>()->text, state::PlayerData::kDeckCostShort);
+    ASSERT_EQ(run.battleDeck.size(), 1u);
+    ASSERT_TRUE(capture.card);
+
+    manager->cardInfoPanel->LoadCardData(item);
     runner.Tap(*manager->cardInfoPanel->container->Find("CardTrashOnBattle", true));
 
     EXPECT_TRUE(run.battleDeck.empty());

@@ -134,6 +134,29 @@ TEST(ScriptRunner, StateWithATextThatIsNotUtf8IsStillReported) {
     t.engine->automation().UnregisterState("Broken");
 }
 
+// A greyed-out button that has a reason says why to a finger, in a brief message that goes by
+// itself, and does nothing else. A script's `tap` still refuses it, so scripts and the bot
+// keep telling a refusal from a tap that did something.
+TEST(ScriptRunner, AGreyedOutButtonSaysWhyToAFinger) {
+    testing_support::TestEngine t;
+    CounterScreen screen(*t.engine);
+    auto& refused = t.engine->ScreenRoot().AddChild("refusedButton", {0, -450}, {100, 100}).AddComponent<Button>(
+        [&screen] { ++screen.count; });
+    refused.SetEnabled(false, "まだ押せません");
+    std::ostringstream out;
+    std::string error;
+    ScriptRunner runner(*t.engine, out);
+    EXPECT_FALSE(runner.Run("tap refusedButton\n", "s", error));
+    EXPECT_EQ(error, "s:1: refusedButton is not interactable");
+    runner.Tap(refused.node());
+    ASSERT_TRUE(runner.Run("expect-text notice/text まだ押せません\n", "s", error)) << error;
+    EXPECT_EQ(screen.count, 0);
+    t.engine->Advance(2);
+    EXPECT_FALSE(t.engine->PersistentRoot().FindChild("notice")->activeSelf());
+    refused.SetEnabled(true);
+    EXPECT_TRUE(refused.disabledReason.empty());
+}
+
 // A tap in a script must mean what a finger means: it fails where a finger would reach nothing
 // or something else, instead of passing silently.
 TEST(ScriptRunner, TapsFailWhereAFingerWouldNotReach) {
