@@ -36,6 +36,15 @@ struct WebGame {
     std::unique_ptr<platform::sdl::WebLoop> loop;
     std::unique_ptr<app::RunRecording> recording;  // the page's 「不具合を報告」 downloads it
     std::optional<app::RunRecording::Attachment> attached;
+
+    // What a failed start leaves: nothing, the recording let go of the engine first.
+    void Reset() {
+        attached.reset();
+        loop.reset();
+        engine.reset();
+        recording.reset();
+        window = nullptr;
+    }
 };
 WebGame game;
 
@@ -135,10 +144,10 @@ int main(int argc, char** argv) {
         if (!options.script.empty()) PlayStartScript(options.script);
         game.loop->Start();
     } catch (const platform::ContentError& e) {
-        game = {};
+        game.Reset();
         return Fail(std::string("the game's content is broken: ") + e.what());
     } catch (const std::runtime_error& e) {
-        game = {};
+        game.Reset();
         return Fail(e.what());
     }
     return 0;
