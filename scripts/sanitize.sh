@@ -70,7 +70,10 @@ autoplay=$build/tools/autoplay/autoplay
 mode=${1:-check}
 case "$mode" in
     check)
-        LD_PRELOAD=$(mesa_driver) ctest --test-dir "$build" --output-on-failure -j"$jobs"
+        # The replayed whole game (two games in a row, over ten minutes under the sanitizers)
+        # runs in the plain suite; here the recording and playback are covered by the replayed
+        # first floor, and the whole game by autoplay.clears_the_game.
+        LD_PRELOAD=$(mesa_driver) ctest --test-dir "$build" --output-on-failure -j"$jobs" -E '^autoplay\.replays_the_whole_game$'
         if [ -x "$autoplay" ]; then
             # A short soak: four seeds side by side, five expeditions each.
             pids=()
