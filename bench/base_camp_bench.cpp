@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "BenchEngine.h"
 #include "app/StartScreen.h"
 #include "base/RepositoryPanel.h"
 #include "content/ActionCardDatabase.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int kRepository = 1000;
 constexpr float kFrame = 1.0f / 60;
 
-std::filesystem::path ResourcesRoot() {
-    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
-    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
-}
-
 template <typename Table>
 void Hoard(state::PlayerData& run, const Table* table, int count) {
     for (int i = 0; i < count; ++i) {
@@ -47,7 +43,7 @@ struct Camp {
 
     Camp() {
         platform::EngineConfig config;
-        config.resourcesDir = ResourcesRoot();
+        config.resourcesDir = bench::ResourcesRoot();
         config.dataDir = std::filesystem::temp_directory_path() / "rerad-base-camp-bench";
         std::filesystem::create_directories(config.dataDir);
         config.seed = 1;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "app/StartScreen.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
@@ -30,22 +31,6 @@ namespace {
 
 constexpr int kTurnLimit = 40;
 constexpr float kFrame = 1.0f / 60;
-
-std::filesystem::path ResourcesRoot() {
-    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
-    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
-}
-
-std::unique_ptr<platform::Engine> StartedEngine() {
-    platform::EngineConfig config;
-    config.resourcesDir = ResourcesRoot();
-    config.dataDir = std::filesystem::temp_directory_path() / "rerad-battle-bench";
-    config.seed = 1;
-    // From the title: a battle loaded before the start-up connection ends would be replaced by it.
-    auto engine = app::StartHeadlessToTitle(config);
-    if (!engine) throw std::runtime_error("the title did not open");
-    return engine;
-}
 
 int MonsterCount() { return static_cast<int>(content::MonsterDatabase::instance->monsters.size()); }
 
@@ -72,7 +57,7 @@ bool PlayScreenBattle(platform::Engine& engine, int monsterId) {
 // The argument is the player's battle speed; "gameSeconds" is the game time a battle takes,
 // which at ×4 is about a quarter of ×1's.
 void BM_BattleScreen(benchmark::State& state) {
-    auto engine = StartedEngine();
+    auto engine = bench::EngineAtTitle("rerad-battle-bench");
     settings::PlayerSettings::instance->SetBattleSpeed(static_cast<int>(state.range(0)));
     const int monsters = MonsterCount();
     int64_t battles = 0;
@@ -159,7 +144,7 @@ int PlayRulesBattle(const state::PlayerData& run, const content::Monster& monste
 }
 
 void BM_BattleRules(benchmark::State& state) {
-    auto engine = StartedEngine();
+    auto engine = bench::EngineAtTitle("rerad-battle-bench");
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     for (auto& card : run.battleDeck) card->LoadCardLevel();

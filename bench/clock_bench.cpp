@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchEngine.h"
 #include "app/StartScreen.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleResultPanel.h"
@@ -22,18 +23,8 @@ namespace {
 
 const char* const kScreens[] = {"Title", "Menu", "Battle"};
 
-std::filesystem::path ResourcesRoot() {
-    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
-    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
-}
-
 std::unique_ptr<platform::Engine> EngineOn(const std::string& screen) {
-    platform::EngineConfig config;
-    config.resourcesDir = ResourcesRoot();
-    config.dataDir = std::filesystem::temp_directory_path() / "rerad-clock-bench";
-    config.seed = 1;
-    auto engine = app::StartHeadlessToTitle(config);
-    if (!engine) throw std::runtime_error("the title did not open");
+    auto engine = bench::EngineAtTitle("rerad-clock-bench");
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     run.eventKey.clear();

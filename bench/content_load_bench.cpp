@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchEngine.h"
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
@@ -20,12 +21,6 @@
 
 namespace {
 
-// RERAD_RESOURCES points the benchmark at another content set.
-std::filesystem::path ResourcesRoot() {
-    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
-    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
-}
-
 void BM_LoadAllContentTables(benchmark::State& state) {
     content::OptionDatabase options;
     content::MonsterDatabase monsters;
@@ -38,7 +33,7 @@ void BM_LoadAllContentTables(benchmark::State& state) {
     options.Awake();  // cards find their crystals through the claimed instance
     content::CsvReader reader({&options, &monsters, &monsterCards, &battleItemCards, &fieldItemCards, &actionCards,
                                &axeCards, &talks});
-    const platform::Resources resources(ResourcesRoot());
+    const platform::Resources resources(bench::ResourcesRoot());
 
     for (auto _ : state) {
         try {

@@ -8,20 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchEngine.h"
 #include "platform/ContentError.h"
 #include "platform/dialogue/DialogueScript.h"
 #include "story/ScreenDialogues.h"
 
 namespace {
 
-// RERAD_RESOURCES points the benchmark at another content set.
-std::filesystem::path ResourcesRoot() {
-    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
-    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
-}
-
 void BM_LoadAllDialogueScripts(benchmark::State& state) {
-    const std::string root = ResourcesRoot().string();
+    const std::string root = bench::ResourcesRoot().string();
     std::size_t nodes = 0;
     for (auto _ : state) {
         nodes = 0;

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "app/StartScreen.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
@@ -32,18 +33,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 60;
 
-std::filesystem::path ResourcesRoot() {
-    if (const char* root = std::getenv("RERAD_RESOURCES")) return root;
-    return std::filesystem::path(RERAD_SOURCE_DIR) / "resources";
-}
-
 std::unique_ptr<platform::Engine> StartedEngine() {
-    platform::EngineConfig config;
-    config.resourcesDir = ResourcesRoot();
-    config.dataDir = std::filesystem::temp_directory_path() / "rerad-field-bench";
-    config.seed = 1;
-    auto engine = app::StartHeadlessToTitle(config);
-    if (!engine) throw std::runtime_error("the title did not open");
+    auto engine = bench::EngineAtTitle("rerad-field-bench");
     auto& run = *state::PlayerData::instancePD;
     run.NewGameData();
     run.eventKey.clear();
