@@ -12,6 +12,16 @@
 
 namespace state {
 
+namespace {
+
+nlohmann::ordered_json CardsJson(const std::vector<BaseCardData>& cards) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& card : cards) list.push_back(ToJson(card));
+    return list;
+}
+
+}  // namespace
+
 GameData* GameData::instanceGD = nullptr;
 
 GameData::~GameData() { platform::ReleaseSingleInstance(instanceGD, *this); }
@@ -129,9 +139,7 @@ std::vector<BaseCardData> GameData::GetCards(const std::string& key, const std::
 }
 
 void GameData::PutCards(const std::string& key, const std::vector<BaseCardData>& cards) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& card : cards) list.push_back(ToJson(card));
-    store.PutList(key, list);
+    store.PutList(key, CardsJson(cards));
 }
 
 bool GameData::DataSave(int index, const PlayerData& run) {
@@ -210,11 +218,6 @@ std::string GameData::TakeLoadNotice() {
 }
 
 nlohmann::ordered_json GameData::StateJson() const {
-    auto cards = [](const std::vector<BaseCardData>& list) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& card : list) out.push_back(ToJson(card));
-        return out;
-    };
     // `state` has always named the level playerLevel, listed the card lists after cardLevel
     // and the offering counters after them, and left out the slot summary; scripts and the
     // bot read it so.
@@ -224,8 +227,8 @@ nlohmann::ordered_json GameData::StateJson() const {
         if (name == "offerPoint" || name == "removeStone" || name == "clearFlag" || name == "saveDate") continue;
         j[name == "level" ? "playerLevel" : name] = value;
         if (name != "cardLevel") continue;
-        j["deckList"] = cards(deckList);
-        j["repositoryList"] = cards(repositoryList);
+        j["deckList"] = CardsJson(deckList);
+        j["repositoryList"] = CardsJson(repositoryList);
         j["offerPoint"] = members["offerPoint"];
         j["removeStone"] = members["removeStone"];
     }

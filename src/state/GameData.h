@@ -59,6 +59,7 @@ public:
     PlayData profile;
     std::vector<BaseCardData> deckList;
     std::vector<BaseCardData> repositoryList;
+    // The five slots as the save file holds them.
     std::array<PlayData, kSlots> playData;
 
     void UpdateSaveData();
