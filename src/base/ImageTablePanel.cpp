@@ -24,7 +24,7 @@ constexpr platform::Vec2 kTileCell{128, 150};
 
 int Captures(int id) {
     auto* profile = state::GameData::instanceGD;
-    return profile ? ui::ListValue(profile->monsterCount, id, -1) : -1;
+    return profile ? ui::ListValue(profile->profile.monsterCount, id, -1) : -1;
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void ItemShop::OnEnable() {
     if (!decided && profile) {
         decided = true;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const auto& flags = items[i].itemType == "FieldItemCard" ? profile->fieldItemGetFlag : profile->battleItemGetFlag;
+            const auto& flags = items[i].itemType == "FieldItemCard" ? profile->profile.fieldItemGetFlag : profile->profile.battleItemGetFlag;
             if (ui::ListValue(flags, items[i].itemID, 0) >= 1) offered.push_back(i);
         }
     }
@@ -138,9 +138,9 @@ bool ItemShop::RewardedDeckSlotCapReached() const {
     if (!settings.rewardedDeckSlotCap || !profile) return false;
     int offeredSlots = 0;
     for (const auto& reward : settings.offerRewards)
-        if (reward.operation == "GetDeckSlot" && ui::ListValue(profile->offerItemList, reward.id, 0) == kRewardTaken)
+        if (reward.operation == "GetDeckSlot" && ui::ListValue(profile->profile.offerItemList, reward.id, 0) == kRewardTaken)
             ++offeredSlots;
-    return rules::RewardedDeckSlots(profile->deckBonus, settings.initialProfile.deckBonus, offeredSlots) >=
+    return rules::RewardedDeckSlots(profile->profile.deckBonus, settings.initialProfile.deckBonus, offeredSlots) >=
            *settings.rewardedDeckSlotCap;
 }
 
@@ -160,7 +160,7 @@ void ItemShop::GetDeckSlot() {
     auto* run = state::PlayerData::instancePD;
     if (!profile || !run) return;
     if (RewardedDeckSlotCapReached()) return ShowDeckSlotCapReached();
-    ++profile->deckBonus;
+    ++profile->profile.deckBonus;
     run->LoadStatus();
     if (statusChanged) statusChanged();
     levelUpPanel.Show("戦いでの選択肢が増えたようだ。\nしかし、頭の中をかき乱された感じだな・・・。", "デッキ上限が増えた。");

@@ -70,7 +70,7 @@ void OfferListPanel::LoadCardList() {
         tile.node().scale = 0.72f;
         auto& mark = title::AddPanel(tile.node(), "OfferImage", {0, -112}, {150, 44}, Color{0.75f, 0.55f, 0.15f, 0.95f});
         ui::AddLabel(mark, "label", "献上済", {0, 0}, {150, 40}, 28);
-        mark.SetActive(ui::ListValue(profile->monsterCount, card.id, -1) > 0);
+        mark.SetActive(ui::ListValue(profile->profile.monsterCount, card.id, -1) > 0);
     });
 }
 
@@ -170,13 +170,13 @@ bool OfferPanel::OfferImage() {
     offerImage->SetNativeSize();
     if (auto* sound = Sound()) sound->Warp();
 
-    int* offered = ui::ListEntry(profile->monsterCount, id, -1);
+    int* offered = ui::ListEntry(profile->profile.monsterCount, id, -1);
     if (*offered != 0) {  // a kind offered before (a kind never captured counts the same)
         ++run->removeStone;
         getOfferPointText->text = "ー";
         removeStoneText->text = "＋1";
     } else {
-        ++profile->offerPoint;
+        ++profile->profile.offerPoint;
         getOfferPointText->text = "＋1";
         removeStoneText->text = "＋0";
     }
@@ -202,7 +202,7 @@ void OfferPanel::GetOption(int id) {
     auto* profile = state::GameData::instanceGD;
     const auto* crystal = content::OptionDatabase::Find(id);
     if (!profile || !crystal) return;
-    ++*ui::ListEntry(profile->optionCount, id, 0);
+    ++*ui::ListEntry(profile->profile.optionCount, id, 0);
     ui::BuildCrystalRow(*getOptionArea, "optionDataObj", *crystal, "+1", {520, 88});
 }
 
@@ -220,10 +220,10 @@ void OfferPanel::OfferSkip() {
     step = Step::Choosing;
     offerEffectPanel->SetActive(false);
     antenAnim->SetActive(false);
-    auto& flags = profile->eventFlagList;
+    auto& flags = profile->profile.eventFlagList;
     // Both stories may become due on one offering: each plays, the altar's first.
     std::vector<std::string> scenes;
-    if (profile->offerPoint == kOfferingStoryPoints && !HasFlag(flags, kOfferingFlag)) {
+    if (profile->profile.offerPoint == kOfferingStoryPoints && !HasFlag(flags, kOfferingFlag)) {
         scenes.push_back("献上");
         flags.push_back(kOfferingFlag);
     }

@@ -52,7 +52,7 @@ constexpr const char* kHpInfo = "最大HPが上昇した。";
 const std::vector<RewardRule>& Rewards() {
     static const std::vector<RewardRule> rewards = {
         {"GetDeckSlot", "デッキ上限＋1", [](GameData& p, PlayerData&) {
-             ++p.deckBonus;
+             ++p.profile.deckBonus;
              return true;
          },
          "戦いでの選択肢が増えたようだ。\nしかし、頭の中をかき乱された感じだな・・・。", "デッキ上限が増えた。"},
@@ -91,7 +91,7 @@ const RewardRule* FindReward(const std::string& operation) {
 }
 
 void OfferItem::SetGetFlag() {
-    if (auto* profile = GameData::instanceGD) GetFlag(ui::ListValue(profile->offerItemList, id, kLocked));
+    if (auto* profile = GameData::instanceGD) GetFlag(ui::ListValue(profile->profile.offerItemList, id, kLocked));
 }
 
 void OfferItem::GetFlag(int value) {
@@ -105,8 +105,8 @@ void OfferItem::GetFlag(int value) {
     } else if (value == kLocked) {
         mask->SetActive(true);
         maskText->text = "献上ポイント " + std::to_string(needNum) + " で解放";
-        if (profile && profile->offerPoint >= needNum) {
-            *ui::ListEntry(profile->offerItemList, id, kLocked) = kAvailable;
+        if (profile && profile->profile.offerPoint >= needNum) {
+            *ui::ListEntry(profile->profile.offerItemList, id, kLocked) = kAvailable;
             SetGetFlag();
         }
     } else {
@@ -118,10 +118,10 @@ void OfferItem::GetFlag(int value) {
 void OfferShop::OnEnable() {
     auto* profile = GameData::instanceGD;
     if (!profile) return;
-    offerPointText->text = "献上ポイント　" + std::to_string(profile->offerPoint);
+    offerPointText->text = "献上ポイント　" + std::to_string(profile->profile.offerPoint);
     shown.clear();
     for (const auto& reward : content::GameSettings::Current().content.offerRewards)
-        if (ui::ListValue(profile->offerItemList, reward.id, kLocked) != kTaken) shown.push_back(reward.id);
+        if (ui::ListValue(profile->profile.offerItemList, reward.id, kLocked) != kTaken) shown.push_back(reward.id);
     offerItems->Show(static_cast<int>(shown.size()), [this](Node& area, int i) {
         const auto& entry = *RewardEntry(shown[static_cast<std::size_t>(i)]);
         const auto* rule = FindReward(entry.operation);
@@ -147,9 +147,9 @@ bool OfferShop::TakeReward(int id) {
     auto* run = PlayerData::instancePD;
     const auto* entry = RewardEntry(id);
     const auto* rule = entry ? FindReward(entry->operation) : nullptr;
-    if (!profile || !run || !rule || ui::ListValue(profile->offerItemList, id, kLocked) != kAvailable) return false;
+    if (!profile || !run || !rule || ui::ListValue(profile->profile.offerItemList, id, kLocked) != kAvailable) return false;
     if (!rule->effect(*profile, *run)) return false;
-    *ui::ListEntry(profile->offerItemList, id, kLocked) = kTaken;
+    *ui::ListEntry(profile->profile.offerItemList, id, kLocked) = kTaken;
     run->LoadStatus();
     if (statusChanged) statusChanged();
     levelUpPanel.Show(rule->comment, rule->infoText);

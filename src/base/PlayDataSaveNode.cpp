@@ -20,9 +20,7 @@ void PlayDataSaveNode::LoadData() { view.Show(gameData->playData.at(static_cast<
 void PlayDataSaveNode::SavePlayData() {
     if (soundManager) soundManager->Save();
     playerData->SetCardBaseData();
-    const bool saved = gameData->DataSave(dataIndex, playerData->level, playerData->exp, playerData->hpBonus,
-                                          gameData->deckBonus, playerData->fireElement, playerData->waterElement,
-                                          playerData->windElement, playerData->earthElement, playerData->removeStone);
+    const bool saved = gameData->DataSave(dataIndex, *playerData);
     if (!saved && failureWindow) {
         failureText->text = gameData->SaveFailureText();
         failureWindow->SetActive(true);

@@ -156,12 +156,12 @@ void RepositoryPanel::LoadKeyItemCard() {
     if (!profile) return;
     optionPanel->SetActive(true);
     std::vector<const content::Option*> stock;
-    for (std::size_t i = 0; i < profile->optionCount.size(); ++i)
-        if (profile->optionCount[i] != 0)
+    for (std::size_t i = 0; i < profile->profile.optionCount.size(); ++i)
+        if (profile->profile.optionCount[i] != 0)
             if (const auto* crystal = content::OptionDatabase::Find(static_cast<int>(i))) stock.push_back(crystal);
     optionArea->Show(static_cast<int>(stock.size()), [stock, profile](platform::Node& area, int i) {
         const auto& crystal = *stock[static_cast<std::size_t>(i)];
-        const int count = profile->optionCount[static_cast<std::size_t>(crystal.id)];
+        const int count = profile->profile.optionCount[static_cast<std::size_t>(crystal.id)];
         ui::BuildCrystalRow(area, "option", crystal, "x " + std::to_string(count));
     });
     RepositoryIndex(kCrystalTab);

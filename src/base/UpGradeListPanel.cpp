@@ -128,12 +128,12 @@ void UpGradeListPanel::LoadOptionList() {
     auto* profile = state::GameData::instanceGD;
     if (!profile) return;
     std::vector<const content::Option*> stock;
-    for (std::size_t i = 0; i < profile->optionCount.size(); ++i)
-        if (profile->optionCount[i] > 0)
+    for (std::size_t i = 0; i < profile->profile.optionCount.size(); ++i)
+        if (profile->profile.optionCount[i] > 0)
             if (const auto* crystal = content::OptionDatabase::Find(static_cast<int>(i))) stock.push_back(crystal);
     optionArea->Show(static_cast<int>(stock.size()), [this, stock, profile](Node& area, int i) {
         const auto& crystal = *stock[static_cast<std::size_t>(i)];
-        const int count = ui::ListValue(profile->optionCount, crystal.id, 0);
+        const int count = ui::ListValue(profile->profile.optionCount, crystal.id, 0);
         auto& row = area.AddChild("option", {0, 0}, {660, 92});
         auto crystalRow = ui::BuildCrystalRow(row, "crystal", crystal, "x" + std::to_string(count), {440, 88});
         crystalRow.node->position = {-110, 0};
@@ -159,8 +159,8 @@ bool UpGradeListPanel::Disassemble(int optionID) {
     auto* profile = state::GameData::instanceGD;
     auto* run = state::PlayerData::instancePD;
     const auto* crystal = content::OptionDatabase::Find(optionID);
-    if (!profile || !run || !crystal || ui::ListValue(profile->optionCount, optionID, 0) <= 0) return false;
-    --profile->optionCount[static_cast<std::size_t>(optionID)];
+    if (!profile || !run || !crystal || ui::ListValue(profile->profile.optionCount, optionID, 0) <= 0) return false;
+    --profile->profile.optionCount[static_cast<std::size_t>(optionID)];
     const auto yield = rules::DisassemblyYield(crystal->elementNum, crystal->rank);
     const auto counters = ui::Fragments(*run);
     for (std::size_t i = 0; i < counters.size(); ++i) *counters[i] += yield[i];
@@ -202,15 +202,15 @@ void UpGradePanel::OptionsLoad() {
     candidates.clear();
     auto* profile = state::GameData::instanceGD;
     if (!profile || !battleCard) return;
-    for (std::size_t i = 0; i < profile->optionCount.size(); ++i) {
-        if (profile->optionCount[i] <= 0) continue;
+    for (std::size_t i = 0; i < profile->profile.optionCount.size(); ++i) {
+        if (profile->profile.optionCount[i] <= 0) continue;
         const auto* crystal = content::OptionDatabase::Find(static_cast<int>(i));
         if (crystal && crystal->rank <= battleCard->cardRank) candidates.push_back(crystal);
     }
     optionsList->Show(static_cast<int>(candidates.size()), [this, profile](Node& area, int i) {
         const auto& crystal = *candidates[static_cast<std::size_t>(i)];
         auto row = ui::BuildCrystalRow(area, "option", crystal,
-                                       "x " + std::to_string(ui::ListValue(profile->optionCount, crystal.id, 0)), {620, 76});
+                                       "x " + std::to_string(ui::ListValue(profile->profile.optionCount, crystal.id, 0)), {620, 76});
         const int id = crystal.id;
         row.node->AddComponent<platform::Button>([this, id] { SelectOption(id); });
     });
@@ -232,7 +232,7 @@ void UpGradePanel::SelectOption(int optionID) {
     needElementObj->SetActive(true);
     upGradeButton->node().SetActive(true);
     ui::BuildCrystalRow(*selectOptionArea, "optionDataObj", *crystal,
-                        "x " + std::to_string(ui::ListValue(profile->optionCount, optionID, 0)), {620, 76});
+                        "x " + std::to_string(ui::ListValue(profile->profile.optionCount, optionID, 0)), {620, 76});
     needNum = rules::UpgradeCost(Crystals(*battleCard), crystal->rank);
     needElementIcon->sprite = ui::kFragmentSprites[static_cast<std::size_t>(rules::PaidFragment(battleCard->elementType))];
     needNumText->text = std::to_string(needNum);
@@ -247,7 +247,7 @@ std::string UpGradePanel::WhyNoUpGrade() const {
     if (!battleCard || !selectOption || !profile || !run || !InDeck(*run, battleCard)) return "強化できません";
     if (Crystals(*battleCard) >= rules::kMaxCrystals) return "これ以上マナ結晶を付けられません";
     if (selectOption->rank > battleCard->cardRank) return "カードのランクが足りません";
-    if (ui::ListValue(profile->optionCount, selectOption->id, 0) <= 0) return "このマナ結晶を持っていません";
+    if (ui::ListValue(profile->profile.optionCount, selectOption->id, 0) <= 0) return "このマナ結晶を持っていません";
     const int paid = *ui::Fragments(*run)[static_cast<std::size_t>(rules::PaidFragment(battleCard->elementType))];
     if (paid < rules::UpgradeCost(Crystals(*battleCard), selectOption->rank)) return "マナの欠片が足りません";
     return {};
@@ -263,7 +263,7 @@ bool UpGradePanel::UpGrade() {
     battleCard->optionList.push_back(selectOption->id);
     battleCard->addOptionID.push_back(selectOption->id);
     battleCard->LoadOptionData();
-    --profile.optionCount[static_cast<std::size_t>(selectOption->id)];
+    --profile.profile.optionCount[static_cast<std::size_t>(selectOption->id)];
     LoadCardData();
     if (listPanel) {
         // Every tile is built anew, this card's with its new count: the old one is gone.

@@ -128,9 +128,9 @@ void BattleResultPanel::DropCheck() {
     }
     if (dropItemType == "MonsterCard") {
         BattleTreasureOn();
-        if (gameData && dropItemID >= 0 && static_cast<std::size_t>(dropItemID) < gameData->monsterCount.size() &&
-            gameData->monsterCount[static_cast<std::size_t>(dropItemID)] < 0)
-            gameData->monsterCount[static_cast<std::size_t>(dropItemID)] = 0;
+        if (gameData && dropItemID >= 0 && static_cast<std::size_t>(dropItemID) < gameData->profile.monsterCount.size() &&
+            gameData->profile.monsterCount[static_cast<std::size_t>(dropItemID)] < 0)
+            gameData->profile.monsterCount[static_cast<std::size_t>(dropItemID)] = 0;
     }
     node().SetActive(false);
 }

@@ -83,6 +83,8 @@ struct ContentSettings {
         int water = 0;
         int wind = 0;
         int earth = 0;
+
+        bool operator==(const InitialProfile&) const = default;
     };
     struct ShopItem {
         std::string itemType;  // "BattleItemCard" or "FieldItemCard"

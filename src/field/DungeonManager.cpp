@@ -28,7 +28,7 @@ constexpr float kDepartureDelay = 1;
 
 void DungeonNode::OnEnable() {
     const auto* profile = state::GameData::instanceGD;
-    const bool open = profile && profile->offerPoint >= needOfferPoint;
+    const bool open = profile && profile->profile.offerPoint >= needOfferPoint;
     if (mask) mask->SetActive(!open);
     if (button) button->interactable = open;
 }
@@ -43,9 +43,9 @@ void DungeonManager::LookUpServices() {
 void DungeonManager::OnEnable() {
     LookUpServices();
     if (!gameData) return;
-    const auto& flags = gameData->eventFlagList;
+    const auto& flags = gameData->profile.eventFlagList;
     const bool lastOpen = std::find(flags.begin(), flags.end(), kLastDungeonFlag) != flags.end();
-    const bool dragonOpen = gameData->monsterCount.size() > kDragonCard && gameData->monsterCount[kDragonCard] >= 0;
+    const bool dragonOpen = gameData->profile.monsterCount.size() > kDragonCard && gameData->profile.monsterCount[kDragonCard] >= 0;
     if (lastDungeonNode) lastDungeonNode->SetActive(lastOpen && !dragonOpen);
     if (dragonDungeon) dragonDungeon->SetActive(dragonOpen);
 }

@@ -55,7 +55,7 @@ void FieldCard::SetIcon(const std::string& sprite, float scale) {
 
 void FieldCard::SetColor() {
     if (fieldTypeNum == kEvent && gameData) {
-        const auto& flags = gameData->eventFlagList;
+        const auto& flags = gameData->profile.eventFlagList;
         if (std::find(flags.begin(), flags.end(), eventID) != flags.end()) fieldTypeNum = kEmpty;
     }
     rankText->node().SetActive(false);

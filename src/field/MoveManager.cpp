@@ -336,7 +336,7 @@ std::string MoveManager::TalkName(int talkID) const {
 
 bool MoveManager::Flagged(int id) const {
     if (!gameData) return false;
-    const auto& flags = gameData->eventFlagList;
+    const auto& flags = gameData->profile.eventFlagList;
     return std::find(flags.begin(), flags.end(), id) != flags.end();
 }
 
@@ -347,7 +347,7 @@ void MoveManager::SetEventkey_shoukai() { playerData->eventKey = "紹介"; }
 void MoveManager::ResetEventKey() { playerData->eventKey.clear(); }
 
 void MoveManager::RecordFlag() {
-    if (gameData) gameData->eventFlagList.push_back(playerData->id);
+    if (gameData) gameData->profile.eventFlagList.push_back(playerData->id);
 }
 
 void MoveManager::GetCapture() { FieldEventOn(kTreasure, 2, 2); }

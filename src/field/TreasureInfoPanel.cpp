@@ -44,10 +44,10 @@ std::unique_ptr<content::BattleCard> TreasureInfoPanel::CopyOfFind(int id, int e
     const content::BattleCard* row = nullptr;
     if (effectType == 0) {
         row = Row(content::BattleItemCardDatabase::instance, id);
-        if (row && gameData) CountFind(gameData->battleItemGetFlag, id);
+        if (row && gameData) CountFind(gameData->profile.battleItemGetFlag, id);
     } else if (effectType == 1) {
         row = Row(content::FieldItemCardDatabase::instance, id);
-        if (row && gameData) CountFind(gameData->fieldItemGetFlag, id);
+        if (row && gameData) CountFind(gameData->profile.fieldItemGetFlag, id);
     } else {
         row = Row(content::ActionCardDatabase::instance, id);
     }

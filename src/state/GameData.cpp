@@ -6,10 +6,21 @@
 #include "content/GameSettings.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
+#include "state/PlayerData.h"
 #include "state/SaveClock.h"
 #include "state/SavedRecord.h"
 
 namespace state {
+
+namespace {
+
+nlohmann::ordered_json CardsJson(const std::vector<BaseCardData>& cards) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& card : cards) list.push_back(ToJson(card));
+    return list;
+}
+
+}  // namespace
 
 GameData* GameData::instanceGD = nullptr;
 
@@ -39,23 +50,10 @@ void GameData::OnDestroy() {
     platform::ReleaseSingleInstance(instanceGD, *this);
 }
 
+// A new profile is the initial profile, with no level, experience or HP bonus yet.
 void GameData::ApplyInitialProfile() {
-    const auto& settings = content::GameSettings::Current().content.initialProfile;
-    monsterCount = settings.monsterCount;
-    cardStack = settings.cardStack;
-    cardLevel = settings.cardLevel;
-    offerItemList = settings.offerItemList;
-    eventFlagList = settings.eventFlagList;
-    battleItemGetFlag = settings.battleItemGetFlag;
-    fieldItemGetFlag = settings.fieldItemGetFlag;
-    optionCount = settings.optionCount;
-    offerPoint = settings.offerPoint;
-    deckBonus = settings.deckBonus;
-    removeStone = settings.removeStone;
-    fire = settings.fire;
-    water = settings.water;
-    wind = settings.wind;
-    earth = settings.earth;
+    static_cast<content::ContentSettings::InitialProfile&>(profile) =
+        content::GameSettings::Current().content.initialProfile;
 }
 
 void GameData::RegisterAutomation() {
@@ -120,7 +118,8 @@ void GameData::FirstDeck() {
 void GameData::CreateBaseCardData(const std::vector<std::unique_ptr<content::BattleCard>>& deck,
                                   const std::vector<std::unique_ptr<content::BattleCard>>& repository) {
     auto levelOf = [this](int id) {
-        return id >= 0 && static_cast<std::size_t>(id) < cardLevel.size() ? cardLevel[static_cast<std::size_t>(id)] : 0;
+        const auto& levels = profile.cardLevel;
+        return id >= 0 && static_cast<std::size_t>(id) < levels.size() ? levels[static_cast<std::size_t>(id)] : 0;
     };
     deckList.clear();
     repositoryList.clear();
@@ -140,34 +139,22 @@ std::vector<BaseCardData> GameData::GetCards(const std::string& key, const std::
 }
 
 void GameData::PutCards(const std::string& key, const std::vector<BaseCardData>& cards) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& card : cards) list.push_back(ToJson(card));
-    store.PutList(key, list);
+    store.PutList(key, CardsJson(cards));
 }
 
-bool GameData::DataSave(int index, int level, int exp, int hpBonus, int deckBonus, int fire, int water, int wind,
-                        int earth, int removeStone) {
+bool GameData::DataSave(int index, const PlayerData& run) {
     EnsureStore();
-    PlayData data;
-    data.level = level;
-    data.exp = exp;
-    data.hpBonus = hpBonus;
-    data.deckBonus = deckBonus;
-    data.fire = fire;
-    data.water = water;
-    data.wind = wind;
-    data.earth = earth;
-    data.offerPoint = offerPoint;
-    data.removeStone = removeStone;
-    data.monsterCount = monsterCount;
-    data.cardStack = cardStack;
-    data.cardLevel = cardLevel;
-    data.offerItemList = offerItemList;
-    data.eventFlagList = eventFlagList;
-    data.battleItemGetFlag = battleItemGetFlag;
-    data.fieldItemGetFlag = fieldItemGetFlag;
-    data.optionCount = optionCount;
-    data.clearFlag = monsterCount.size() > kClearMonster && monsterCount[kClearMonster] != -1 ? 1 : 0;
+    PlayData data = profile;
+    data.level = run.level;
+    data.exp = run.exp;
+    data.hpBonus = run.hpBonus;
+    data.fire = run.fireElement;
+    data.water = run.waterElement;
+    data.wind = run.windElement;
+    data.earth = run.earthElement;
+    data.removeStone = run.removeStone;
+    const auto& monsters = profile.monsterCount;
+    data.clearFlag = monsters.size() > kClearMonster && monsters[kClearMonster] != -1 ? 1 : 0;
     data.saveDate = engine().Outside("clock", [this] { return SaveClock::Format((clock ? *clock : SaveClock::System()).LocalNow()); });
 
     SaveStore before = store;
@@ -208,25 +195,7 @@ bool GameData::ImportSlot(int index, const savecode::SlotCopy& copy) {
 
 void GameData::DataLoad(int index) {
     EnsureStore();
-    const PlayData& slot = playData.at(static_cast<std::size_t>(index));
-    playerLevel = slot.level;
-    exp = slot.exp;
-    hpBonus = slot.hpBonus;
-    deckBonus = slot.deckBonus;
-    offerPoint = slot.offerPoint;
-    fire = slot.fire;
-    water = slot.water;
-    wind = slot.wind;
-    earth = slot.earth;
-    removeStone = slot.removeStone;
-    monsterCount = slot.monsterCount;
-    cardStack = slot.cardStack;
-    cardLevel = slot.cardLevel;
-    offerItemList = slot.offerItemList;
-    eventFlagList = slot.eventFlagList;
-    battleItemGetFlag = slot.battleItemGetFlag;
-    fieldItemGetFlag = slot.fieldItemGetFlag;
-    optionCount = slot.optionCount;
+    profile = playData.at(static_cast<std::size_t>(index));
     deckList = GetCards(DeckListKey(index), deckList);
     repositoryList = GetCards(RepositoryListKey(index), repositoryList);
 }
@@ -249,32 +218,20 @@ std::string GameData::TakeLoadNotice() {
 }
 
 nlohmann::ordered_json GameData::StateJson() const {
-    auto cards = [](const std::vector<BaseCardData>& list) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& card : list) out.push_back(ToJson(card));
-        return out;
-    };
+    // `state` has always named the level playerLevel, listed the card lists after cardLevel
+    // and the offering counters after them, and left out the slot summary; scripts and the
+    // bot read it so.
+    const nlohmann::ordered_json members = ToJson(profile);
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["playerLevel"] = playerLevel;
-    j["exp"] = exp;
-    j["hpBonus"] = hpBonus;
-    j["deckBonus"] = deckBonus;
-    j["fire"] = fire;
-    j["water"] = water;
-    j["wind"] = wind;
-    j["earth"] = earth;
-    j["monsterCount"] = monsterCount;
-    j["cardStack"] = cardStack;
-    j["cardLevel"] = cardLevel;
-    j["deckList"] = cards(deckList);
-    j["repositoryList"] = cards(repositoryList);
-    j["offerPoint"] = offerPoint;
-    j["removeStone"] = removeStone;
-    j["offerItemList"] = offerItemList;
-    j["eventFlagList"] = eventFlagList;
-    j["battleItemGetFlag"] = battleItemGetFlag;
-    j["fieldItemGetFlag"] = fieldItemGetFlag;
-    j["optionCount"] = optionCount;
+    for (const auto& [name, value] : members.items()) {
+        if (name == "offerPoint" || name == "removeStone" || name == "clearFlag" || name == "saveDate") continue;
+        j[name == "level" ? "playerLevel" : name] = value;
+        if (name != "cardLevel") continue;
+        j["deckList"] = CardsJson(deckList);
+        j["repositoryList"] = CardsJson(repositoryList);
+        j["offerPoint"] = members["offerPoint"];
+        j["removeStone"] = members["removeStone"];
+    }
     j["playData"] = nlohmann::ordered_json::array();
     for (const auto& slot : playData) j["playData"].push_back(ToJson(slot));
     return j;

@@ -22,10 +22,11 @@ class FileOps;
 
 namespace state {
 
+class PlayerData;
 class SaveClock;
 
-// The profile: progress that outlives an expedition, the saved form of the deck and the
-// repository, and the five slot summaries. Only DataSave writes the save file; every other
+// The profile service: the live profile, the saved form of the deck and the repository, and
+// the five slot summaries. Only DataSave writes the save file; every other
 // change stays in memory until the player saves.
 class GameData : public platform::Component {
 public:
@@ -53,36 +54,22 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    int playerLevel = 0;
-    int exp = 0;
-    int hpBonus = 0;
-    int deckBonus = 0;
-    int fire = 0;
-    int water = 0;
-    int wind = 0;
-    int earth = 0;
-    std::vector<int> monsterCount;
-    std::vector<int> cardStack;
-    std::vector<int> cardLevel;
+    // Progress that outlives an expedition. Its level, experience, HP bonus, fragments and
+    // stones are those of the slot last loaded: the run keeps its own, and a save takes them.
+    PlayData profile;
     std::vector<BaseCardData> deckList;
     std::vector<BaseCardData> repositoryList;
-    int offerPoint = 0;
-    int removeStone = 0;
-    std::vector<int> offerItemList;
-    std::vector<int> eventFlagList;
-    std::vector<int> battleItemGetFlag;
-    std::vector<int> fieldItemGetFlag;
-    std::vector<int> optionCount;
+    // The five slots as the save file holds them.
     std::array<PlayData, kSlots> playData;
 
     void UpdateSaveData();
     void FirstDeck();
     void CreateBaseCardData(const std::vector<std::unique_ptr<content::BattleCard>>& deck,
                             const std::vector<std::unique_ptr<content::BattleCard>>& repository);
+    // Writes the profile, with the run's own numbers, and the card lists into slot `index`.
     // False when the file could not be written: the file, the store and the slot records are
     // then as they were before, and LastSaveError() says why.
-    bool DataSave(int index, int level, int exp, int hpBonus, int deckBonus, int fire, int water, int wind,
-                  int earth, int removeStone);
+    bool DataSave(int index, const PlayerData& run);
     void DataLoad(int index);
     // The save code of slot `index`; nullopt with the reason for an empty slot.
     std::optional<std::string> ExportSlot(int index, std::string& error);

@@ -8,10 +8,10 @@ namespace state {
 
 namespace {
 
-// One list of members drives both directions, so the written order and the read names
-// cannot drift apart.
-template <class Json, class Visit>
-void ForEachMember(Json& data, Visit&& visit) {
+// One list of members drives writing and reading (and through ToJson GameData's `state`), so
+// the written order and the read names cannot drift apart, and a new member reaches all three.
+template <class Data, class Visit>
+void ForEachMember(Data& data, Visit&& visit) {
     visit("level", data.level, 0, kMaxLevel);
     visit("exp", data.exp, 0, kMaxCounter);
     visit("hpBonus", data.hpBonus, 0, kMaxCounter);

@@ -5,28 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/GameSettings.h"
+
 namespace state {
 
-// One save slot's summary and profile. An empty saveDate marks a slot that was never saved.
-struct PlayData {
+// The profile, in the one shape the game keeps it: GameData's live profile and each save
+// slot's record. It is the initial profile of the content settings (what a new game starts
+// from) plus the run's numbers and the slot's summary (clearFlag, saveDate). An empty saveDate
+// marks a slot that was never saved.
+struct PlayData : content::ContentSettings::InitialProfile {
     int level = 0;
     int exp = 0;
     int hpBonus = 0;
-    int deckBonus = 0;
-    int fire = 0;
-    int water = 0;
-    int wind = 0;
-    int earth = 0;
-    int offerPoint = 0;
-    int removeStone = 0;
-    std::vector<int> monsterCount;
-    std::vector<int> cardStack;
-    std::vector<int> cardLevel;
-    std::vector<int> offerItemList;
-    std::vector<int> eventFlagList;
-    std::vector<int> battleItemGetFlag;
-    std::vector<int> fieldItemGetFlag;
-    std::vector<int> optionCount;
     int clearFlag = 0;
     std::string saveDate;
 
@@ -34,7 +24,8 @@ struct PlayData {
     bool operator==(const PlayData&) const = default;
 };
 
-// Members in declaration order, as the save file lays them out.
+// The members in the order the save file lays them out (one list of members drives writing,
+// reading and GameData's `state`).
 nlohmann::ordered_json ToJson(const PlayData& data);
 // Absent members keep their defaults and numbers are clamped to what the game uses; a member
 // of another type, or a number that is not a 32-bit JSON integer, throws RecordError

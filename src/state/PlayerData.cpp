@@ -86,7 +86,7 @@ void PlayerData::UnregisterAutomation() {
     for (const char* op : kOperations) automation.UnregisterOperation(std::string("PlayerData.") + op);
 }
 
-int PlayerData::DeckBonus() const { return gameData ? gameData->deckBonus : 0; }
+int PlayerData::DeckBonus() const { return gameData ? gameData->profile.deckBonus : 0; }
 
 void PlayerData::HP(int value) { hp = std::min(value, maxHP); }
 
@@ -132,9 +132,9 @@ void PlayerData::NewGameData() {
 
 void PlayerData::LoadSelectSaveData() {
     if (gameData) {
-        level = gameData->playerLevel;
-        exp = gameData->exp;
-        hpBonus = gameData->hpBonus;
+        level = gameData->profile.level;
+        exp = gameData->profile.exp;
+        hpBonus = gameData->profile.hpBonus;
     }
     SetParam();
     hp = maxHP;
@@ -216,11 +216,11 @@ void PlayerData::UpdateConsitions() {
 
 void PlayerData::LoadMaterial() {
     if (!gameData) return;
-    fireElement = gameData->fire;
-    waterElement = gameData->water;
-    earthElement = gameData->earth;
-    windElement = gameData->wind;
-    removeStone = gameData->removeStone;
+    fireElement = gameData->profile.fire;
+    waterElement = gameData->profile.water;
+    earthElement = gameData->profile.earth;
+    windElement = gameData->profile.wind;
+    removeStone = gameData->profile.removeStone;
 }
 
 void PlayerData::Cure() {

@@ -66,20 +66,20 @@ std::vector<std::string> PlayAndSave(Journey& game, std::size_t& carried) {
     game.CaptureInBattle(2, false);
     game.CaptureInBattle(2, true);
     EXPECT_EQ(run.repositoryList.size(), 2u);
-    game.gameData().optionCount.assign(game.gameData().optionCount.size(), 0);
+    game.gameData().profile.optionCount.assign(game.gameData().profile.optionCount.size(), 0);
 
     // Two kinds offered: two points, their crystals beyond the first two drawn, "献上" once.
     game.OfferFirstListed();
     auto& dialogue = *game.Node("MenuManager").GetComponent<platform::DialogueRunner>();
     EXPECT_FALSE(dialogue.IsDialogueRunning());
     game.OfferFirstListed();
-    EXPECT_EQ(game.gameData().offerPoint, 2);
+    EXPECT_EQ(game.gameData().profile.offerPoint, 2);
     EXPECT_EQ(dialogue.StateJson()["node"], "献上");
     dialogue.Skip();
     game.test.Frames(1);
     EXPECT_TRUE(run.repositoryList.empty());
     int drawn = 0;
-    for (int count : game.gameData().optionCount) drawn += count;
+    for (int count : game.gameData().profile.optionCount) drawn += count;
     EXPECT_EQ(drawn, 2);
 
     // One drawn crystal goes onto the captured deck card.

@@ -46,7 +46,7 @@ TEST_F(CampLookTest, TheKeeperSpeaksWithHisPortrait) {
 }
 
 TEST_F(CampLookTest, AnEmptyListSaysSoInItsMiddle) {
-    gameData().optionCount.assign(gameData().optionCount.size(), 0);
+    gameData().profile.optionCount.assign(gameData().profile.optionCount.size(), 0);
     const struct {
         const char* open;
         const char* then;  // a tab or mode within the panel, or nothing

@@ -22,7 +22,7 @@ TEST(CampRules, CaptureRateIsAWholePercentage) {
 class EncyclopediaTest : public ::testing::Test, protected test::BaseCampFixture {};
 
 TEST_F(EncyclopediaTest, CapturedMonstersOpenTheirPageSilhouettesDoNot) {
-    auto& counts = gameData().monsterCount;
+    auto& counts = gameData().profile.monsterCount;
     counts.assign(content::MonsterCardDatabase::instance->cards.size(), -1);
     counts[0] = 5;  // the first record is never shown nor counted
     counts[1] = 0;

@@ -13,8 +13,8 @@ namespace {
 class ItemShopTest : public ::testing::Test, protected test::BaseCampFixture {
 protected:
     ItemShopTest() {
-        gameData().fieldItemGetFlag.assign(gameData().fieldItemGetFlag.size(), 0);
-        gameData().battleItemGetFlag.assign(gameData().battleItemGetFlag.size(), 0);
+        gameData().profile.fieldItemGetFlag.assign(gameData().profile.fieldItemGetFlag.size(), 0);
+        gameData().profile.battleItemGetFlag.assign(gameData().profile.battleItemGetFlag.size(), 0);
     }
     void Fragments(Price f) {
         playerData().fireElement = f[0];
@@ -26,7 +26,7 @@ protected:
         return content::GameSettings::Current().content.shopItems.at(0);
     }
     std::vector<int>& FlagsOf(const content::ContentSettings::ShopItem& item) {
-        return item.itemType == "FieldItemCard" ? gameData().fieldItemGetFlag : gameData().battleItemGetFlag;
+        return item.itemType == "FieldItemCard" ? gameData().profile.fieldItemGetFlag : gameData().profile.battleItemGetFlag;
     }
 };
 
@@ -71,14 +71,14 @@ TEST_F(ItemShopTest, OnlyItemsFoundBeforeAreOfferedAndEachExchangeIsANewCard) {
 
 TEST_F(ItemShopTest, AWatchedAdvertisementAddsADeckSlot) {
     playerData().level = 4;
-    gameData().deckBonus = 0;
+    gameData().profile.deckBonus = 0;
     Load("Menu");
     Tap("ShowItemShopPanel");
     auto* receiver = test.engine->ScreenRoot().GetComponentInChildren<title::RewardReceiver>();
     ASSERT_NE(receiver, nullptr);
     receiver->GetDeckSlot();
     receiver->GetDeckSlot();
-    EXPECT_EQ(gameData().deckBonus, 2);
+    EXPECT_EQ(gameData().profile.deckBonus, 2);
     EXPECT_EQ(playerData().deckMaxNum, 6);
     EXPECT_EQ(TextOf("infoText"), "デッキ上限が増えた。");
 }
@@ -107,10 +107,10 @@ TEST_F(ItemShopTest, TheRewardedDeckSlotCapCountsOnlyTheAdvertisementsSlots) {
     ASSERT_NE(receiver, nullptr);
     for (const auto& c : cases) {
         settings.rewardedDeckSlotCap = c.cap;
-        gameData().offerItemList.at(offeredSlot) = c.offeredSlotTaken ? -1 : 0;
-        gameData().deckBonus = settings.initialProfile.deckBonus + (c.offeredSlotTaken ? 1 : 0);
+        gameData().profile.offerItemList.at(offeredSlot) = c.offeredSlotTaken ? -1 : 0;
+        gameData().profile.deckBonus = settings.initialProfile.deckBonus + (c.offeredSlotTaken ? 1 : 0);
         for (int ad = 0; ad < c.adsWatched; ++ad) receiver->GetDeckSlot();
-        EXPECT_EQ(gameData().deckBonus, c.deckBonusAfter) << "cap " << c.cap.value_or(-1) << ", offered slot " << c.offeredSlotTaken;
+        EXPECT_EQ(gameData().profile.deckBonus, c.deckBonusAfter) << "cap " << c.cap.value_or(-1) << ", offered slot " << c.offeredSlotTaken;
         if (c.cap) {
             EXPECT_EQ(TextOf("infoText"), "広告で増やせるデッキ上限に達した。");
         }

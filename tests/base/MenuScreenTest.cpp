@@ -66,7 +66,7 @@ TEST_F(MenuScreenTest, TheStatusBarShowsBarsAndRunningConditions) {
 
 TEST_F(MenuScreenTest, SavingWritesTheRunIntoTheTappedSlotWithoutAsking) {
     playerData().level = 12;
-    gameData().offerPoint = 7;
+    gameData().profile.offerPoint = 7;
     Load("Menu");
     Tap("ShowSaveDataPanel");
     EXPECT_EQ(test.backend().effect.clip.path, "Sound/Select");
@@ -91,11 +91,11 @@ TEST_F(MenuScreenTest, SavingWritesTheRunIntoTheTappedSlotWithoutAsking) {
 TEST_F(MenuScreenTest, TheClearMarkFollowsTheRunLastSavedIntoTheSlot) {
     Load("Menu");
     Tap("ShowSaveDataPanel");
-    gameData().monsterCount[81] = 0;
+    gameData().profile.monsterCount[81] = 0;
     Tap(SaveEntry(2));
     EXPECT_TRUE(Node(SaveEntry(2, "clearFlag")).activeSelf());
 
-    gameData().monsterCount[81] = -1;
+    gameData().profile.monsterCount[81] = -1;
     Tap(SaveEntry(2));
     EXPECT_FALSE(Node(SaveEntry(2, "clearFlag")).activeSelf()) << "an uncleared run saved over a cleared slot";
 }

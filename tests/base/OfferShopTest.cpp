@@ -10,8 +10,8 @@ namespace {
 class OfferShopTest : public ::testing::Test, protected test::BaseCampFixture {
 protected:
     OfferShopTest() {
-        gameData().offerItemList.assign(content::GameSettings::Current().content.offerRewards.size(), 0);
-        gameData().offerPoint = 0;
+        gameData().profile.offerItemList.assign(content::GameSettings::Current().content.offerRewards.size(), 0);
+        gameData().profile.offerPoint = 0;
     }
     // The layout's entries, in order: id, operation, threshold.
     static const std::vector<content::ContentSettings::OfferReward>& Entries() {
@@ -27,12 +27,12 @@ protected:
 TEST_F(OfferShopTest, EntriesUnlockAtTheirThresholdAndAreStored) {
     const auto& entries = Entries();
     ASSERT_GE(entries.size(), 2u);
-    gameData().offerPoint = entries[1].needNum;
+    gameData().profile.offerPoint = entries[1].needNum;
     Open();
     EXPECT_EQ(TextOf("offerPointText"), "献上ポイント　" + std::to_string(entries[1].needNum));
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int expected = entries[i].needNum <= gameData().offerPoint ? 1 : 0;
-        EXPECT_EQ(gameData().offerItemList[static_cast<std::size_t>(entries[i].id)], expected) << "entry " << i;
+        const int expected = entries[i].needNum <= gameData().profile.offerPoint ? 1 : 0;
+        EXPECT_EQ(gameData().profile.offerItemList[static_cast<std::size_t>(entries[i].id)], expected) << "entry " << i;
     }
     EXPECT_FALSE(Node("offerShopPanel/frame/offerItems/item0/mask").activeSelf());
     EXPECT_TRUE(Node("offerItems/item2/mask").activeSelf());
@@ -49,7 +49,7 @@ TEST_F(OfferShopTest, EachRewardIsTakenOnceAndIsGoneNextTime) {
     std::size_t hp = 0;
     while (hp < entries.size() && entries[hp].operation != "GethpBonus") ++hp;
     ASSERT_LT(hp, entries.size());
-    gameData().offerPoint = entries[hp].needNum;
+    gameData().profile.offerPoint = entries[hp].needNum;
     playerData().level = 3;
     playerData().hpBonus = 0;
     playerData().hp = 1;
@@ -60,7 +60,7 @@ TEST_F(OfferShopTest, EachRewardIsTakenOnceAndIsGoneNextTime) {
     EXPECT_EQ(playerData().hp, 200);
     EXPECT_EQ(TextOf("levelUpPanel/frame/infoText"), "最大HPが上昇した。");
     EXPECT_EQ(TextOf(item + "/mask/maskText"), "取得済み");
-    EXPECT_EQ(gameData().offerItemList[static_cast<std::size_t>(entries[hp].id)], -1);
+    EXPECT_EQ(gameData().profile.offerItemList[static_cast<std::size_t>(entries[hp].id)], -1);
     EXPECT_FALSE(shop.TakeReward(entries[hp].id)) << "a reward is taken once";
     EXPECT_EQ(playerData().hpBonus, 1);
     EXPECT_FALSE(shop.TakeReward(entries.back().id)) << "a locked reward is refused";
@@ -79,7 +79,7 @@ TEST_F(OfferShopTest, RewardEffects) {
         const char* operation;
         std::function<void(state::GameData&, state::PlayerData&)> check;
     } cases[] = {
-        {"GetDeckSlot", [](auto& p, auto& r) { EXPECT_EQ(p.deckBonus, 1); EXPECT_EQ(r.deckMaxNum, r.level + 1); }},
+        {"GetDeckSlot", [](auto& p, auto& r) { EXPECT_EQ(p.profile.deckBonus, 1); EXPECT_EQ(r.deckMaxNum, r.level + 1); }},
         {"GetCapture", [](auto&, auto& r) { EXPECT_EQ(r.repositoryList.back()->cardName, "キャプチャー"); }},
         {"GetSilverAxe", [](auto&, auto& r) {
              EXPECT_EQ(r.repositoryList.back()->cardType, "AxeCard");
@@ -88,7 +88,7 @@ TEST_F(OfferShopTest, RewardEffects) {
         {"Test", [](auto&, auto& r) { EXPECT_EQ(r.level, 60); EXPECT_EQ(r.hpBonus, 20); EXPECT_EQ(r.maxHP, 150 + 600 + 400); }},
     };
     for (const auto& c : cases) {
-        gameData().deckBonus = 0;
+        gameData().profile.deckBonus = 0;
         playerData().level = 5;
         playerData().hpBonus = 0;
         playerData().repositoryList.clear();

@@ -15,14 +15,14 @@ namespace {
 class OfferingTest : public ::testing::Test, protected test::BaseCampFixture {
 protected:
     OfferingTest() {
-        gameData().optionCount.assign(content::OptionDatabase::instance->options.size(), 0);
-        gameData().monsterCount.assign(content::MonsterCardDatabase::instance->cards.size(), -1);
-        gameData().offerPoint = 0;
-        gameData().eventFlagList.clear();
+        gameData().profile.optionCount.assign(content::OptionDatabase::instance->options.size(), 0);
+        gameData().profile.monsterCount.assign(content::MonsterCardDatabase::instance->cards.size(), -1);
+        gameData().profile.offerPoint = 0;
+        gameData().profile.eventFlagList.clear();
         playerData().removeStone = 0;
     }
     content::BattleCard& Captured(int id, std::vector<int> crystals) {
-        if (gameData().monsterCount[static_cast<std::size_t>(id)] < 0) gameData().monsterCount[static_cast<std::size_t>(id)] = 0;
+        if (gameData().profile.monsterCount[static_cast<std::size_t>(id)] < 0) gameData().profile.monsterCount[static_cast<std::size_t>(id)] = 0;
         auto& card = InRepository(Monster(id));
         card.optionList = std::move(crystals);
         return card;
@@ -44,21 +44,21 @@ TEST_F(OfferingTest, AFirstKindPaysAPointALaterOneAStone) {
     Captured(3, {1, 2});
     Load("Menu");
     OfferFirst();
-    EXPECT_EQ(gameData().offerPoint, 1);
+    EXPECT_EQ(gameData().profile.offerPoint, 1);
     EXPECT_EQ(playerData().removeStone, 0);
     EXPECT_EQ(TextOf("getOfferPointText"), "＋1");
     EXPECT_EQ(TextOf("removeStoneText"), "＋0");
-    EXPECT_EQ(gameData().monsterCount[3], 1);
+    EXPECT_EQ(gameData().profile.monsterCount[3], 1);
     EXPECT_EQ(playerData().repositoryList.size(), 1u);
     EXPECT_EQ(runner.FindNode("getOptionArea/optionDataObj"), nullptr) << "two crystals leave nothing to draw";
     Tap("OfferSkip");
 
     OfferFirst();
-    EXPECT_EQ(gameData().offerPoint, 1);
+    EXPECT_EQ(gameData().profile.offerPoint, 1);
     EXPECT_EQ(playerData().removeStone, 1);
     EXPECT_EQ(TextOf("getOfferPointText"), "ー");
     EXPECT_EQ(TextOf("removeStoneText"), "＋1");
-    EXPECT_EQ(gameData().monsterCount[3], 2);
+    EXPECT_EQ(gameData().profile.monsterCount[3], 2);
     EXPECT_TRUE(playerData().repositoryList.empty());
 }
 
@@ -76,14 +76,14 @@ TEST_F(OfferingTest, StonesTakeCrystalsOutOfTheDraw) {
         {{5, 7, 3, 8}, 1, {3}, 3, 0},
     };
     for (const auto& c : cases) {
-        gameData().optionCount.assign(gameData().optionCount.size(), 0);
+        gameData().profile.optionCount.assign(gameData().profile.optionCount.size(), 0);
         playerData().repositoryList.clear();
         Captured(4, c.crystals);
-        gameData().monsterCount[4] = 0;
+        gameData().profile.monsterCount[4] = 0;
         playerData().removeStone = c.stones;
         Load("Menu");
         OfferFirst(c.removals);
-        for (int id : {3, 8, 9}) EXPECT_EQ(gameData().optionCount[static_cast<std::size_t>(id)], id == c.drawn ? 1 : 0) << id;
+        for (int id : {3, 8, 9}) EXPECT_EQ(gameData().profile.optionCount[static_cast<std::size_t>(id)], id == c.drawn ? 1 : 0) << id;
         EXPECT_EQ(playerData().removeStone, c.stonesLeft);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(OfferingTest, RefusalsOutOfTurnAndAgainstTheRules) {
     EXPECT_FALSE(Interactable("extractOptionArea/option1/RemoveOption")) << "the stones ran out";
     ASSERT_TRUE(panel.OfferImage());
     EXPECT_FALSE(panel.OfferImage()) << "a card is offered once";
-    EXPECT_EQ(gameData().offerPoint, 1);
+    EXPECT_EQ(gameData().profile.offerPoint, 1);
 
     panel.battleCard = &late;
     panel.step = OfferPanel::Step::Choosing;
@@ -148,7 +148,7 @@ TEST_F(OfferingTest, TheSecondKindStartsTheOfferingSceneOnce) {
     OfferFirst();
     Tap("OfferSkip");
     EXPECT_EQ(playerData().eventKey, "献上");
-    EXPECT_EQ(gameData().eventFlagList, std::vector<int>{29});
+    EXPECT_EQ(gameData().profile.eventFlagList, std::vector<int>{29});
     auto& menu = *Node("MenuManager").GetComponent<MenuManager>();
     auto& dialogue = *Node("MenuManager").GetComponent<platform::DialogueRunner>();
     EXPECT_TRUE(menu.IsLocked());
@@ -158,11 +158,11 @@ TEST_F(OfferingTest, TheSecondKindStartsTheOfferingSceneOnce) {
     EXPECT_FALSE(menu.IsLocked());
     EXPECT_TRUE(playerData().eventKey.empty()) << "the scene clears its key";
 
-    gameData().eventFlagList.push_back(10);
+    gameData().profile.eventFlagList.push_back(10);
     OfferFirst();
     Tap("OfferSkip");
     EXPECT_EQ(dialogue.StateJson()["node"], "死神") << "three points: only the reaper's story";
-    EXPECT_EQ(gameData().eventFlagList, (std::vector<int>{29, 10, 12}));
+    EXPECT_EQ(gameData().profile.eventFlagList, (std::vector<int>{29, 10, 12}));
 }
 
 // The offering that reaches two points after the omen makes both stories due: the altar's
@@ -174,7 +174,7 @@ TEST_F(OfferingTest, TwoStoriesDueOnOneOfferingPlayOneAfterTheOther) {
     OfferFirst();
     Tap("OfferSkip");
     auto& dialogue = *Node("MenuManager").GetComponent<platform::DialogueRunner>();
-    gameData().eventFlagList.push_back(10);
+    gameData().profile.eventFlagList.push_back(10);
     OfferFirst();
     Tap("OfferSkip");
     EXPECT_EQ(dialogue.StateJson()["node"], "献上");

@@ -98,9 +98,9 @@ TEST_F(RepositoryPanelTest, TabsShowTheirKindsAndTheChosenButtonIsMarked) {
 }
 
 TEST_F(RepositoryPanelTest, TheCrystalTabListsTheStockAndASortKeepsIt) {
-    gameData().optionCount.assign(gameData().optionCount.size(), 0);
-    gameData().optionCount[3] = 3;
-    gameData().optionCount[7] = 1;
+    gameData().profile.optionCount.assign(gameData().profile.optionCount.size(), 0);
+    gameData().profile.optionCount[3] = 3;
+    gameData().profile.optionCount[7] = 1;
     auto& panel = Open();
     Tap("LoadRepositoryButton4");
     EXPECT_TRUE(Node("optionPanel").activeSelf());
@@ -118,7 +118,7 @@ TEST_F(RepositoryPanelTest, TheCrystalTabListsTheStockAndASortKeepsIt) {
 
 TEST_F(RepositoryPanelTest, ACardJoinsTheDeckOnlyWithinTheCostLimit) {
     playerData().level = 3;
-    gameData().deckBonus = 1;
+    gameData().profile.deckBonus = 1;
     playerData().SetParam();  // limit 4
     InDeck(Monster(1)).cardRank = 2;
     auto& fits = InRepository(Action(1));

@@ -44,8 +44,8 @@ int CrystalOfRank(int rank, int element = -1) {
 class WorkshopTest : public ::testing::Test, protected test::BaseCampFixture {
 protected:
     void Stock(std::initializer_list<std::pair<int, int>> counts) {
-        gameData().optionCount.assign(content::OptionDatabase::instance->options.size(), 0);
-        for (auto [id, count] : counts) gameData().optionCount[static_cast<std::size_t>(id)] = count;
+        gameData().profile.optionCount.assign(content::OptionDatabase::instance->options.size(), 0);
+        for (auto [id, count] : counts) gameData().profile.optionCount[static_cast<std::size_t>(id)] = count;
     }
     content::BattleCard& WindCard(int crystals) {
         auto& card = InDeck(Monster(1));
@@ -80,7 +80,7 @@ TEST_F(WorkshopTest, AnUpgradeSpendsTheCardsFragmentsAndOneCrystal) {
     EXPECT_EQ(playerData().fireElement, 100);
     EXPECT_EQ(card.optionList.back(), rank2);
     EXPECT_EQ(card.addOptionID, std::vector<int>{rank2});
-    EXPECT_EQ(gameData().optionCount[static_cast<std::size_t>(rank2)], 0);
+    EXPECT_EQ(gameData().profile.optionCount[static_cast<std::size_t>(rank2)], 0);
     EXPECT_EQ(TextOf("upGradeCardList/tile0/countText"), "5 / 10");
     EXPECT_EQ(runner.FindNode("optionsList/option0"), nullptr) << "the last crystal of its kind is gone";
     EXPECT_TRUE(Node("selectOptionArea/noAlert").activeSelf());
@@ -158,7 +158,7 @@ TEST_F(WorkshopTest, BreakingACrystalPaysItsYieldAndTheLastOneRemovesTheRow) {
     Tap(noneFirst ? "optionArea/option0/Disassemble" : "optionArea/option1/Disassemble");
     EXPECT_EQ(playerData().fireElement, 4);
     EXPECT_EQ(playerData().windElement, 1);
-    EXPECT_EQ(gameData().optionCount[static_cast<std::size_t>(none1)], 0);
+    EXPECT_EQ(gameData().profile.optionCount[static_cast<std::size_t>(none1)], 0);
     EXPECT_EQ(runner.FindNode("optionArea/option1"), nullptr) << "the broken-up kind has no row left";
     EXPECT_FALSE(Node("upGradeListPanel").GetComponent<UpGradeListPanel>()->Disassemble(none1));
 }

@@ -155,7 +155,7 @@ TEST_F(BattleResultTest, CapturedCardGoesToTheDeckOnlyWithinTheDeckCost) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         SetMonster(12, "無", 4, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
-        profile().monsterCount.at(12) = -1;
+        profile().profile.monsterCount.at(12) = -1;
         run().deckMaxNum = c.deckMax;
         auto capture = TableAction(2);
         capture->attack = 5;
@@ -163,7 +163,7 @@ TEST_F(BattleResultTest, CapturedCardGoesToTheDeckOnlyWithinTheDeckCost) {
         PlayResultPanel();
         EXPECT_TRUE(manager->battleResultPanel->dropItemObj->activeSelf());
         TapButton("DropCheck");
-        EXPECT_EQ(profile().monsterCount.at(12), 0);
+        EXPECT_EQ(profile().profile.monsterCount.at(12), 0);
         auto& treasure = *manager->battleResultPanel->battleTreasureInfoPanel;
         ASSERT_TRUE(treasure.node().activeSelf());
         EXPECT_EQ(treasure.deckInButton->interactable, c.deckAllowed);

@@ -47,14 +47,14 @@ protected:
 };
 
 TEST_F(DungeonManagerTest, NodesOpenByOfferingPointsAndNeverLockAgain) {
-    profile().offerPoint = 0;
+    profile().profile.offerPoint = 0;
     OpenPanel();
     EXPECT_TRUE(Open("DungeonNode0"));   // 0 points
     EXPECT_FALSE(Open("DungeonNode1"));  // 6 points
     EXPECT_TRUE(Node("DungeonNode1")->FindChild("mask")->activeSelf());
     EXPECT_EQ(Node("DungeonNode1")->Find("lockText", true)->GetComponent<platform::Text>()->text, "献上ポイント 6 で解放")
         << "a locked node says what opens it";
-    profile().offerPoint = 9;
+    profile().profile.offerPoint = 9;
     auto& panel = OpenPanel();
     EXPECT_TRUE(Open("DungeonNode1"));
     EXPECT_TRUE(Open("DungeonNode5"));   // 9 points
@@ -73,9 +73,9 @@ TEST_F(DungeonManagerTest, TheLastNodesFollowTheStory) {
     } cases[] = {{false, false, false, false}, {true, false, true, false}, {true, true, false, true}, {false, true, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.flag16) + std::to_string(c.dragonCaught));
-        profile().eventFlagList.clear();
-        if (c.flag16) profile().eventFlagList.push_back(16);
-        profile().monsterCount.at(81) = c.dragonCaught ? 0 : -1;
+        profile().profile.eventFlagList.clear();
+        if (c.flag16) profile().profile.eventFlagList.push_back(16);
+        profile().profile.monsterCount.at(81) = c.dragonCaught ? 0 : -1;
         auto& panel = OpenPanel();
         EXPECT_EQ(panel.lastDungeonNode->activeSelf(), c.lastShown);
         EXPECT_EQ(panel.dragonDungeon->activeSelf(), c.dragonShown);
@@ -83,7 +83,7 @@ TEST_F(DungeonManagerTest, TheLastNodesFollowTheStory) {
 }
 
 TEST_F(DungeonManagerTest, TheForestSecondFloorDepartureLandsOnRow22Column4) {
-    profile().offerPoint = 100;
+    profile().profile.offerPoint = 100;
     auto& panel = OpenPanel();
     panel.DungeonSelect(5);
     EXPECT_TRUE(panel.goButton->activeSelf());

@@ -362,12 +362,12 @@ TEST_F(FieldScreenTest, TheTreasurePanelKeepsToTheDeckCost) {
     EXPECT_TRUE(treasure.repositoryInButton->interactable);
 
     // A field item left behind still counts as found.
-    const int foundBefore = profile().fieldItemGetFlag.at(0);
+    const int foundBefore = profile().profile.fieldItemGetFlag.at(0);
     treasure.LoadCardData(0, 1);
     EXPECT_TRUE(treasure.trashButton->interactable);
     treasure.node().SetActive(true);
     treasure.Trash();
-    EXPECT_EQ(profile().fieldItemGetFlag.at(0), foundBefore + 1);
+    EXPECT_EQ(profile().profile.fieldItemGetFlag.at(0), foundBefore + 1);
     EXPECT_EQ(run().battleDeck.size(), 8u);
 }
 
@@ -516,7 +516,7 @@ TEST_F(FieldScreenTest, TheWhetstoneResetsAxesOnlyAndStaysForItsSecondUse) {
 // calls the named battle; once flagged, the battle starts at once. After the battle the story
 // key plays its scene, which shows the banner, and the rows advance.
 TEST_F(FieldScreenTest, ABossCardPlaysItsStoryOnceThenFightsAtOnce) {
-    profile().eventFlagList.clear();
+    profile().profile.eventFlagList.clear();
     auto& field = Enter(2, 10, true, 2);
     ASSERT_EQ(Card(0, 2)->fieldTypeNum, 1);
     ASSERT_EQ(Card(0, 2)->eventEffect, 2);
@@ -589,7 +589,7 @@ TEST_F(FieldScreenTest, WhichCardsMayBeHidden) {
     auto& field = Enter(2, 0);
     run().dungeonName = "Sabaku";
     run().dungeonFloor = 2;
-    profile().eventFlagList = {83};
+    profile().profile.eventFlagList = {83};
     auto& row = field.fieldCards[5]->AddChild("testRow");
     const auto hiddenShare = [&](FieldData cell) {
         int hidden = 0;

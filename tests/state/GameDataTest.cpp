@@ -19,7 +19,19 @@ nlohmann::ordered_json SaveFileJson(const std::filesystem::path& path) {
     return nlohmann::ordered_json::parse(text->substr(3));
 }
 
-bool Save(GameData& gd, int index, int level = 12) { return gd.DataSave(index, level, 3, 1, 0, 4, 5, 6, 7, 2); }
+// Saves a run of `level` whose other numbers differ from the profile's, into slot `index`.
+bool Save(StateServicesFixture& f, int index, int level = 12) {
+    auto& run = f.playerData();
+    run.level = level;
+    run.exp = 3;
+    run.hpBonus = 1;
+    run.fireElement = 4;
+    run.waterElement = 5;
+    run.windElement = 6;
+    run.earthElement = 7;
+    run.removeStone = 2;
+    return f.gameData().DataSave(index, run);
+}
 
 class GameDataTest : public ::testing::Test, protected StateServicesFixture {
 protected:
@@ -27,8 +39,8 @@ protected:
 };
 
 TEST_F(GameDataTest, StartsWithTheInitialProfileFiveEmptySlotsAndTheStarterDeck) {
-    EXPECT_EQ(gd.monsterCount.size(), 82u);
-    EXPECT_EQ(gd.monsterCount[81], -1);
+    EXPECT_EQ(gd.profile.monsterCount.size(), 82u);
+    EXPECT_EQ(gd.profile.monsterCount[81], -1);
     for (const auto& slot : gd.playData) EXPECT_TRUE(slot.IsEmpty());
     EXPECT_EQ(gd.deckList, (std::vector<BaseCardData>{{0, "ActionCard", 5, 0, 1, {}},
                                                       {1, "ActionCard", 5, 0, 1, {}},
@@ -38,11 +50,11 @@ TEST_F(GameDataTest, StartsWithTheInitialProfileFiveEmptySlotsAndTheStarterDeck)
 }
 
 TEST_F(GameDataTest, KeysFollowTheOrderInWhichSlotsWereFirstSaved) {
-    ASSERT_TRUE(Save(gd, 2, 10));
+    ASSERT_TRUE(Save(*this, 2, 10));
     EXPECT_EQ(SaveFileJson(SaveFilePath())["keys"],
               (nlohmann::ordered_json{"playData2", "deckList2", "repositoryList2"}));
-    ASSERT_TRUE(Save(gd, 0));
-    ASSERT_TRUE(Save(gd, 2, 20));
+    ASSERT_TRUE(Save(*this, 0));
+    ASSERT_TRUE(Save(*this, 2, 20));
     auto file = SaveFileJson(SaveFilePath());
     EXPECT_EQ(file["keys"], (nlohmann::ordered_json{"playData2", "deckList2", "repositoryList2", "playData0",
                                                     "deckList0", "repositoryList0"}));
@@ -51,7 +63,7 @@ TEST_F(GameDataTest, KeysFollowTheOrderInWhichSlotsWereFirstSaved) {
 }
 
 TEST_F(GameDataTest, ASlotRecordKeepsItsMembersInOrder) {
-    ASSERT_TRUE(Save(gd, 1));
+    ASSERT_TRUE(Save(*this, 1));
     auto file = SaveFileJson(SaveFilePath());
     auto record = nlohmann::ordered_json::parse(file["values"][0].get<std::string>());
     std::vector<std::string> names;
@@ -68,11 +80,23 @@ TEST_F(GameDataTest, ASlotRecordKeepsItsMembersInOrder) {
               "\"addOptionID\":[]}]}");
 }
 
+// Scripts and the bot read the profile by these names, in this order.
+TEST_F(GameDataTest, TheStateListsTheProfileByItsOwnNames) {
+    const auto state = gd.StateJson();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : state.items()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"playerLevel", "exp", "hpBonus", "deckBonus", "fire", "water", "wind",
+                                               "earth", "monsterCount", "cardStack", "cardLevel", "deckList",
+                                               "repositoryList", "offerPoint", "removeStone", "offerItemList",
+                                               "eventFlagList", "battleItemGetFlag", "fieldItemGetFlag",
+                                               "optionCount", "playData"}));
+}
+
 TEST_F(GameDataTest, ClearFlagFollowsTheCaptureOfTheLastMonster) {
-    ASSERT_TRUE(Save(gd, 0));
+    ASSERT_TRUE(Save(*this, 0));
     EXPECT_EQ(gd.playData[0].clearFlag, 0);
-    gd.monsterCount[81] = 0;
-    ASSERT_TRUE(Save(gd, 0));
+    gd.profile.monsterCount[81] = 0;
+    ASSERT_TRUE(Save(*this, 0));
     EXPECT_EQ(gd.playData[0].clearFlag, 1);
 }
 
@@ -90,9 +114,9 @@ TEST(GameDataRestartTest, AfterASaveTheSlotsEqualWhatAFreshStartReads) {
     std::array<PlayData, GameData::kSlots> saved;
     {
         StateServicesFixture first;
-        ASSERT_TRUE(Save(first.gameData(), 3));
-        first.gameData().offerPoint = 9;
-        ASSERT_TRUE(Save(first.gameData(), 1, 30));
+        ASSERT_TRUE(Save(first, 3));
+        first.gameData().profile.offerPoint = 9;
+        ASSERT_TRUE(Save(first, 1, 30));
         saved = first.gameData().playData;
         std::filesystem::copy_file(first.SaveFilePath(), kept);
     }
@@ -105,22 +129,23 @@ TEST(GameDataRestartTest, AfterASaveTheSlotsEqualWhatAFreshStartReads) {
 }
 
 TEST_F(GameDataTest, LoadingASlotMakesItTheProfile) {
-    gd.offerPoint = 7;
-    gd.monsterCount[3] = 2;
+    gd.profile.offerPoint = 7;
+    gd.profile.monsterCount[3] = 2;
     gd.repositoryList = {{2, "MonsterCard", 1, 0, 0, {5}}};
-    ASSERT_TRUE(Save(gd, 4));
-    gd.offerPoint = 0;
-    gd.monsterCount[3] = -1;
+    ASSERT_TRUE(Save(*this, 4));
+    gd.profile.offerPoint = 0;
+    gd.profile.monsterCount[3] = -1;
     gd.repositoryList.clear();
 
     gd.DataLoad(4);
 
-    EXPECT_EQ(gd.playerLevel, 12);
-    EXPECT_EQ(gd.exp, 3);
-    EXPECT_EQ(gd.hpBonus, 1);
-    EXPECT_EQ((std::array{gd.fire, gd.water, gd.wind, gd.earth, gd.removeStone}), (std::array{4, 5, 6, 7, 2}));
-    EXPECT_EQ(gd.offerPoint, 7);
-    EXPECT_EQ(gd.monsterCount[3], 2);
+    EXPECT_EQ(gd.profile.level, 12);
+    EXPECT_EQ(gd.StateJson()["playerLevel"], 12);
+    EXPECT_EQ(gd.profile.exp, 3);
+    EXPECT_EQ(gd.profile.hpBonus, 1);
+    EXPECT_EQ((std::array{gd.profile.fire, gd.profile.water, gd.profile.wind, gd.profile.earth, gd.profile.removeStone}), (std::array{4, 5, 6, 7, 2}));
+    EXPECT_EQ(gd.profile.offerPoint, 7);
+    EXPECT_EQ(gd.profile.monsterCount[3], 2);
     EXPECT_EQ(gd.repositoryList, (std::vector<BaseCardData>{{2, "MonsterCard", 1, 0, 0, {5}}}));
 }
 
@@ -128,7 +153,7 @@ TEST_F(GameDataTest, SavedCardsTakeTheirLevelFromTheProfile) {
     auto axe = content::ObjectExtension::DeepClone(content::AxeCardDatabase::instance->cards[1]);
     axe->useCount = 4;
     axe->addOptionID = {5, 9};
-    gd.cardLevel[1] = 6;
+    gd.profile.cardLevel[1] = 6;
     std::vector<std::unique_ptr<content::BattleCard>> deck;
     deck.push_back(std::move(axe));
     gd.CreateBaseCardData(deck, {});
@@ -152,7 +177,7 @@ TEST(GameDataSaveFailureTest, AFailedSaveChangesNeitherTheFileNorTheSlots) {
     auto& gd = fixture.gameData();
 
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(Save(gd, 2));
+    EXPECT_FALSE(Save(fixture, 2));
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_NE(err.find("slot 2 not saved: open failed for " + fixture.SaveFilePath().string()), std::string::npos)
@@ -183,7 +208,7 @@ TEST(GameDataLoadTest, AnUnreadableFileThatCannotBeMovedIsNotClaimedKeptAside) {
     });
     auto& gd = fixture.gameData();
     EXPECT_EQ(gd.TakeLoadNotice(), GameData::kUnreadableInPlaceText);
-    EXPECT_FALSE(Save(gd, 0));
+    EXPECT_FALSE(Save(fixture, 0));
     EXPECT_STREQ(gd.SaveFailureText(), GameData::kSaveRefusedText) << "the save list says why, not 空き容量";
     std::ifstream in(fixture.SaveFilePath());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not json");

@@ -170,15 +170,15 @@ TEST_F(PlayerDataTest, ACrystalWithoutARowIsLeftOutOfTheRebuiltCard) {
 }
 
 TEST_F(PlayerDataTest, ASavedSlotBecomesTheRun) {
-    gd.playerLevel = 12;
-    gd.exp = 7;
-    gd.hpBonus = 2;
-    gd.deckBonus = 1;
-    gd.fire = 1;
-    gd.water = 2;
-    gd.earth = 3;
-    gd.wind = 4;
-    gd.removeStone = 5;
+    gd.profile.level = 12;
+    gd.profile.exp = 7;
+    gd.profile.hpBonus = 2;
+    gd.profile.deckBonus = 1;
+    gd.profile.fire = 1;
+    gd.profile.water = 2;
+    gd.profile.earth = 3;
+    gd.profile.wind = 4;
+    gd.profile.removeStone = 5;
     pd.LoadSelectSaveData();
     EXPECT_EQ(pd.level, 12);
     EXPECT_EQ(pd.exp, 7);

@@ -96,10 +96,10 @@ TEST(SceneOperations, TheFieldsOperationsDoWhatTheScenesAskOf) {
         {"ResetEventKey", [&] { g->run().eventKey = "紹介"; }, [&] { EXPECT_EQ(g->run().eventKey, ""); }},
         {"RecordFlag",
          [&] {
-             state::GameData::instanceGD->eventFlagList.clear();
+             state::GameData::instanceGD->profile.eventFlagList.clear();
              g->run().id = 7;
          },
-         [&] { EXPECT_EQ(state::GameData::instanceGD->eventFlagList, std::vector<int>{7}); }},
+         [&] { EXPECT_EQ(state::GameData::instanceGD->profile.eventFlagList, std::vector<int>{7}); }},
     };
     ProbedGame game("Field", probes);
     g = &game;

@@ -65,7 +65,7 @@ protected:
     // the scene of the capture has been read: the ending has begun. Returns when it began.
     double OpenTheEnding() {
         playerData().NewGameData();
-        gameData().monsterCount.at(81) = 0;
+        gameData().profile.monsterCount.at(81) = 0;
         playerData().eventKey = "エンディング";
         Load("Event");
         FinishScene();

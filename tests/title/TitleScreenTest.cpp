@@ -24,6 +24,13 @@ std::string Entry(int slot, const std::string& part = "") {
 class TitleScreenTest : public ::testing::Test, protected GameFixture {
 protected:
     TitleManager& title() { return *test.engine->ScreenRoot().GetComponentInChildren<TitleManager>(); }
+    // A run at level 12 with 4 experience and 5 stones, saved into `slot`.
+    void SaveRun(int slot) {
+        playerData().level = 12;
+        playerData().exp = 4;
+        playerData().removeStone = 5;
+        ASSERT_TRUE(gameData().DataSave(slot, playerData()));
+    }
 };
 
 TEST_F(TitleScreenTest, OpensAfterStartUpWithTheOpeningMusic) {
@@ -61,10 +68,13 @@ TEST_F(TitleScreenTest, AFreshLoadListHasFiveEmptyUnclickableEntries) {
 }
 
 TEST_F(TitleScreenTest, ContinuingLoadsTheSlotAndOpensTheBaseCampASecondLater) {
-    gameData().offerPoint = 7;
-    gameData().monsterCount[81] = 0;
-    ASSERT_TRUE(gameData().DataSave(3, 12, 4, 1, 0, 1, 2, 3, 4, 5));
-    gameData().offerPoint = 0;
+    gameData().profile.offerPoint = 7;
+    gameData().profile.monsterCount[81] = 0;
+    SaveRun(3);
+    gameData().profile.offerPoint = 0;
+    playerData().level = 5;
+    playerData().exp = 0;
+    playerData().removeStone = 0;
     playerData().eventKey = "目覚め";
     Load("Title");
 
@@ -82,7 +92,7 @@ TEST_F(TitleScreenTest, ContinuingLoadsTheSlotAndOpensTheBaseCampASecondLater) {
     Tap(Entry(3));
     EXPECT_EQ(test.backend().effect.clip.path, "Sound/Warp");
     EXPECT_TRUE(Node("Anten").activeSelf());
-    EXPECT_EQ(gameData().offerPoint, 7) << "the slot is the profile at once";
+    EXPECT_EQ(gameData().profile.offerPoint, 7) << "the slot is the profile at once";
     test.Seconds(0.9);
     EXPECT_EQ(Screen(), "Title");
     test.Seconds(0.15);
@@ -96,7 +106,7 @@ TEST_F(TitleScreenTest, ContinuingLoadsTheSlotAndOpensTheBaseCampASecondLater) {
 // In a browser the storage can be cleared under the running game: the open load list then
 // shows what is really stored, and says why the slot is gone.
 TEST_F(TitleScreenTest, SavedGamesClearedUnderTheGameAreToldOnTheOpenLoadList) {
-    ASSERT_TRUE(gameData().DataSave(2, 12, 4, 1, 0, 1, 2, 3, 4, 5));
+    SaveRun(2);
     Load("Title");
     Tap("SaveDataPanelOn");
     ASSERT_TRUE(Interactable(Entry(2)));

@@ -408,8 +408,8 @@ std::string Bot::DungeonWithWantedKind() const {
     std::string found;
     for (const auto& [dungeon, kinds] : kindsSeen)
         for (int id : kinds)
-            if (profile && id >= 0 && id < base::rules::kFirstUnofferable && static_cast<std::size_t>(id) < profile->monsterCount.size() &&
-                profile->monsterCount[static_cast<std::size_t>(id)] <= 0)
+            if (profile && id >= 0 && id < base::rules::kFirstUnofferable && static_cast<std::size_t>(id) < profile->profile.monsterCount.size() &&
+                profile->profile.monsterCount[static_cast<std::size_t>(id)] <= 0)
                 found = dungeon;
     return found;
 }
@@ -418,8 +418,8 @@ std::string Bot::DungeonWithWantedKind() const {
 bool Bot::WantsCard(int monsterId) const {
     if (monsterId >= base::rules::kFirstUnofferable) return CopiesHeld(monsterId) == 0;  // the altar refuses them
     const auto* profile = state::GameData::instanceGD;
-    const bool offeredBefore = profile && monsterId >= 0 && static_cast<std::size_t>(monsterId) < profile->monsterCount.size() &&
-                               profile->monsterCount[static_cast<std::size_t>(monsterId)] > 0;
+    const bool offeredBefore = profile && monsterId >= 0 && static_cast<std::size_t>(monsterId) < profile->profile.monsterCount.size() &&
+                               profile->profile.monsterCount[static_cast<std::size_t>(monsterId)] > 0;
     return !offeredBefore || CopiesHeld(monsterId) == 0;
 }
 
