@@ -21,7 +21,7 @@
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/MoveManager.h"
-#include "field/TreasureInfoPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/dialogue/DialogueRunner.h"

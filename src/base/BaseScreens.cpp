@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 #include "base/ImageTablePanel.h"
 #include "base/ItemShop.h"
 #include "base/MenuManager.h"
@@ -12,7 +12,7 @@
 #include "base/RepositoryPanel.h"
 #include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 #include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"

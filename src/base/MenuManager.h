@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace audio {

@@ -5,7 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "base/CampRules.h"
-#include "base/DeckListObj.h"
+#include "cards/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/PagedList.h"
 #include "content/BattleCard.h"

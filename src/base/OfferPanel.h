@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/BaseUi.h"
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace content {

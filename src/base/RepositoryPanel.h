@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace content {

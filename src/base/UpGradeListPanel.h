@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "base/BaseUi.h"
 #include "platform/Component.h"
 

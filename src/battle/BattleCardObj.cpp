@@ -2,7 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"

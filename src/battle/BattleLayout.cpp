@@ -1,6 +1,6 @@
 #include "battle/BattleLayout.h"
 
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 #include "battle/AttackEffectScript.h"
 #include "battle/BattleCardObj.h"
 #include "battle/BattleImpact.h"
@@ -16,7 +16,7 @@
 #include "battle/PanelCloser.h"
 #include "battle/PlayerActionText.h"
 #include "battle/TurnPanel.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -5,7 +5,7 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 #include "battle/AttackEffectScript.h"
 #include "battle/BattleCardObj.h"
 #include "battle/BattleImpact.h"
@@ -16,7 +16,7 @@
 #include "content/BattleCard.h"
 #include "content/MonsterDatabase.h"
 #include "content/ObjectExtension.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 #include "platform/ContentError.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"

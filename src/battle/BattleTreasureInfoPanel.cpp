@@ -1,7 +1,7 @@
 #include "battle/BattleTreasureInfoPanel.h"
 
 #include "content/BattleItemCardDatabase.h"
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/FieldItemCardDatabase.h"

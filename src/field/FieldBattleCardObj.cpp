@@ -1,7 +1,7 @@
 #include "field/FieldBattleCardObj.h"
 
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "field/MapManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -9,7 +9,7 @@
 #include "content/FieldItemCardDatabase.h"
 #include "field/MoveManager.h"
 #include "field/PlayerStatus.h"
-#include "field/TreasureInfoPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Node.h"

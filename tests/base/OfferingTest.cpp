@@ -2,7 +2,7 @@
 
 #include "base/BaseCampFixture.h"
 #include "base/CampRules.h"
-#include "base/DeckListObj.h"
+#include "cards/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "content/MonsterCard.h"

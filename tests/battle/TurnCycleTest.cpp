@@ -2,7 +2,7 @@
 
 #include "battle/ConditionObj.h"
 #include "content/BattleItemCardDatabase.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 #include "platform/LayoutGroup.h"
 #include "settings/PlayerSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/FieldItemCard.h"
 #include "content/ElementColor.h"

@@ -15,7 +15,7 @@
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
 #include "base/CampRules.h"
-#include "base/DeckListObj.h"
+#include "cards/DeckListObj.h"
 #include "base/UpGradeListPanel.h"
 #include "content/Option.h"
 #include "content/BattleCard.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "audio/AudioServices.h"
-#include "base/DeckListObj.h"
-#include "base/DeckListPanel.h"
+#include "cards/DeckListObj.h"
+#include "cards/DeckListPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/ContentServices.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScriptRunner.h"

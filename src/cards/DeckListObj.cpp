@@ -1,8 +1,8 @@
-#include "base/DeckListObj.h"
+#include "cards/DeckListObj.h"
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"

@@ -1,4 +1,4 @@
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"

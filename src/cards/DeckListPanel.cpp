@@ -1,9 +1,9 @@
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 
 #include <string>
 
-#include "base/DeckListObj.h"
-#include "field/CardInfoPanel.h"
+#include "cards/DeckListObj.h"
+#include "cards/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"

@@ -1,9 +1,9 @@
-#include "field/TreasureInfoPanel.h"
+#include "cards/TreasureInfoPanel.h"
 
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
-#include "content/CardFace.h"
+#include "cards/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/FieldItemCardDatabase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 #include "platform/Text.h"
 
