@@ -122,8 +122,8 @@ void BuildMenu(Node& root) {
     menu.saveDataPanel = &BuildSaveList(root);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
-    menu.deckListPanel = &BuildDeckListPanel(root);
-    menu.cardInfoPanel = &field::BuildCardInfoPanel(root, field::CardTrashKind::Repository);
+    menu.deckListPanel = &cards::BuildDeckListPanel(root);
+    menu.cardInfoPanel = &cards::BuildCardInfoPanel(root, cards::CardTrashKind::Repository);
     menu.deckListPanel->cardInfoPanel = menu.cardInfoPanel;
     menu.cardInfoPanel->deckListPanel = menu.deckListPanel;
     menu.repository->cardInfoPanel = menu.cardInfoPanel;

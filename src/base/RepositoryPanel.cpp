@@ -112,7 +112,7 @@ void RepositoryPanel::LoadDeck() {
     auto* run = state::PlayerData::instancePD;
     if (!run) return;
     deckRow->Show(static_cast<int>(run->battleDeck.size()), [run](platform::Node& area, int i) {
-        BuildDeckListObj(area, *run->battleDeck[static_cast<std::size_t>(i)]);
+        cards::BuildDeckListObj(area, *run->battleDeck[static_cast<std::size_t>(i)]);
     });
     FitDeckPage();
     run->DeckCostCheck();
@@ -146,7 +146,7 @@ void RepositoryPanel::LoadCardTab(int tab) {
     for (auto& card : run->repositoryList)
         if (InTab(*card, tab)) shownCards.push_back(card.get());
     repositoryArea->Show(static_cast<int>(shownCards.size()), [this](platform::Node& area, int i) {
-        BuildDeckListObj(area, *shownCards[static_cast<std::size_t>(i)]).node().scale = 0.58f;
+        cards::BuildDeckListObj(area, *shownCards[static_cast<std::size_t>(i)]).node().scale = 0.58f;
     });
     RepositoryIndex(tab);
 }
@@ -201,7 +201,7 @@ void RepositoryPanel::Alignment() {
     alignmentArea->DestroyChildren();
     int index = 0;
     for (auto& card : run->battleDeck) {
-        auto& tile = BuildDeckListObj(*alignmentArea, *card);
+        auto& tile = cards::BuildDeckListObj(*alignmentArea, *card);
         tile.node().name = "tile" + std::to_string(index);
         auto& drag = tile.node().AddComponent<AlignmentCard>();
         drag.index = index++;
@@ -223,7 +223,7 @@ void RepositoryPanel::AlignmentEnd() {
     if (!run || !IsAligning()) return;
     std::vector<BattleCard*> order;
     for (auto& child : alignmentArea->children())
-        if (auto* tile = child->IsDestroyed() ? nullptr : child->GetComponent<DeckListObj>()) order.push_back(tile->battleCard);
+        if (auto* tile = child->IsDestroyed() ? nullptr : child->GetComponent<cards::DeckListObj>()) order.push_back(tile->battleCard);
     std::vector<BattleCard*> held;
     for (auto& card : run->battleDeck) held.push_back(card.get());
     if (std::is_permutation(order.begin(), order.end(), held.begin(), held.end())) {

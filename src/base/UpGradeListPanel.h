@@ -36,7 +36,7 @@ public:
 
 // The upgrade workshop: mode 0 lists the deck's monster cards to upgrade, any other mode the
 // crystal stock to break into fragments. Only the run state and the profile change.
-class UpGradeListPanel : public platform::Component, public IShowCardInfo {
+class UpGradeListPanel : public platform::Component, public cards::IShowCardInfo {
 public:
     void OnEnable() override;
 

@@ -11,9 +11,9 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 
-namespace content {
+namespace cards {
 
-std::string CardEffectText(const BattleCard& card) {
+std::string CardEffectText(const content::BattleCard& card) {
     const auto n = [](int value) { return std::to_string(value); };
     std::string what;
     const auto add = [&what](const std::string& part) { what += (what.empty() ? "" : "、") + part; };
@@ -31,13 +31,13 @@ std::string CardEffectText(const BattleCard& card) {
     return text;
 }
 
-std::string CardFrameSprite(const BattleCard& card) {
+std::string CardFrameSprite(const content::BattleCard& card) {
     const std::size_t crystals = card.optionList.size();
     if (crystals == kMaxCrystals) return "CardFrame/3";
     // Only monster cards take crystals; any other card has its own id space, so comparing it
     // with the monster card of the same id would call it upgraded when it is not.
     if (card.cardType != "MonsterCard") return "CardFrame/1";
-    const auto* table = MonsterCardDatabase::instance;
+    const auto* table = content::MonsterCardDatabase::instance;
     if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
     return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"
                                                                                          : "CardFrame/2";
@@ -50,10 +50,10 @@ int ElementBadgeSlot(const std::string& elementType) {
     return -1;
 }
 
-void AddCrystalLines(platform::Node& area, const BattleCard& card) {
-    std::vector<const Option*> crystals;
+void AddCrystalLines(platform::Node& area, const content::BattleCard& card) {
+    std::vector<const content::Option*> crystals;
     for (int optionId : card.optionList)
-        if (const auto* crystal = OptionDatabase::Find(optionId)) crystals.push_back(crystal);
+        if (const auto* crystal = content::OptionDatabase::Find(optionId)) crystals.push_back(crystal);
     // One column while the crystals fit it, two past that; the lines grow with the player's
     // text size as far as the area's height allows.
     constexpr float kLineHeight = 60;
@@ -65,12 +65,12 @@ void AddCrystalLines(platform::Node& area, const BattleCard& card) {
         grid->columns = columns;
         grid->cellSize = cell;
     }
-    for (const Option* crystal : crystals) {
+    for (const content::Option* crystal : crystals) {
         auto& line = area.AddChild("optionObj");
         line.size = {cell.x - 4, cell.y};
         line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
-                                          ElementColor().SetElementColor(crystal->elementNum), platform::TextAlign::Left);
+                                          content::ElementColor().SetElementColor(crystal->elementNum), platform::TextAlign::Left);
     }
 }
 
-}  // namespace content
+}  // namespace cards

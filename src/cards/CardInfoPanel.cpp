@@ -6,6 +6,7 @@
 
 #include "audio/SoundManager.h"
 #include "cards/DeckListPanel.h"
+#include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
 #include "cards/CardFace.h"
 #include "content/CardRankChecker.h"
@@ -21,7 +22,7 @@
 #include "state/PlayerData.h"
 #include "title/AdvertisingService.h"
 
-namespace field {
+namespace cards {
 
 namespace {
 
@@ -66,20 +67,6 @@ bool CanBeThrownAway(const std::string& cardType) {
     return cardType == "BattleItemCard" || cardType == "FieldItemCard";
 }
 
-// The owning pointer of `card` taken out of `list`, or null when the list does not hold it.
-std::unique_ptr<content::BattleCard> TakeCard(std::vector<std::unique_ptr<content::BattleCard>>& list,
-                                              const content::BattleCard& card) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == &card; });
-    if (it == list.end()) return nullptr;
-    auto taken = std::move(*it);
-    list.erase(it);
-    return taken;
-}
-
-bool Holds(const std::vector<std::unique_ptr<content::BattleCard>>& list, const content::BattleCard& card) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& held) { return held.get() == &card; });
-}
-
 }  // namespace
 
 void CardInfoPanel::LoadCardData(content::BattleCard& _battleCard) {
@@ -112,7 +99,7 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
     guardText->text = std::to_string(card.guard);
     healText->text = std::to_string(card.heal);
     coolTimeText->text = std::to_string(card.coolTime);
-    effectText->text = content::CardEffectText(card);
+    effectText->text = cards::CardEffectText(card);
 }
 
 // The lines grow with the player's text size while the list keeps to its room above the
@@ -128,7 +115,7 @@ void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
     for (const auto* crystal : crystals) BuildOptionObj(*optionArea, *crystal, height);
 }
 
-void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = content::CardFrameSprite(card); }
+void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = cards::CardFrameSprite(card); }
 
 void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     const bool inDeck = card.deckInFlag != 0;
@@ -165,13 +152,8 @@ void CardInfoPanel::CheckDeckCount() {
 
 void CardInfoPanel::DeckIn() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver() || !run->CanJoinDeck(*battleCard)) return;
-    auto card = TakeCard(run->repositoryList, *battleCard);
-    if (!card) return;
+    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver() || !MoveToDeck(*run, *battleCard)) return;
     PlayCue(&audio::SoundManager::Equip);
-    card->deckInFlag = 1;
-    run->battleDeck.push_back(std::move(card));
-    run->DeckCostCheck();
     ClosePanel();
     RefreshDeckViews();
     if (reloadRepositoryPanel) reloadRepositoryPanel();
@@ -179,13 +161,8 @@ void CardInfoPanel::DeckIn() {
 
 void CardInfoPanel::RepositoryIn() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->deckInFlag == 0 || !BattleOver()) return;
-    auto card = TakeCard(run->battleDeck, *battleCard);
-    if (!card) return;
+    if (!run || !battleCard || battleCard->deckInFlag == 0 || !BattleOver() || !MoveToRepository(*run, *battleCard)) return;
     PlayCue(&audio::SoundManager::Equip);
-    card->deckInFlag = 0;
-    run->repositoryList.push_back(std::move(card));
-    run->DeckCostCheck();
     ClosePanel();
     RefreshDeckViews();
     if (reloadRepositoryPanel) reloadRepositoryPanel();
@@ -320,7 +297,7 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
 
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
     auto& area =
-        window.AddChild("optionArea", {0, -215}, {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals});
+        window.AddChild("optionArea", {0, -215}, {kOptionEntrySize.x, kOptionEntrySize.y * cards::kMaxCrystals});
     auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     layout.cellSize = kOptionEntrySize;
     layout.columns = 1;
@@ -373,4 +350,4 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
     return panel;
 }
 
-}  // namespace field
+}  // namespace cards

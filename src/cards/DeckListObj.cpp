@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 
-namespace base {
+namespace cards {
 
 namespace {
 
@@ -38,7 +38,7 @@ void DeckListObj::CardDataLoad() {
     cardImage->SetNativeSize();
     const bool monster = battleCard->cardType == "MonsterCard";
     cardImage->node().scale = monster ? 0.75f : 1;
-    cardFrame->sprite = monster ? content::CardFrameSprite(*battleCard) : "CardFrame/1";
+    cardFrame->sprite = monster ? cards::CardFrameSprite(*battleCard) : "CardFrame/1";
     ElementSet();
     ShowUsesLeft();
     CheckCoolTime();
@@ -50,7 +50,7 @@ void DeckListObj::DetailOn() {
 }
 
 void DeckListObj::ElementSet() {
-    const int slot = content::ElementBadgeSlot(battleCard->elementType);
+    const int slot = cards::ElementBadgeSlot(battleCard->elementType);
     elementBadge->node().SetActive(slot >= 0);
     if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
 }
@@ -100,4 +100,4 @@ DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card)
     return tile;
 }
 
-}  // namespace base
+}  // namespace cards

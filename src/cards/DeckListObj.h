@@ -14,7 +14,7 @@ class Node;
 class Text;
 }  // namespace platform
 
-namespace base {
+namespace cards {
 
 // The small card picture of every deck and repository list. It refers to the card in the
 // run's list (never a copy), so it must be rebuilt whenever that list changes.
@@ -48,4 +48,4 @@ private:
 // The tile template: builds a tile for `card` into `parent` and draws it at once.
 DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card);
 
-}  // namespace base
+}  // namespace cards

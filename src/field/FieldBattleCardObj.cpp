@@ -21,13 +21,13 @@ void FieldBattleCardObj::CardDataLoad() {
     if (battleCard->cardType != "MonsterCard")
         cardImage->node().scale = 1.3f;
     else
-        cardFrame->sprite = content::CardFrameSprite(*battleCard);
+        cardFrame->sprite = cards::CardFrameSprite(*battleCard);
     ElementSet();
     CheckCoolTime();
 }
 
 void FieldBattleCardObj::ElementSet() {
-    const int slot = content::ElementBadgeSlot(battleCard->elementType);
+    const int slot = cards::ElementBadgeSlot(battleCard->elementType);
     elementBadge->node().SetActive(slot >= 0);
     if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
     const int usesLeft = battleCard->maxUseCount - battleCard->useCount;

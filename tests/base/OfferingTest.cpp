@@ -102,7 +102,7 @@ TEST_F(OfferingTest, TheListNeverShowsTheOfferedCard) {
     const auto* held = playerData().repositoryList.front().get();
     for (auto& tile : Node("offerCardList").children())
         if (!tile->IsDestroyed()) {
-            EXPECT_EQ(tile->GetComponent<DeckListObj>()->battleCard, held);
+            EXPECT_EQ(tile->GetComponent<cards::DeckListObj>()->battleCard, held);
         }
 }
 

@@ -23,7 +23,7 @@
 #include "support/RunWithEmptyDeck.h"
 #include "support/TestEngine.h"
 
-namespace base {
+namespace cards {
 namespace {
 
 using content::BattleCard;
@@ -61,7 +61,7 @@ protected:
 
         auto& screen = test.engine->ScreenRoot();
         panel = &BuildDeckListPanel(screen);
-        cardInfo = &field::BuildCardInfoPanel(screen, field::CardTrashKind::General);
+        cardInfo = &cards::BuildCardInfoPanel(screen, cards::CardTrashKind::General);
         panel->cardInfoPanel = cardInfo;
         cardInfo->deckListPanel = panel;
         test.Frames(1);
@@ -90,7 +90,7 @@ protected:
     platform::ScriptRunner runner{*test.engine, log};
     state::PlayerData* run = nullptr;
     DeckListPanel* panel = nullptr;
-    field::CardInfoPanel* cardInfo = nullptr;
+    cards::CardInfoPanel* cardInfo = nullptr;
 };
 
 TEST_F(DeckListPanelTest, OpenShowsTheDeckInOrderWithItsCost) {
@@ -275,4 +275,4 @@ TEST_F(DeckListPanelTest, PanelLayoutsKeepTextsAndButtonsApart) {
 }
 
 }  // namespace
-}  // namespace base
+}  // namespace cards
