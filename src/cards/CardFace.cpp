@@ -7,6 +7,7 @@
 #include "content/MonsterCardDatabase.h"
 #include "content/OptionDatabase.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -48,6 +49,35 @@ int ElementBadgeSlot(const std::string& elementType) {
     for (std::size_t slot = 0; slot < kElements.size(); ++slot)
         if (elementType == kElements[slot]) return static_cast<int>(slot);
     return -1;
+}
+
+void ShowElementBadge(platform::Image& badge, const content::BattleCard& card) {
+    const int slot = ElementBadgeSlot(card.elementType);
+    badge.node().SetActive(slot >= 0);
+    if (slot >= 0) badge.sprite = "ElementBadge/" + std::to_string(slot);
+}
+
+void ShowUsesLeft(platform::Text& usesLeft, const content::BattleCard& card) {
+    const int left = card.maxUseCount - card.useCount;
+    usesLeft.node().SetActive(left >= 0);
+    usesLeft.text = std::to_string(left);
+}
+
+void ShowRest(platform::Node& marker, const content::BattleCard& card) {
+    const bool resting = card.turn > 0;
+    marker.SetActive(resting);
+    if (!resting) return;
+    if (auto* label = marker.ChildCount() > 0 ? marker.Child(0)->GetComponent<platform::Text>() : nullptr)
+        label->text = std::to_string(card.turn) + " ターン";
+}
+
+void ShowHandPicture(platform::Image& picture, platform::Image& frame, const content::BattleCard& card) {
+    picture.sprite = card.PicturePath();
+    picture.SetNativeSize();
+    if (card.cardType != "MonsterCard")
+        picture.node().scale = 1.3f;
+    else
+        frame.sprite = CardFrameSprite(card);
 }
 
 void AddCrystalLines(platform::Node& area, const content::BattleCard& card) {

@@ -6,8 +6,10 @@
 #include "content/BattleCard.h"
 
 namespace platform {
+class Image;
 class Node;
-}
+class Text;
+}  // namespace platform
 
 namespace cards {
 
@@ -23,6 +25,17 @@ std::string CardFrameSprite(const content::BattleCard& card);
 // The element badge a card shows: 0 for "火", 1 "水", 2 "風", 3 "土", 4 "聖"; -1 (no badge)
 // for no element or any other text.
 int ElementBadgeSlot(const std::string& elementType);
+
+// The small views of a card (a hand card of the field or the battle, a deck list tile) share
+// what they show over the picture:
+// the element badge ("ElementBadge/<slot>"), hidden for a card without one of the five elements;
+void ShowElementBadge(platform::Image& badge, const content::BattleCard& card);
+// the uses left, hidden for a card that has no limit;
+void ShowUsesLeft(platform::Text& usesLeft, const content::BattleCard& card);
+// and the rest marker of a resting card, "N ターン" on the marker's first child, hidden otherwise.
+void ShowRest(platform::Node& marker, const content::BattleCard& card);
+// A hand card's picture at the card's size, a frame by its upgrades on a monster card.
+void ShowHandPicture(platform::Image& picture, platform::Image& frame, const content::BattleCard& card);
 
 // What the card does, in a line or two made from its kind and numbers (the card detail panel
 // says it, so no card needs a text written by hand): damage, guard and healing, the turns it

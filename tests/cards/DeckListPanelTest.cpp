@@ -200,7 +200,7 @@ TEST_F(DeckListPanelTest, TileBadgeFollowsTheElementText) {
         DeckListObj& tile = LooseTile(card);
         EXPECT_EQ(tile.elementBadge->node().activeSelf(), c.badge >= 0);
         if (c.badge >= 0) {
-            EXPECT_EQ(tile.elementBadge->sprite, tile.elementBadges[static_cast<std::size_t>(c.badge)]);
+            EXPECT_EQ(tile.elementBadge->sprite, "ElementBadge/" + std::to_string(c.badge));
         }
     }
 }
