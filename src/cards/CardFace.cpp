@@ -80,27 +80,54 @@ void ShowHandPicture(platform::Image& picture, platform::Image& frame, const con
         frame.sprite = CardFrameSprite(card);
 }
 
-void AddCrystalLines(platform::Node& area, const content::BattleCard& card) {
+namespace {
+
+constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
+
+platform::Text& AddLineText(platform::Node& line, const char* name, platform::Vec2 position, platform::Vec2 size,
+                            const std::string& text, float fontSize, platform::Color colour) {
+    auto& node = line.AddChild(name, position, size);
+    return node.AddComponent<platform::Text>(text, fontSize, colour, platform::TextAlign::Left);
+}
+
+// A line wide enough has the name on its left and what the crystal does beside it; a narrow
+// one (two columns of them) has the name above and what it does below.
+void AddCrystalLine(platform::Node& area, const content::Option& crystal, platform::Vec2 size) {
+    auto& line = area.AddChild("optionObj");
+    line.size = size;
+    const auto colour = content::ElementColor().SetElementColor(crystal.elementNum);
+    constexpr float kSideBySide = 400;
+    if (size.x >= kSideBySide) {
+        AddLineText(line, "nameText", {-size.x / 3, 0}, {size.x / 3, size.y}, crystal.name, 24, colour).fitOneLine = true;
+        AddLineText(line, "infoText", {size.x / 6, 0}, {size.x * 2 / 3, size.y}, crystal.info, 20, kLightText);
+        return;
+    }
+    const float nameHeight = size.y / 3;
+    AddLineText(line, "nameText", {0, size.y / 2 - nameHeight / 2}, {size.x, nameHeight}, crystal.name, 18, colour)
+        .fitOneLine = true;
+    AddLineText(line, "infoText", {0, -nameHeight / 2}, {size.x, size.y - nameHeight}, crystal.info, 16, kLightText);
+}
+
+}  // namespace
+
+void AddCrystalLines(platform::Node& area, const content::BattleCard& card, platform::Vec2 line, int maxColumns) {
     std::vector<const content::Option*> crystals;
     for (int optionId : card.optionList)
         if (const auto* crystal = content::OptionDatabase::Find(optionId)) crystals.push_back(crystal);
-    // One column while the crystals fit it, two past that; the lines grow with the player's
-    // text size as far as the area's height allows.
-    constexpr float kLineHeight = 60;
-    const int columns = crystals.size() * kLineHeight <= area.size.y ? 1 : 2;
-    const int rows = std::max(1, (static_cast<int>(crystals.size()) + columns - 1) / columns);
+    const int count = static_cast<int>(crystals.size());
+    const auto rowsFor = [count](int columns) { return std::max(1, (count + columns - 1) / columns); };
+    int columns = 1;
+    while (columns < maxColumns && static_cast<float>(rowsFor(columns)) * line.y > area.size.y) ++columns;
     const platform::Vec2 cell{area.size.x / static_cast<float>(columns),
-                              std::min(kLineHeight * area.engine().readingTextScale, area.size.y / static_cast<float>(rows))};
+                              std::min(line.y * area.engine().readingTextScale,
+                                       area.size.y / static_cast<float>(rowsFor(columns)))};
     if (auto* grid = area.GetComponent<platform::LayoutGroup>()) {
         grid->columns = columns;
         grid->cellSize = cell;
     }
-    for (const content::Option* crystal : crystals) {
-        auto& line = area.AddChild("optionObj");
-        line.size = {cell.x - 4, cell.y};
-        line.AddComponent<platform::Text>(crystal->name + "  " + crystal->info, 18,
-                                          content::ElementColor().SetElementColor(crystal->elementNum), platform::TextAlign::Left);
-    }
+    // Two columns keep a gap between them.
+    const platform::Vec2 size{columns > 1 ? cell.x - 4 : cell.x, cell.y};
+    for (const auto* crystal : crystals) AddCrystalLine(area, *crystal, size);
 }
 
 }  // namespace cards

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/BattleCard.h"
+#include "platform/Vec.h"
 
 namespace platform {
 class Image;
@@ -42,9 +43,11 @@ void ShowHandPicture(platform::Image& picture, platform::Image& frame, const con
 // rests, its uses, its element, and the rules of the capture card and of axes.
 std::string CardEffectText(const content::BattleCard& card);
 
-// One line "optionObj" per crystal of the card under `area`: its name and what it does, in its
-// element's colour. Crystals without a row are left out. The area's grid is set to hold them
-// all: one column while they fit it, else two.
-void AddCrystalLines(platform::Node& area, const content::BattleCard& card);
+// One line "optionObj" per crystal of the card under `area`: its name ("nameText") in its
+// element's colour and what it does ("infoText"); crystals without a row are left out. `line`
+// is a line at the standard text size. The lines grow with the player's text size while the
+// area holds them; past one column's room they go up to `maxColumns` side by side, and past
+// that they share the room out. The area's grid is set to match.
+void AddCrystalLines(platform::Node& area, const content::BattleCard& card, platform::Vec2 line, int maxColumns);
 
 }  // namespace cards

@@ -12,7 +12,6 @@
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
-#include "content/OptionDatabase.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Engine.h"
@@ -49,18 +48,6 @@ platform::Button& AddButton(platform::Node& parent, const std::string& operation
     caption.size = node.size;
     caption.AddComponent<platform::Text>(label, 28, platform::Color::Black());
     return button;
-}
-
-// One crystal line, `height` tall: its name in its element's colour, then what it does.
-void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, float height) {
-    const platform::Vec2 size{kOptionEntrySize.x, height};
-    auto& entry = optionArea.AddChild("optionObj");
-    entry.size = size;
-    auto& name = AddText(entry, "nameText", {-200, 0}, {200, size.y}, 24);
-    name.text = crystal.name;
-    name.color = content::ElementColor().SetElementColor(crystal.elementNum);
-    auto& info = AddText(entry, "infoText", {100, 0}, {400, size.y}, 20);
-    info.text = crystal.info;
 }
 
 bool CanBeThrownAway(const std::string& cardType) {
@@ -103,17 +90,8 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
 }
 
 // The lines grow with the player's text size while the list keeps to its room above the
-// buttons: a card with many crystals shares the room out (ten fit at the standard size), and
-// each text grows as far as its line holds it.
-void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
-    std::vector<const content::Option*> crystals;
-    for (int optionId : card.optionList)
-        if (const auto* crystal = content::OptionDatabase::Find(optionId)) crystals.push_back(crystal);
-    const float room = optionArea->size.y / static_cast<float>(std::max<std::size_t>(crystals.size(), 1));
-    const float height = std::min(kOptionEntrySize.y * engine().readingTextScale, room);
-    if (auto* layout = optionArea->GetComponent<platform::LayoutGroup>()) layout->cellSize = {kOptionEntrySize.x, height};
-    for (const auto* crystal : crystals) BuildOptionObj(*optionArea, *crystal, height);
-}
+// buttons: a card with many crystals shares the room out (ten fit at the standard size).
+void CardInfoPanel::ShowCrystals(const content::BattleCard& card) { AddCrystalLines(*optionArea, card, kOptionEntrySize, 1); }
 
 void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = cards::CardFrameSprite(card); }
 

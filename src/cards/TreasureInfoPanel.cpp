@@ -28,6 +28,9 @@ const content::BattleCard* Row(const Table* table, int id) {
     return &table->cards[static_cast<std::size_t>(id)];
 }
 
+// Two columns of these keep ten crystals clear of the buttons.
+constexpr platform::Vec2 kCrystalLine{280, 60};
+
 bool IsItem(const content::BattleCard& card) {
     return card.cardType == "BattleItemCard" || card.cardType == "FieldItemCard";
 }
@@ -53,7 +56,7 @@ void TreasureInfoPanel::Offer(std::unique_ptr<content::BattleCard> card) {
         return;
     }
     ShowCard();
-    AddCrystalLines(*optionArea, *battleCard);
+    AddCrystalLines(*optionArea, *battleCard, kCrystalLine, 2);
     CheckDeckCount();
     repositoryInButton->interactable = true;
     trashButton->interactable = IsItem(*battleCard);
@@ -149,10 +152,9 @@ TreasureInfoPanel& BuildTreasureInfoPanel(platform::Node& panel, platform::Node&
         *n.field = &AddText(frame, n.name, "", {230, n.y}, {120, 40}, 28, TextAlign::Right, kLight);
     }
     treasure.cardInfoText = &AddText(frame, "cardInfoText", "", {0, 20}, {600, 100}, 24, TextAlign::Left, kLight);
-    // Up to two columns keep ten two-line crystals clear of the buttons (see AddCrystalLines).
     auto& crystals = frame.AddChild("optionArea", {0, -190}, {560, 300});
     auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    grid.cellSize = {280, 60};
+    grid.cellSize = kCrystalLine;
     grid.columns = 2;
     treasure.optionArea = &crystals;
     AddText(frame, "deckCostLabel", "デッキコスト", {-150, -375}, {200, 44}, 26, TextAlign::Center, kLight);

@@ -84,6 +84,47 @@ TEST_F(TreasurePanelTest, AFindWithoutATableCardCanOnlyBeLeftBehind) {
     EXPECT_TRUE(run->repositoryList.empty());
 }
 
+// The crystal lines of a find keep inside their area at every text size, one under another
+// and in two columns past five, and a line's name never runs into what the crystal does.
+TEST_F(TreasurePanelTest, TheCrystalLinesKeepToTheirAreaAtEveryTextSize) {
+    const auto edge = [](const platform::Node& node, float side, bool vertical) {
+        const auto at = node.WorldPosition();
+        const float half = (vertical ? node.size.y : node.size.x) * node.WorldScale() / 2;
+        return (vertical ? at.y : at.x) + side * half;
+    };
+    const auto inside = [&](const platform::Node& inner, const platform::Node& outer) {
+        return edge(inner, 1, true) <= edge(outer, 1, true) + 0.5f && edge(inner, -1, true) >= edge(outer, -1, true) - 0.5f &&
+               edge(inner, 1, false) <= edge(outer, 1, false) + 0.5f && edge(inner, -1, false) >= edge(outer, -1, false) - 0.5f;
+    };
+    const struct {
+        float textScale;
+        std::size_t crystals;
+        int columns;
+    } cases[] = {{1, 3, 1}, {1, 5, 1}, {1, 10, 2}, {1.25f, 3, 1}, {1.25f, 10, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.textScale) + " x" + std::to_string(c.crystals));
+        test.engine->readingTextScale = c.textScale;
+        auto card = ActionCopy(0);
+        card->optionList.assign(c.crystals, 1);
+        panel->Offer(std::move(card));
+        test.Frames(1);
+        platform::Node& area = *panel->optionArea;
+        ASSERT_EQ(area.ChildCount(), c.crystals);
+        for (std::size_t i = 0; i < c.crystals; ++i) {
+            platform::Node& line = *area.Child(i);
+            EXPECT_TRUE(inside(line, area)) << "line " << i;
+            const platform::Node& name = *line.Find("nameText");
+            const platform::Node& info = *line.Find("infoText");
+            EXPECT_TRUE(inside(name, line) && inside(info, line)) << "line " << i;
+            const bool apart = edge(name, 1, false) <= edge(info, -1, false) + 0.5f || edge(name, -1, true) >= edge(info, 1, true) - 0.5f;
+            EXPECT_TRUE(apart) << "line " << i;
+            if (i + 1 < c.crystals && c.columns == 1) EXPECT_GE(edge(line, -1, true), edge(*area.Child(i + 1), 1, true) - 0.5f);
+        }
+        const float x0 = area.Child(0)->WorldPosition().x;
+        EXPECT_EQ(area.Child(c.crystals - 1)->WorldPosition().x != x0, c.columns == 2);
+    }
+}
+
 TEST_F(TreasurePanelTest, ShowDeckOpensTheDeckList) {
     run->battleDeck.push_back(ActionCopy(0));
     panel->Offer(ActionCopy(1));
