@@ -8,6 +8,7 @@
 #include "base/AlignmentCard.h"
 #include "base/BaseUi.h"
 #include "cards/DeckListObj.h"
+#include "cards/DeckMoves.h"
 #include "base/PagedList.h"
 #include "content/BattleCard.h"
 #include "content/OptionDatabase.h"
@@ -183,12 +184,9 @@ void RepositoryPanel::AllSendRepository() {
     auto* run = state::PlayerData::instancePD;
     if (!run || run->battleDeck.empty() || IsAligning()) return;
     if (auto* sound = audio::SoundManager::instanceSM) sound->Equip();
-    for (auto& card : run->battleDeck) {
-        card->deckInFlag = 0;
-        run->repositoryList.push_back(std::move(card));
-    }
+    for (auto& card : run->battleDeck) cards::PutInRepository(*run, std::move(card));
     run->battleDeck.clear();
-    run->deckCost = 0;
+    run->DeckCostCheck();
     LoadDeck();
     SortRepository(sortIndex);
 }
