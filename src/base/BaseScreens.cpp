@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "cards/DeckListPanel.h"
 #include "base/ImageTablePanel.h"
 #include "base/ItemShop.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
-#include "base/SaveListWindow.h"
 #include "base/RepositoryPanel.h"
+#include "base/SaveListWindow.h"
 #include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
 #include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
 #include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"

@@ -1,7 +1,7 @@
 #include "base/BaseUi.h"
 
-#include "content/BattleCard.h"
 #include "cards/CardFace.h"
+#include "content/BattleCard.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/Option.h"

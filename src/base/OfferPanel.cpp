@@ -5,9 +5,9 @@
 
 #include "audio/SoundManager.h"
 #include "base/CampRules.h"
-#include "cards/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/PagedList.h"
+#include "cards/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "content/OptionDatabase.h"
 #include "platform/Button.h"

@@ -5,8 +5,8 @@
 
 #include "audio/SoundManager.h"
 #include "base/CampRules.h"
-#include "cards/DeckListObj.h"
 #include "base/PagedList.h"
+#include "cards/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "content/Option.h"
 #include "content/OptionDatabase.h"

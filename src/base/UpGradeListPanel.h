@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "cards/IShowCardInfo.h"
 #include "base/BaseUi.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace content {

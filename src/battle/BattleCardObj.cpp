@@ -1,8 +1,8 @@
 #include "battle/BattleCardObj.h"
 
 #include "battle/BattleManager.h"
-#include "content/BattleCard.h"
 #include "cards/CardFace.h"
+#include "content/BattleCard.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"

@@ -98,7 +98,8 @@ void AddCrystalLine(platform::Node& area, const content::Option& crystal, platfo
     const auto colour = content::ElementColor().SetElementColor(crystal.elementNum);
     constexpr float kSideBySide = 400;
     if (size.x >= kSideBySide) {
-        AddLineText(line, "nameText", {-size.x / 3, 0}, {size.x / 3, size.y}, crystal.name, 24, colour).fitOneLine = true;
+        auto& name = AddLineText(line, "nameText", {-size.x / 3, 0}, {size.x / 3, size.y}, crystal.name, 24, colour);
+        name.fitOneLine = true;
         AddLineText(line, "infoText", {size.x / 6, 0}, {size.x * 2 / 3, size.y}, crystal.info, 20, kLightText);
         return;
     }

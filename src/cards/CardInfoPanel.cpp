@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "cards/CardFace.h"
 #include "cards/DeckListPanel.h"
 #include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
-#include "cards/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -91,7 +91,9 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
 
 // The lines grow with the player's text size while the list keeps to its room above the
 // buttons: a card with many crystals shares the room out (ten fit at the standard size).
-void CardInfoPanel::ShowCrystals(const content::BattleCard& card) { AddCrystalLines(*optionArea, card, kOptionEntrySize, 1); }
+void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
+    AddCrystalLines(*optionArea, card, kOptionEntrySize, 1);
+}
 
 void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = cards::CardFrameSprite(card); }
 
@@ -130,7 +132,8 @@ void CardInfoPanel::CheckDeckCount() {
 
 void CardInfoPanel::DeckIn() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver() || !MoveToDeck(*run, *battleCard)) return;
+    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver()) return;
+    if (!MoveToDeck(*run, *battleCard)) return;
     PlayCue(&audio::SoundManager::Equip);
     ClosePanel();
     RefreshDeckViews();
@@ -139,7 +142,8 @@ void CardInfoPanel::DeckIn() {
 
 void CardInfoPanel::RepositoryIn() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->deckInFlag == 0 || !BattleOver() || !MoveToRepository(*run, *battleCard)) return;
+    if (!run || !battleCard || battleCard->deckInFlag == 0 || !BattleOver()) return;
+    if (!MoveToRepository(*run, *battleCard)) return;
     PlayCue(&audio::SoundManager::Equip);
     ClosePanel();
     RefreshDeckViews();

@@ -1,8 +1,8 @@
 #include "cards/DeckListObj.h"
 
+#include "cards/CardFace.h"
 #include "cards/IShowCardInfo.h"
 #include "content/BattleCard.h"
-#include "cards/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"

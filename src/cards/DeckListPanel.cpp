@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cards/DeckListObj.h"
 #include "cards/CardInfoPanel.h"
+#include "cards/DeckListObj.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"

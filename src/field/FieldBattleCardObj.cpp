@@ -1,7 +1,7 @@
 #include "field/FieldBattleCardObj.h"
 
-#include "content/BattleCard.h"
 #include "cards/CardFace.h"
+#include "content/BattleCard.h"
 #include "field/MapManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

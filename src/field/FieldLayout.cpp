@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "cards/DeckListPanel.h"
 #include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/MoveManager.h"
 #include "field/PlayerStatus.h"
-#include "cards/TreasureInfoPanel.h"
 #include "field/UseItemPanel.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"

@@ -2,9 +2,9 @@
 
 #include "base/BaseCampFixture.h"
 #include "base/CampRules.h"
-#include "cards/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
+#include "cards/DeckListObj.h"
 #include "content/MonsterCard.h"
 #include "content/OptionDatabase.h"
 #include "platform/dialogue/DialogueRunner.h"

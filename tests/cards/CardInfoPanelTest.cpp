@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "support/StartGame.h"
 #include "audio/AudioServices.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleResultPanel.h"
+#include "cards/CardFace.h"
+#include "cards/CardInfoPanel.h"
 #include "cards/DeckListPanel.h"
 #include "cards/TreasureInfoPanel.h"
 #include "content/ActionCardDatabase.h"
-#include "cards/CardFace.h"
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/ContentServices.h"
@@ -21,7 +21,6 @@
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
 #include "content/OptionDatabase.h"
-#include "cards/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScriptRunner.h"
@@ -29,6 +28,7 @@
 #include "state/PlayerData.h"
 #include "state/StateServices.h"
 #include "support/RunWithEmptyDeck.h"
+#include "support/StartGame.h"
 #include "support/TestEngine.h"
 
 namespace cards {

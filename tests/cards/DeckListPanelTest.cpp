@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/AudioServices.h"
+#include "cards/CardInfoPanel.h"
 #include "cards/DeckListObj.h"
 #include "cards/DeckListPanel.h"
 #include "content/ActionCardDatabase.h"
@@ -13,7 +14,6 @@
 #include "content/ContentServices.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
-#include "cards/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScriptRunner.h"

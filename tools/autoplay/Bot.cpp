@@ -10,17 +10,17 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "base/CampRules.h"
+#include "base/UpGradeListPanel.h"
 #include "battle/BattleCardObj.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
-#include "base/CampRules.h"
 #include "cards/DeckListObj.h"
-#include "base/UpGradeListPanel.h"
-#include "content/Option.h"
 #include "content/BattleCard.h"
-#include "platform/Engine.h"
+#include "content/Option.h"
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/PagedRow.h"
 #include "platform/ScriptRunner.h"
