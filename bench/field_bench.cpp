@@ -18,11 +18,11 @@
 
 #include "BenchEngine.h"
 #include "app/StartScreen.h"
+#include "cards/TreasureInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/MoveManager.h"
-#include "field/TreasureInfoPanel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/dialogue/DialogueRunner.h"

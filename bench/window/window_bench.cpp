@@ -21,19 +21,19 @@
 #include <unistd.h>
 
 #include "app/StartScreen.h"
+#include "cards/TreasureInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MoveManager.h"
-#include "field/TreasureInfoPanel.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/dialogue/DialogueRunner.h"
-#include "state/PlayerData.h"
 #include "platform/Image.h"
+#include "platform/Node.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/dialogue/DialogueRunner.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
+#include "state/PlayerData.h"
 
 extern char** environ;
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "base/DeckListPanel.h"
 #include "base/ImageTablePanel.h"
 #include "base/ItemShop.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
-#include "base/SaveListWindow.h"
 #include "base/RepositoryPanel.h"
+#include "base/SaveListWindow.h"
 #include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
 #include "field/DungeonManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Button.h"
@@ -122,8 +122,8 @@ void BuildMenu(Node& root) {
     menu.saveDataPanel = &BuildSaveList(root);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
-    menu.deckListPanel = &BuildDeckListPanel(root);
-    menu.cardInfoPanel = &field::BuildCardInfoPanel(root, field::CardTrashKind::Repository);
+    menu.deckListPanel = &cards::BuildDeckListPanel(root);
+    menu.cardInfoPanel = &cards::BuildCardInfoPanel(root, cards::CardTrashKind::Repository);
     menu.deckListPanel->cardInfoPanel = menu.cardInfoPanel;
     menu.cardInfoPanel->deckListPanel = menu.deckListPanel;
     menu.repository->cardInfoPanel = menu.cardInfoPanel;

@@ -1,7 +1,7 @@
 #include "base/BaseUi.h"
 
+#include "cards/CardFace.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/Option.h"
@@ -124,7 +124,7 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
 
 void ShowCardDetails(CardDetails& d, const content::BattleCard& card, const std::string& elementText) {
     const bool monster = card.cardType == "MonsterCard";
-    ShowMonsterPicture(d.picture, card.PicturePath(), monster ? content::CardFrameSprite(card) : "CardFrame/1");
+    ShowMonsterPicture(d.picture, card.PicturePath(), monster ? cards::CardFrameSprite(card) : "CardFrame/1");
     if (!monster) d.picture.cardImage->node().scale = 1;
     d.cardName->text = card.cardName;
     d.cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "base/CampRules.h"
 #include "base/PagedList.h"
+#include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
@@ -85,9 +86,7 @@ bool ItemShopInfoPanel::GetItem() {
     for (std::size_t i = 0; i < counters.size(); ++i) *counters[i] -= needPoint[i];
     ui::ShowFragments(materials);
     levelUpPanel->Show("", battleCard->cardName + "\nを取得した。");
-    auto copy = content::ObjectExtension::DeepClone(*battleCard);
-    copy->deckInFlag = 0;
-    run->repositoryList.push_back(std::move(copy));
+    cards::PutInRepository(*run, content::ObjectExtension::DeepClone(*battleCard));
     if (auto* sound = audio::SoundManager::instanceSM) sound->ItemGet();
     if (exchanged) exchanged();
     ClosePanel();

@@ -2,10 +2,10 @@
 
 #include "audio/MusicManager.h"
 #include "audio/SoundManager.h"
-#include "base/DeckListPanel.h"
 #include "base/RepositoryPanel.h"
 #include "base/UpGradeListPanel.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
 #include "field/PlayerStatus.h"
 #include "platform/Automation.h"
 #include "platform/Button.h"

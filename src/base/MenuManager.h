@@ -6,15 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace audio {
 class MusicManager;
 class SoundManager;
 }  // namespace audio
-namespace field {
+namespace cards {
 class CardInfoPanel;
+class DeckListPanel;
+}
+namespace field {
 class PlayerStatus;
 }  // namespace field
 namespace platform {
@@ -28,14 +31,13 @@ class PlayerData;
 
 namespace base {
 
-class DeckListPanel;
 class RepositoryPanel;
 class UpGradeListPanel;
 
 // The base camp "Menu": every expedition returns here. Opening it restores the party, shows
 // the status, starts the camp's music and plays a story dialogue that is waiting; the menu
 // buttons open the camp's panels.
-class MenuManager : public platform::Component, public IShowCardInfo {
+class MenuManager : public platform::Component, public cards::IShowCardInfo {
 public:
     void Start() override;
     // While locked by a dialogue: unlocks once no scene plays any more, so a scene that ends
@@ -79,8 +81,8 @@ public:
     audio::MusicManager* musicManager = nullptr;
     platform::DialogueRunner* dialogue = nullptr;
 
-    DeckListPanel* deckListPanel = nullptr;
-    field::CardInfoPanel* cardInfoPanel = nullptr;
+    cards::DeckListPanel* deckListPanel = nullptr;
+    cards::CardInfoPanel* cardInfoPanel = nullptr;
     std::vector<platform::Button*> menuButtons;
     std::vector<platform::Node*> buttonObject;
 

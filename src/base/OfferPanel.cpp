@@ -5,9 +5,9 @@
 
 #include "audio/SoundManager.h"
 #include "base/CampRules.h"
-#include "base/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/PagedList.h"
+#include "cards/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "content/OptionDatabase.h"
 #include "platform/Button.h"
@@ -66,7 +66,7 @@ void OfferListPanel::LoadCardList() {
         if (Offerable(*card)) cards.push_back(card.get());
     offerCardList->Show(static_cast<int>(cards.size()), [cards, profile](Node& area, int i) {
         auto& card = *cards[static_cast<std::size_t>(i)];
-        auto& tile = BuildDeckListObj(area, card);
+        auto& tile = cards::BuildDeckListObj(area, card);
         tile.node().scale = 0.72f;
         auto& mark = title::AddPanel(tile.node(), "OfferImage", {0, -112}, {150, 44}, Color{0.75f, 0.55f, 0.15f, 0.95f});
         ui::AddLabel(mark, "label", "献上済", {0, 0}, {150, 40}, 28);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/BaseUi.h"
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace content {
@@ -24,7 +24,7 @@ class PagedList;
 
 // The offering altar's list: the repository's monster cards that may be offered, marked when
 // their kind was offered before. Deck cards are never offered.
-class OfferListPanel : public platform::Component, public IShowCardInfo {
+class OfferListPanel : public platform::Component, public cards::IShowCardInfo {
 public:
     void OnEnable() override;
     void LoadCardList();

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "base/PagedList.h"
+#include "cards/DeckMoves.h"
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
 #include "content/GameSettings.h"
@@ -34,9 +35,8 @@ template <typename Table>
 bool ToRepository(PlayerData& run, const Table* table, std::size_t row) {
     if (!table || row >= table->cards.size()) return false;
     auto card = content::ObjectExtension::DeepClone(table->cards[row]);
-    card->deckInFlag = 0;
     card->LoadCardLevel(run.level);  // an axe's numbers follow the run's level from the start
-    run.repositoryList.push_back(std::move(card));
+    cards::PutInRepository(run, std::move(card));
     return true;
 }
 

@@ -5,11 +5,12 @@
 #include "base/BaseUi.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
+#include "platform/Pages.h"
 #include "platform/Text.h"
 
 namespace base {
 
-int PagedList::PageCount() const { return std::max(1, (count + PerPage() - 1) / PerPage()); }
+int PagedList::PageCount() const { return platform::Pages{count, PerPage(), page}.PageCount(); }
 
 void PagedList::Show(int itemCount, Builder builder) {
     count = std::max(0, itemCount);
@@ -20,11 +21,10 @@ void PagedList::Show(int itemCount, Builder builder) {
 void PagedList::Rebuild() { ShowPage(page); }
 
 void PagedList::ShowPage(int wanted) {
-    page = std::clamp(wanted, 0, PageCount() - 1);
+    const platform::Pages pages{count, PerPage(), wanted};
+    page = pages.Shown();
     area->DestroyChildren();
-    const int first = page * PerPage();
-    const int last = std::min(count, first + PerPage());
-    for (int i = first; i < last; ++i) {
+    for (int i = pages.First(); i < pages.First() + pages.OnPage(); ++i) {
         build(*area, i);
         area->children().back()->name = itemPrefix + std::to_string(i);
     }

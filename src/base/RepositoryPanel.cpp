@@ -7,11 +7,12 @@
 #include "audio/SoundManager.h"
 #include "base/AlignmentCard.h"
 #include "base/BaseUi.h"
-#include "base/DeckListObj.h"
 #include "base/PagedList.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListObj.h"
+#include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
 #include "content/OptionDatabase.h"
-#include "field/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -112,7 +113,7 @@ void RepositoryPanel::LoadDeck() {
     auto* run = state::PlayerData::instancePD;
     if (!run) return;
     deckRow->Show(static_cast<int>(run->battleDeck.size()), [run](platform::Node& area, int i) {
-        BuildDeckListObj(area, *run->battleDeck[static_cast<std::size_t>(i)]);
+        cards::BuildDeckListObj(area, *run->battleDeck[static_cast<std::size_t>(i)]);
     });
     FitDeckPage();
     run->DeckCostCheck();
@@ -146,7 +147,7 @@ void RepositoryPanel::LoadCardTab(int tab) {
     for (auto& card : run->repositoryList)
         if (InTab(*card, tab)) shownCards.push_back(card.get());
     repositoryArea->Show(static_cast<int>(shownCards.size()), [this](platform::Node& area, int i) {
-        BuildDeckListObj(area, *shownCards[static_cast<std::size_t>(i)]).node().scale = 0.58f;
+        cards::BuildDeckListObj(area, *shownCards[static_cast<std::size_t>(i)]).node().scale = 0.58f;
     });
     RepositoryIndex(tab);
 }
@@ -183,12 +184,9 @@ void RepositoryPanel::AllSendRepository() {
     auto* run = state::PlayerData::instancePD;
     if (!run || run->battleDeck.empty() || IsAligning()) return;
     if (auto* sound = audio::SoundManager::instanceSM) sound->Equip();
-    for (auto& card : run->battleDeck) {
-        card->deckInFlag = 0;
-        run->repositoryList.push_back(std::move(card));
-    }
+    for (auto& card : run->battleDeck) cards::PutInRepository(*run, std::move(card));
     run->battleDeck.clear();
-    run->deckCost = 0;
+    run->DeckCostCheck();
     LoadDeck();
     SortRepository(sortIndex);
 }
@@ -201,7 +199,7 @@ void RepositoryPanel::Alignment() {
     alignmentArea->DestroyChildren();
     int index = 0;
     for (auto& card : run->battleDeck) {
-        auto& tile = BuildDeckListObj(*alignmentArea, *card);
+        auto& tile = cards::BuildDeckListObj(*alignmentArea, *card);
         tile.node().name = "tile" + std::to_string(index);
         auto& drag = tile.node().AddComponent<AlignmentCard>();
         drag.index = index++;
@@ -223,7 +221,7 @@ void RepositoryPanel::AlignmentEnd() {
     if (!run || !IsAligning()) return;
     std::vector<BattleCard*> order;
     for (auto& child : alignmentArea->children())
-        if (auto* tile = child->IsDestroyed() ? nullptr : child->GetComponent<DeckListObj>()) order.push_back(tile->battleCard);
+        if (auto* tile = child->IsDestroyed() ? nullptr : child->GetComponent<cards::DeckListObj>()) order.push_back(tile->battleCard);
     std::vector<BattleCard*> held;
     for (auto& card : run->battleDeck) held.push_back(card.get());
     if (std::is_permutation(order.begin(), order.end(), held.begin(), held.end())) {

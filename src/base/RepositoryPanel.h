@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace content {
 class BattleCard;
 }
-namespace field {
+namespace cards {
 class CardInfoPanel;
 }
 namespace platform {
@@ -34,7 +34,7 @@ bool InTab(const content::BattleCard& card, int tab);
 // The deck editor: the deck row with its cost, the repository by kind and order, the crystal
 // stock, moving cards through the card detail panel and re-ordering the deck by dragging.
 // Only the run state changes; the save list writes it.
-class RepositoryPanel : public platform::Component, public IShowCardInfo {
+class RepositoryPanel : public platform::Component, public cards::IShowCardInfo {
 public:
     static constexpr int kTabs = 5;
     static constexpr int kSorts = 4;
@@ -88,7 +88,7 @@ public:
     platform::Node* alignmentArea = nullptr;
     platform::Button* allSendButton = nullptr;
     platform::Button* alignmentButton = nullptr;
-    field::CardInfoPanel* cardInfoPanel = nullptr;
+    cards::CardInfoPanel* cardInfoPanel = nullptr;
 
 private:
     void LoadCardTab(int tab);

@@ -5,8 +5,8 @@
 
 #include "audio/SoundManager.h"
 #include "base/CampRules.h"
-#include "base/DeckListObj.h"
 #include "base/PagedList.h"
+#include "cards/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "content/Option.h"
 #include "content/OptionDatabase.h"
@@ -98,7 +98,7 @@ void UpGradeListPanel::LoadCardList() {
         auto& tile = area.AddChild("tile", {0, 0}, {kTileCell.x, kTileCell.y});
         auto& obj = tile.AddComponent<UpGradeCardObj>();
         obj.battleCard = cards[static_cast<std::size_t>(i)];
-        auto& card = BuildDeckListObj(tile, *obj.battleCard);
+        auto& card = cards::BuildDeckListObj(tile, *obj.battleCard);
         card.node().position = {0, 20};
         card.node().scale = 0.66f;
         auto& bar = tile.AddChild("cardCountSlider", {0, -88}, {140, 14});

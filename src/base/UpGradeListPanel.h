@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "base/IShowCardInfo.h"
 #include "base/BaseUi.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 
 namespace content {
@@ -36,7 +36,7 @@ public:
 
 // The upgrade workshop: mode 0 lists the deck's monster cards to upgrade, any other mode the
 // crystal stock to break into fragments. Only the run state and the profile change.
-class UpGradeListPanel : public platform::Component, public IShowCardInfo {
+class UpGradeListPanel : public platform::Component, public cards::IShowCardInfo {
 public:
     void OnEnable() override;
 

@@ -1,17 +1,14 @@
 #include "battle/BattleCardObj.h"
 
 #include "battle/BattleManager.h"
+#include "cards/CardFace.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
 namespace battle {
-
-const std::array<std::string, 5> BattleCardObj::kElementBadges{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2",
-                                                               "ElementBadge/3", "ElementBadge/4"};
 
 void BattleCardObj::Awake() {
     if (!battleManager) battleManager = node().GetComponentInParent<BattleManager>();
@@ -64,36 +61,21 @@ void BattleCardObj::PointerUp() {
 }
 
 void BattleCardObj::CardDataLoad() {
-    cardImage->sprite = battleCard->PicturePath();
     if (cardNameText) cardNameText->text = battleCard->cardName;
-    cardImage->SetNativeSize();
-    if (battleCard->cardType != "MonsterCard")
-        cardImage->node().scale = 1.3f;
-    else
-        cardFrame->sprite = content::CardFrameSprite(*battleCard);
+    cards::ShowHandPicture(*cardImage, *cardFrame, *battleCard);
     if (battleCard->cardType == "AxeCard") battleCard->LoadCardLevel();
     ElementSet();
     CheckCoolTime();
 }
 
 void BattleCardObj::ElementSet() {
-    const int slot = content::ElementBadgeSlot(battleCard->elementType);
-    elementBadge->node().SetActive(slot >= 0);
-    if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
-    const int usesLeft = battleCard->maxUseCount - battleCard->useCount;
-    useCountText->node().SetActive(usesLeft >= 0);
-    useCountText->text = std::to_string(usesLeft);
+    cards::ShowElementBadge(*elementBadge, *battleCard);
+    cards::ShowUsesLeft(*useCountText, *battleCard);
 }
 
 void BattleCardObj::CheckCoolTime() {
     ctValue->text = std::to_string(battleCard->coolTime);
-    if (battleCard->turn <= 0) {
-        turnImage->SetActive(false);
-        return;
-    }
-    turnImage->SetActive(true);
-    if (auto* label = turnImage->ChildCount() > 0 ? turnImage->Child(0)->GetComponent<platform::Text>() : nullptr)
-        label->text = std::to_string(battleCard->turn) + " ターン";
+    cards::ShowRest(*turnImage, *battleCard);
 }
 
 void BattleCardObj::ShowCardInfo() {

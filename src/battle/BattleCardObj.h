@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/Component.h"
 
 namespace content {
@@ -22,8 +19,6 @@ class BattleManager;
 class BattleCardObj : public platform::Component {
 public:
     static constexpr float PressTime = 0.25f;
-    // Badges by element: 0 火, 1 水, 2 風, 3 土, 4 聖.
-    static const std::array<std::string, 5> kElementBadges;
 
     void Awake() override;
     void Update(float dt) override;
@@ -48,7 +43,6 @@ public:
     platform::Node* selectImage = nullptr;
     platform::Node* turnImage = nullptr;
     platform::Image* elementBadge = nullptr;
-    std::array<std::string, 5> elementBadges = kElementBadges;
     platform::Text* useCountText = nullptr;
     platform::Text* ctValue = nullptr;
     platform::Text* cardNameText = nullptr;

@@ -1,6 +1,5 @@
 #include "battle/BattleLayout.h"
 
-#include "base/DeckListPanel.h"
 #include "battle/AttackEffectScript.h"
 #include "battle/BattleCardObj.h"
 #include "battle/BattleImpact.h"
@@ -8,7 +7,6 @@
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
 #include "battle/BattleTemplates.h"
-#include "battle/BattleTreasureInfoPanel.h"
 #include "battle/CardAreaSpaceAdjustment.h"
 #include "battle/ConditionObj.h"
 #include "battle/EnemyActionText.h"
@@ -16,7 +14,9 @@
 #include "battle/PanelCloser.h"
 #include "battle/PlayerActionText.h"
 #include "battle/TurnPanel.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -381,62 +381,18 @@ BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
 
 void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
     auto& panel = AddOverlay(root, "battleTreasureInfoPanel");
-    auto& treasure = panel.AddComponent<BattleTreasureInfoPanel>();
+    auto& treasure = cards::BuildTreasureInfoPanel(panel, AddWindow(panel, {660, 1120}), "イマージュを捕獲した！");
+    treasure.onClosed = [&result] { result.BackFieldScene(); };
     result.battleTreasureInfoPanel = &treasure;
-    auto& window = AddWindow(panel, {660, 1120});
-    AddText(window, "captureTitle", {0, 510}, {600, 60}, 40, "イマージュを捕獲した！", {1, 0.85f, 0.3f, 1});
-
-    auto& frame = window.AddChild("cardFrame", {-160, 270}, {260, 360});
-    treasure.cardFrame = &frame.AddComponent<platform::Image>("CardFrame/1");
-    treasure.cardFrame->raycastTarget = false;
-    auto& picture = window.AddChild("cardImage", frame.position, {200, 280});
-    treasure.cardImage = &picture.AddComponent<platform::Image>();
-    treasure.cardImage->raycastTarget = false;
-
-    treasure.cardNameText = &AddText(window, "cardNameText", {150, 420}, {320, 50}, 36);
-    treasure.cardNameText->fitOneLine = true;
-    treasure.cardRankText = &AddText(window, "cardRankText", {150, 370}, {320, 44}, 30, "", {0.95f, 0.8f, 0.3f, 1});
-    treasure.cardTypeText = &AddText(window, "cardTypeText", {150, 325}, {320, 40}, 26);
-    treasure.elementTypeText = &AddText(window, "elementTypeText", {150, 280}, {320, 40}, 26);
-    const struct {
-        const char* label;
-        const char* name;
-        platform::Text** field;
-        float y;
-    } numbers[] = {{"攻撃力", "attackText", &treasure.attackText, 230},
-                   {"防御力", "guardText", &treasure.guardText, 185},
-                   {"回復力", "healText", &treasure.healText, 140},
-                   {"CT", "coolTimeText", &treasure.coolTimeText, 95}};
-    for (const auto& n : numbers) {
-        AddText(window, std::string(n.name) + "Label", {90, n.y}, {140, 40}, 26, n.label, kLabelColour);
-        *n.field = &AddText(window, n.name, {230, n.y}, {120, 40}, 28);
-    }
-    treasure.cardInfoText = &AddText(window, "cardInfoText", {0, 20}, {600, 90}, 24);
-
-    auto& crystals = window.AddChild("optionArea", {0, -200}, {560, 320});
-    auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    // Up to two columns keep ten two-line crystals clear of the buttons (see AddCrystalLines).
-    grid.cellSize = {280, 60};
-    grid.columns = 2;
-    treasure.optionArea = &crystals;
-
-    AddText(window, "deckCostLabel", {-150, -395}, {200, 44}, 26, "デッキコスト", kLabelColour);
-    treasure.deckCostText = &AddText(window, "deckCostText", {60, -395}, {200, 44}, 30);
-    treasure.deckInButton =
-        &AddButton(window, "DeckIn", "デッキへ", {-210, -490}, {190, 84}, [&treasure] { treasure.DeckIn(); });
-    treasure.repositoryInButton =
-        &AddButton(window, "RepositoryIn", "倉庫へ", {0, -490}, {190, 84}, [&treasure] { treasure.RepositoryIn(); });
-    treasure.trashButton =
-        &AddButton(window, "TrashCard", "捨てる", {210, -490}, {190, 84}, [&treasure] { treasure.TrashCard(); });
 }
 
 void BuildCardPanels(BattleManager& manager, Node& root) {
-    auto& info = field::BuildCardInfoPanel(root, field::CardTrashKind::Battle);
+    auto& info = cards::BuildCardInfoPanel(root, cards::CardTrashKind::Battle);
     info.battleDeckReturned = [&manager] { return manager.deckWrittenBack; };
-    info.recheckTreasurePanel = [treasure = manager.battleResultPanel->battleTreasureInfoPanel] {
-        if (treasure->node().ActiveInHierarchy()) treasure->CheckDeckCount();
-    };
-    auto& deck = base::BuildDeckListPanel(root, &info);
+    auto* treasure = manager.battleResultPanel->battleTreasureInfoPanel;
+    info.recheckTreasurePanel = [treasure] { treasure->RecheckIfShown(); };
+    auto& deck = cards::BuildDeckListPanel(root, &info);
+    treasure->deckListPanel = &deck;
     info.node().SetAsLastSibling();
     manager.cardInfoPanel = &info;
     manager.deckListPanel = &deck;

@@ -17,14 +17,12 @@ namespace audio {
 class MusicManager;
 class SoundManager;
 }  // namespace audio
-namespace base {
+namespace cards {
+class CardInfoPanel;
 class DeckListPanel;
 }
 namespace content {
 class MonsterDatabase;
-}
-namespace field {
-class CardInfoPanel;
 }
 namespace platform {
 class Image;
@@ -213,8 +211,8 @@ public:
     EffectTemplate enemyAttackEffectObj;
     EffectTemplate enemyHealEffectObj;
     std::array<EffectTemplate, 5> attackEffects;
-    field::CardInfoPanel* cardInfoPanel = nullptr;
-    base::DeckListPanel* deckListPanel = nullptr;
+    cards::CardInfoPanel* cardInfoPanel = nullptr;
+    cards::DeckListPanel* deckListPanel = nullptr;
     platform::Node* turnPanel = nullptr;
     platform::Text* turnText = nullptr;
     platform::Image* backGroundImage = nullptr;

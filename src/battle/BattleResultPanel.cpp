@@ -3,8 +3,8 @@
 #include "audio/SoundManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
-#include "battle/BattleTreasureInfoPanel.h"
 #include "battle/BonusText.h"
+#include "cards/TreasureInfoPanel.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
@@ -136,11 +136,16 @@ void BattleResultPanel::DropCheck() {
 }
 
 void BattleResultPanel::BattleTreasureOn() {
-    battleTreasureInfoPanel->cardType = dropItemType;
-    battleTreasureInfoPanel->cardID = dropItemID;
+    battleTreasureInfoPanel->Offer(cards::CopyOfTableCard(dropItemType, dropItemID));
     battleTreasureInfoPanel->node().SetActive(true);
 }
 
-void BattleResultPanel::BackFieldScene() { engine().LoadScreen("Field"); }
+// Monster 81 taken is the end of the game, however its battle began: a retry after a defeat
+// starts at once, without the story that set the ending's key the first time.
+void BattleResultPanel::BackFieldScene() {
+    if (dropItemID != kStoryMonster) return engine().LoadScreen("Field");
+    if (playerData) playerData->eventKey = kEndingKey;
+    engine().LoadScreen("Event");
+}
 
 }  // namespace battle

@@ -21,10 +21,13 @@ class GameData;
 class PlayerData;
 }  // namespace state
 
+namespace cards {
+class TreasureInfoPanel;
+}
+
 namespace battle {
 
 class BattleMonster;
-class BattleTreasureInfoPanel;
 class BonusText;
 
 // The victory panel: the bonuses one by one, then experience and fragments counted up by the
@@ -46,7 +49,11 @@ public:
     void ExpCalc();
     void DropCheck();
     void BattleTreasureOn();
+    // After the captured card is taken or let go: back to the field, or on to the ending.
     void BackFieldScene();
+
+    static constexpr int kStoryMonster = 81;
+    static constexpr const char* kEndingKey = "エンディング";
 
     std::array<bool, BattleRules::kBonusCount> bonus{};
     float totalBonusRatio = 1;
@@ -72,7 +79,7 @@ public:
     platform::Text* expBarText = nullptr;
     platform::Slider* hpSlider = nullptr;
     platform::Text* hpText = nullptr;
-    BattleTreasureInfoPanel* battleTreasureInfoPanel = nullptr;
+    cards::TreasureInfoPanel* battleTreasureInfoPanel = nullptr;
 
     state::PlayerData* playerData = nullptr;
     state::GameData* gameData = nullptr;

@@ -1,7 +1,7 @@
 #include "field/FieldBattleCardObj.h"
 
+#include "cards/CardFace.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
 #include "field/MapManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -15,35 +15,18 @@ void FieldBattleCardObj::Awake() {
 }
 
 void FieldBattleCardObj::CardDataLoad() {
-    cardImage->sprite = battleCard->PicturePath();
-    cardImage->SetNativeSize();
     if (cardNameText) cardNameText->text = battleCard->cardName;
-    if (battleCard->cardType != "MonsterCard")
-        cardImage->node().scale = 1.3f;
-    else
-        cardFrame->sprite = content::CardFrameSprite(*battleCard);
+    cards::ShowHandPicture(*cardImage, *cardFrame, *battleCard);
     ElementSet();
     CheckCoolTime();
 }
 
 void FieldBattleCardObj::ElementSet() {
-    const int slot = content::ElementBadgeSlot(battleCard->elementType);
-    elementBadge->node().SetActive(slot >= 0);
-    if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
-    const int usesLeft = battleCard->maxUseCount - battleCard->useCount;
-    useCountText->node().SetActive(usesLeft >= 0);
-    useCountText->text = std::to_string(usesLeft);
+    cards::ShowElementBadge(*elementBadge, *battleCard);
+    cards::ShowUsesLeft(*useCountText, *battleCard);
 }
 
-void FieldBattleCardObj::CheckCoolTime() {
-    if (battleCard->turn < 1) {
-        turnImage->SetActive(false);
-        return;
-    }
-    turnImage->SetActive(true);
-    if (auto* label = turnImage->ChildCount() > 0 ? turnImage->Child(0)->GetComponent<platform::Text>() : nullptr)
-        label->text = std::to_string(battleCard->turn) + " ターン";
-}
+void FieldBattleCardObj::CheckCoolTime() { cards::ShowRest(*turnImage, *battleCard); }
 
 void FieldBattleCardObj::CardDetailShow() {
     if (mapManager && battleCard) mapManager->ShowCardInfo(*battleCard);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
@@ -44,8 +41,6 @@ public:
     platform::Text* useCountText = nullptr;
     platform::Node* turnImage = nullptr;
     platform::Text* cardNameText = nullptr;
-    std::array<std::string, 5> elementBadges{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2", "ElementBadge/3",
-                                             "ElementBadge/4"};
     MapManager* mapManager = nullptr;
 
     // A hand card for `card` in `handArea`, loaded.

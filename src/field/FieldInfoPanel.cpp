@@ -4,16 +4,17 @@
 #include <functional>
 
 #include "audio/SoundManager.h"
+#include "cards/TreasureInfoPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "field/MoveManager.h"
 #include "field/PlayerStatus.h"
-#include "field/TreasureInfoPanel.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "state/GameData.h"
 #include "state/PlayerData.h"
 
 namespace field {
@@ -108,7 +109,7 @@ void FieldInfoPanel::ShowInventory() {
     node().SetActive(false);
     if (dropFlag) {
         dropFlag = false;
-        treasureInfoPanel->LoadCardData(eventID, eventEffect);
+        OfferFind(*treasureInfoPanel, eventID, eventEffect);
         treasureInfoPanel->node().SetActive(true);
     } else if (moveManager) {
         moveManager->FieldEventOff();
@@ -273,6 +274,27 @@ void FieldInfoPanel::DarknessTrap() {
         if (moveManager) moveManager->DarknessCheck();
         return std::string();
     });
+}
+
+namespace {
+
+// One more find of item `id`; a shorter list (an old save) grows to hold it.
+void CountFind(std::vector<int>& counts, int id) {
+    if (id < 0) return;
+    if (counts.size() <= static_cast<std::size_t>(id)) counts.resize(static_cast<std::size_t>(id) + 1, 0);
+    counts[static_cast<std::size_t>(id)] += 1;
+}
+
+}  // namespace
+
+void OfferFind(cards::TreasureInfoPanel& panel, int id, int effectType) {
+    const char* kinds[] = {"BattleItemCard", "FieldItemCard"};
+    auto card = cards::CopyOfTableCard(effectType == 0 || effectType == 1 ? kinds[effectType] : "ActionCard", id);
+    if (auto* profile = state::GameData::instanceGD; card && profile) {
+        if (effectType == 0) CountFind(profile->profile.battleItemGetFlag, id);
+        if (effectType == 1) CountFind(profile->profile.fieldItemGetFlag, id);
+    }
+    panel.Offer(std::move(card));
 }
 
 }  // namespace field

@@ -8,6 +8,9 @@
 namespace audio {
 class SoundManager;
 }
+namespace cards {
+class TreasureInfoPanel;
+}
 namespace platform {
 class Image;
 class Node;
@@ -21,7 +24,6 @@ namespace field {
 
 class MoveManager;
 class PlayerStatus;
-class TreasureInfoPanel;
 
 // The field event panel: a treasure, a buff or a trap is applied to the run when the panel
 // opens, and its three texts tell what happened. Closing it hands a found card to the
@@ -51,7 +53,7 @@ public:
     platform::Text* fukidashiText = nullptr;
     platform::Text* messageText = nullptr;
     MoveManager* moveManager = nullptr;
-    TreasureInfoPanel* treasureInfoPanel = nullptr;
+    cards::TreasureInfoPanel* treasureInfoPanel = nullptr;
     PlayerStatus* playerStatusView = nullptr;
 
     state::PlayerData* playerData = nullptr;
@@ -80,5 +82,10 @@ private:
     int Percent(int percent) const;
     void RefreshStatus();
 };
+
+// Offers the card of a treasure (`effectType` 0 a battle item, 1 a field item, else an action
+// card), counting the find of an item in the profile. A number the table does not hold offers
+// nothing, so only leaving it behind is possible.
+void OfferFind(cards::TreasureInfoPanel& panel, int id, int effectType);
 
 }  // namespace field

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "base/DeckListPanel.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/MoveManager.h"
 #include "field/PlayerStatus.h"
-#include "field/TreasureInfoPanel.h"
 #include "field/UseItemPanel.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -171,47 +171,14 @@ FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
     return panel;
 }
 
-TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
+cards::TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
     auto& window = AddWindow(root, "treasureInfoPanel", {660, 1140});
-    auto& treasure = window.AddComponent<TreasureInfoPanel>();
-    auto& frame = FrameOf(window);
-    AddText(frame, "treasureTitle", "お宝を手に入れた！", {0, 520}, {600, 60}, 40, TextAlign::Center, Color{1, 0.85f, 0.3f, 1});
-    auto& cardFrame = AddPanel(frame, "cardFrame", {-160, 280}, {260, 364}, Color::White(), "CardFrame/1");
-    treasure.cardFrame = cardFrame.GetComponent<platform::Image>();
-    auto& picture = AddPanel(frame, "cardImage", {-160, 280}, {200, 280}, Color::White());
-    treasure.cardImage = picture.GetComponent<platform::Image>();
-    treasure.cardNameText = &AddText(frame, "cardNameText", "", {150, 430}, {320, 50}, 34, TextAlign::Left, kLight);
-    treasure.cardNameText->fitOneLine = true;
-    treasure.cardRankText = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
-    treasure.cardTypeText = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
-    treasure.elementTypeText = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
-    const struct {
-        const char* label;
-        const char* name;
-        platform::Text** field;
-        float y;
-    } numbers[] = {{"攻撃力", "attackText", &treasure.attackText, 240},
-                   {"防御力", "guardText", &treasure.guardText, 195},
-                   {"回復力", "healText", &treasure.healText, 150},
-                   {"CT", "coolTimeText", &treasure.coolTimeText, 105}};
-    for (const auto& n : numbers) {
-        AddText(frame, std::string(n.name) + "Label", n.label, {90, n.y}, {140, 40}, 26, TextAlign::Left, kLight);
-        *n.field = &AddText(frame, n.name, "", {230, n.y}, {120, 40}, 28, TextAlign::Right, kLight);
-    }
-    treasure.cardInfoText = &AddText(frame, "cardInfoText", "", {0, 20}, {600, 100}, 24, TextAlign::Left, kLight);
-    auto& crystals = frame.AddChild("optionArea", {0, -190}, {560, 300});
-    auto& grid = crystals.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
-    grid.cellSize = {280, 60};
-    grid.columns = 2;
-    treasure.optionArea = &crystals;
-    AddText(frame, "deckCostLabel", "デッキコスト", {-150, -375}, {200, 44}, 26, TextAlign::Center, kLight);
-    treasure.deckCostText = &AddText(frame, "deckCostText", "", {50, -375}, {180, 44}, 30, TextAlign::Center, kLight);
-    AddButton(frame, "ShowDeck", "デッキ確認", {230, -375}, {170, 60}, [&treasure] { treasure.ShowDeck(); }, 26);
-    treasure.deckInButton = &AddButton(frame, "DeckIn", "デッキへ", {-210, -490}, {190, 84}, [&treasure] { treasure.DeckIn(); }, 30);
-    treasure.repositoryInButton =
-        &AddButton(frame, "RepositoryIn", "倉庫へ", {0, -490}, {190, 84}, [&treasure] { treasure.RepositoryIn(); }, 30);
-    treasure.trashButton = &AddButton(frame, "Trash", "捨てる", {210, -490}, {190, 84}, [&treasure] { treasure.Trash(); }, 30);
-    treasure.moveManager = &manager;
+    auto& treasure = cards::BuildTreasureInfoPanel(window, FrameOf(window), "お宝を手に入れた！");
+    // Whatever the choice, the rows advance and the hand shows the deck as it now is.
+    treasure.onClosed = [&manager] {
+        manager.FieldEventOff();
+        manager.CreateHandCard();
+    };
     manager.treasureInfoPanel = &treasure;
     return treasure;
 }
@@ -237,9 +204,9 @@ void BuildReturnPanel(MoveManager& manager, Node& root) {
     manager.returnPanel = &window;
 }
 
-void BuildCardPanels(MoveManager& manager, MapManager& map, TreasureInfoPanel& treasure, Node& root) {
-    auto& info = BuildCardInfoPanel(root, CardTrashKind::Field);
-    auto& deck = base::BuildDeckListPanel(root, &info);
+void BuildCardPanels(MoveManager& manager, MapManager& map, cards::TreasureInfoPanel& treasure, Node& root) {
+    auto& info = cards::BuildCardInfoPanel(root, cards::CardTrashKind::Field);
+    auto& deck = cards::BuildDeckListPanel(root, &info);
     info.node().SetAsLastSibling();
     info.rebuildFieldHand = [&manager] { manager.CreateHandCard(); };
     info.recheckTreasurePanel = [&treasure] { treasure.RecheckIfShown(); };

@@ -9,7 +9,8 @@
 namespace audio {
 class MusicManager;
 }
-namespace base {
+namespace cards {
+class CardInfoPanel;
 class DeckListPanel;
 }
 namespace content {
@@ -26,7 +27,6 @@ class PlayerData;
 
 namespace field {
 
-class CardInfoPanel;
 class MoveManager;
 
 // The floor map of the field screen, the floor's name and picture, and the field's music.
@@ -60,8 +60,8 @@ public:
     platform::Text* bannerFloorText = nullptr;
     platform::Image* backGroundImage = nullptr;
     platform::Node* returnButton = nullptr;
-    base::DeckListPanel* deckListPanel = nullptr;
-    CardInfoPanel* cardInfoPanel = nullptr;
+    cards::DeckListPanel* deckListPanel = nullptr;
+    cards::CardInfoPanel* cardInfoPanel = nullptr;
 
     state::PlayerData* playerData = nullptr;
     audio::MusicManager* musicManager = nullptr;

@@ -14,6 +14,10 @@
 namespace audio {
 class SoundManager;
 }
+namespace cards {
+class CardInfoPanel;
+class TreasureInfoPanel;
+}  // namespace cards
 namespace content {
 class BattleCard;
 class TalkDatabase;
@@ -39,9 +43,7 @@ class FieldCard;
 class FieldInfoPanel;
 class MapManager;
 class PlayerStatus;
-class TreasureInfoPanel;
 class UseItemPanel;
-class CardInfoPanel;
 
 // The controller of the field screen. It shows the floor as six rows of cards in perspective
 // (the front row is the one the player chooses from), applies each step's conditions and
@@ -126,9 +128,9 @@ public:
     platform::Node* handView = nullptr;
     platform::Node* handArea = nullptr;
     FieldInfoPanel* fieldInfoPanel = nullptr;
-    TreasureInfoPanel* treasureInfoPanel = nullptr;
+    cards::TreasureInfoPanel* treasureInfoPanel = nullptr;
     UseItemPanel* useItemPanel = nullptr;
-    CardInfoPanel* cardInfoPanel = nullptr;
+    cards::CardInfoPanel* cardInfoPanel = nullptr;
     platform::Node* mapNameView = nullptr;
     platform::Node* antenAnim = nullptr;
     platform::Node* returnPanel = nullptr;

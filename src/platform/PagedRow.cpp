@@ -38,16 +38,13 @@ int PagedRow::PerPage() const {
     return std::max(1, static_cast<int>((between + kSpacing) / (width + kSpacing)));
 }
 
-int PagedRow::PageCount() const {
-    const int perPage = PerPage();
-    return std::max(1, (ItemCount() + perPage - 1) / perPage);
-}
+int PagedRow::PageCount() const { return Pages{ItemCount(), PerPage(), page}.PageCount(); }
 
 int PagedRow::PageOf(const Node& item) const {
     int index = 0;
     for (const auto& child : node().children()) {
         if (!IsItem(*child)) continue;
-        if (child.get() == &item) return index / PerPage();
+        if (child.get() == &item) return Pages{ItemCount(), PerPage(), page}.PageOf(index);
         ++index;
     }
     return -1;
@@ -58,84 +55,78 @@ void PagedRow::ShowPage(int wanted) {
     Arrange();
 }
 
-template <class Place>
-void PagedRow::Lay(Place&& place) const {
-    const int perPage = PerPage();
-    const int shownPage = std::clamp(page, 0, PageCount() - 1);
-    const int first = shownPage * perPage;
-    const int onPage = std::min(perPage, ItemCount() - first);
+// Side by side, with the spacing shrunk (never below touching) when a page fills the row; a
+// page button lights up while the pages on its side hold a marked item.
+PagedRow::Layout PagedRow::Desired() const {
+    Layout want;
+    want.pages = {ItemCount(), PerPage(), page};
+    const int onPage = want.pages.OnPage();
     const float width = ItemWidth();
-    // Side by side, with the spacing shrunk (never below touching) when a page fills the row.
     float gap = kSpacing;
     if (onPage > 1 && width * onPage + gap * (onPage - 1) > node().size.x)
         gap = std::max(0.0f, (node().size.x - width * onPage) / static_cast<float>(onPage - 1));
-    const float start = -(width * onPage + gap * (onPage - 1)) / 2 + width / 2;
+    want.start = -(width * onPage + gap * (onPage - 1)) / 2 + width / 2;
+    want.step = width + gap;
+    const bool paged = want.pages.PageCount() > 1;
+    const int shown = want.pages.Shown();
+    want.previous = {paged, shown > 0, false};
+    want.next = {paged, shown < want.pages.PageCount() - 1, false};
+    if (!marked || !paged) return want;
     int index = 0;
     for (const auto& child : node().children()) {
         if (!IsItem(*child)) continue;
-        const int slot = index++ - first;
-        const bool shown = slot >= 0 && slot < onPage;
-        place(*child, shown, Vec2{shown ? start + static_cast<float>(slot) * (width + gap) : 0, 0});
+        const int itemPage = want.pages.PageOf(index++);
+        if (itemPage != shown && marked(*child)) (itemPage < shown ? want.previous : want.next).lit = true;
     }
+    return want;
 }
 
-std::pair<bool, bool> PagedRow::MarkedAside() const {
-    std::pair<bool, bool> aside{false, false};
-    if (!marked || PageCount() < 2) return aside;
-    const int perPage = PerPage();
-    const int shownPage = std::clamp(page, 0, PageCount() - 1);
-    int index = 0;
-    for (const auto& child : node().children()) {
-        if (!IsItem(*child)) continue;
-        const int itemPage = index++ / perPage;
-        if (itemPage != shownPage && marked(*child)) (itemPage < shownPage ? aside.first : aside.second) = true;
-    }
-    return aside;
+void PagedRow::Show(Button* button, ButtonLook look) {
+    if (!button) return;
+    if (button->node().activeSelf() != look.active) button->node().SetActive(look.active);
+    button->interactable = look.interactable;
+    if (auto* image = button->node().GetComponent<Image>()) image->color = look.lit ? kLitColour : kButtonColour;
 }
 
-void PagedRow::LightButtons() {
-    const auto [before, after] = MarkedAside();
-    if (previousButton)
-        if (auto* image = previousButton->node().GetComponent<Image>()) image->color = before ? kLitColour : kButtonColour;
-    if (nextButton)
-        if (auto* image = nextButton->node().GetComponent<Image>()) image->color = after ? kLitColour : kButtonColour;
+bool PagedRow::Shows(const Button* button, ButtonLook look) {
+    if (!button) return true;
+    const auto* image = button->node().GetComponent<Image>();
+    return button->node().activeSelf() == look.active && button->interactable == look.interactable &&
+           (!image || (image->color == kLitColour) == look.lit);
 }
 
 // It runs every frame, so it allocates only when the page counter changes.
 void PagedRow::Arrange() {
-    page = std::clamp(page, 0, PageCount() - 1);
-    Lay([](Node& item, bool shown, Vec2 at) {
-        if (item.activeSelf() != shown) item.SetActive(shown);
-        if (shown) item.position = at;
-    });
-    const bool paged = PageCount() > 1;
-    for (Button* button : {previousButton, nextButton})
-        if (button && button->node().activeSelf() != paged) button->node().SetActive(paged);
-    if (previousButton) previousButton->interactable = page > 0;
-    if (nextButton) nextButton->interactable = page < PageCount() - 1;
-    LightButtons();
-    if (pageText && paged && (counted.first != page || counted.second != PageCount())) {
-        counted = {page, PageCount()};
-        pageText->text = std::to_string(page + 1) + "/" + std::to_string(PageCount());
+    const Layout want = Desired();
+    page = want.pages.Shown();
+    int index = 0;
+    for (const auto& child : node().children()) {
+        if (!IsItem(*child)) continue;
+        const int i = index++;
+        const bool shown = want.pages.Holds(i);
+        if (child->activeSelf() != shown) child->SetActive(shown);
+        if (shown) child->position = want.At(i);
+    }
+    Show(previousButton, want.previous);
+    Show(nextButton, want.next);
+    const int pageCount = want.pages.PageCount();
+    if (pageText && pageCount > 1 && (counted.first != page || counted.second != pageCount)) {
+        counted = {page, pageCount};
+        pageText->text = std::to_string(page + 1) + "/" + std::to_string(pageCount);
     }
 }
 
+// The same layout as Arrange, compared instead of applied.
 bool PagedRow::NeedsFrames() const {
-    bool misplaced = false;
-    Lay([&](const Node& item, bool shown, Vec2 at) {
-        misplaced = misplaced || item.activeSelf() != shown || (shown && item.position != at);
-    });
-    const bool paged = PageCount() > 1;
-    for (const Button* button : {previousButton, nextButton})
-        misplaced = misplaced || (button && button->node().activeSelf() != paged);
-    const auto [before, after] = MarkedAside();
-    auto unlit = [](const Button* button, bool lit) {
-        const auto* image = button ? button->node().GetComponent<Image>() : nullptr;
-        return image && (image->color == kLitColour) != lit;
-    };
-    return misplaced || (previousButton && previousButton->interactable != (page > 0)) ||
-           (nextButton && nextButton->interactable != (page < PageCount() - 1)) || unlit(previousButton, before) ||
-           unlit(nextButton, after);
+    const Layout want = Desired();
+    int index = 0;
+    for (const auto& child : node().children()) {
+        if (!IsItem(*child)) continue;
+        const int i = index++;
+        const bool shown = want.pages.Holds(i);
+        if (child->activeSelf() != shown || (shown && child->position != want.At(i))) return true;
+    }
+    return !Shows(previousButton, want.previous) || !Shows(nextButton, want.next);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Component.h"
+#include "platform/Pages.h"
 #include "platform/Vec.h"
 
 namespace platform {
@@ -44,14 +45,26 @@ public:
     static constexpr Color kLitColour{1, 0.85f, 0.2f, 1};
 
 private:
+    struct ButtonLook {
+        bool active = false;
+        bool interactable = false;
+        bool lit = false;
+    };
+    // Where the items and the buttons should be: worked out once a frame, then applied by
+    // Arrange or compared by NeedsFrames.
+    struct Layout {
+        Pages pages;
+        float start = 0;
+        float step = 0;
+        ButtonLook previous;
+        ButtonLook next;
+        Vec2 At(int index) const { return {start + static_cast<float>(index - pages.First()) * step, 0}; }
+    };
+    Layout Desired() const;
+    static void Show(Button* button, ButtonLook look);
+    static bool Shows(const Button* button, ButtonLook look);
     int ItemCount() const;
-    // Whether the pages before and after the one shown hold a marked item.
-    std::pair<bool, bool> MarkedAside() const;
-    void LightButtons();
     float ItemWidth() const;
-    // Calls place(item, shown, position) for every item, in order.
-    template <class Place>
-    void Lay(Place&& place) const;
 
     int page = 0;
     std::pair<int, int> counted{-1, -1};  // the page and the page count pageText shows

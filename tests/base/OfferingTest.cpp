@@ -2,9 +2,9 @@
 
 #include "base/BaseCampFixture.h"
 #include "base/CampRules.h"
-#include "base/DeckListObj.h"
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
+#include "cards/DeckListObj.h"
 #include "content/MonsterCard.h"
 #include "content/OptionDatabase.h"
 #include "platform/dialogue/DialogueRunner.h"
@@ -102,7 +102,7 @@ TEST_F(OfferingTest, TheListNeverShowsTheOfferedCard) {
     const auto* held = playerData().repositoryList.front().get();
     for (auto& tile : Node("offerCardList").children())
         if (!tile->IsDestroyed()) {
-            EXPECT_EQ(tile->GetComponent<DeckListObj>()->battleCard, held);
+            EXPECT_EQ(tile->GetComponent<cards::DeckListObj>()->battleCard, held);
         }
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "base/BaseCampFixture.h"
-#include "base/DeckListObj.h"
 #include "base/RepositoryPanel.h"
-#include "content/MonsterCard.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListObj.h"
 #include "content/CardRankChecker.h"
+#include "content/MonsterCard.h"
 #include "content/OptionDatabase.h"
-#include "field/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 

@@ -1,6 +1,6 @@
 #include "BattleTestSupport.h"
 
-#include "battle/BattleTreasureInfoPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "content/FieldItemCardDatabase.h"
 #include "platform/Button.h"
 

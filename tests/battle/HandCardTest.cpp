@@ -1,6 +1,6 @@
 #include "BattleTestSupport.h"
 
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 #include "platform/Image.h"
 #include "platform/PagedRow.h"
 #include "support/HandReach.h"

@@ -1,8 +1,8 @@
 #include "BattleTestSupport.h"
 
 #include "battle/ConditionObj.h"
+#include "cards/CardInfoPanel.h"
 #include "content/BattleItemCardDatabase.h"
-#include "field/CardInfoPanel.h"
 #include "platform/LayoutGroup.h"
 #include "settings/PlayerSettings.h"
 

@@ -3,24 +3,24 @@
 #include <sstream>
 #include <string>
 
+#include "cards/CardInfoPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "content/ActionCardDatabase.h"
+#include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "content/ObjectExtension.h"
-#include "content/AxeCardDatabase.h"
-#include "field/CardInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
 #include "field/MoveManager.h"
-#include "field/TreasureInfoPanel.h"
 #include "field/UseItemPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/PagedRow.h"
-#include "platform/ScriptRunner.h"
 #include "platform/Random.h"
+#include "platform/ScriptRunner.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "state/GameData.h"
@@ -353,17 +353,17 @@ TEST_F(FieldScreenTest, TheTreasurePanelKeepsToTheDeckCost) {
     };
     ASSERT_GE(idOfRank(2), 0);
     ASSERT_GE(idOfRank(3), 0);
-    treasure.LoadCardData(idOfRank(2), 2);
+    OfferFind(treasure, idOfRank(2), 2);
     EXPECT_EQ(treasure.deckCostText->text, "8 / 10");
     EXPECT_TRUE(treasure.deckInButton->interactable);
     EXPECT_FALSE(treasure.trashButton->interactable);  // an action card cannot be left behind
-    treasure.LoadCardData(idOfRank(3), 2);
+    OfferFind(treasure, idOfRank(3), 2);
     EXPECT_FALSE(treasure.deckInButton->interactable);
     EXPECT_TRUE(treasure.repositoryInButton->interactable);
 
     // A field item left behind still counts as found.
     const int foundBefore = profile().profile.fieldItemGetFlag.at(0);
-    treasure.LoadCardData(0, 1);
+    OfferFind(treasure, 0, 1);
     EXPECT_TRUE(treasure.trashButton->interactable);
     treasure.node().SetActive(true);
     treasure.Trash();
@@ -455,7 +455,7 @@ TEST_F(FieldScreenTest, MakingRoomFromTheTreasurePanelUnlocksTheFoundCard) {
     for (int i = 0; i < 5; ++i) AddFieldItem("おにぎり").deckInFlag = 1;
     run().deckMaxNum = 5;
     auto& treasure = *field.treasureInfoPanel;
-    treasure.LoadCardData(0, 1);
+    OfferFind(treasure, 0, 1);
     treasure.node().SetActive(true);
     ASSERT_FALSE(treasure.deckInButton->interactable);
     treasure.ShowDeck();

@@ -10,17 +10,17 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "base/CampRules.h"
+#include "base/UpGradeListPanel.h"
 #include "battle/BattleCardObj.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"
-#include "base/CampRules.h"
-#include "base/DeckListObj.h"
-#include "base/UpGradeListPanel.h"
-#include "content/Option.h"
+#include "cards/DeckListObj.h"
 #include "content/BattleCard.h"
-#include "platform/Engine.h"
+#include "content/Option.h"
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/PagedRow.h"
 #include "platform/ScriptRunner.h"
@@ -356,10 +356,10 @@ bool Bot::OnBattle() {
         // A captured card waits in the repository: the deck is built anew at the base camp.
         if (TapFirstOf({"CloseLevelUpPanel", "DropCheck"})) return true;
         // A capture of a kind already offered and held is thrown away.
-        if (FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel") && !WantsCard(battleMonster) && Tap("TrashCard"))
+        if (FindBelow(engine.ScreenRoot(), "battleTreasureInfoPanel") && !WantsCard(battleMonster) && Tap("Trash"))
             return true;
         if (TapFirstOf({"RepositoryIn"})) return ++captures, true;
-        return TapFirstOf({"TrashCard", "Close"});
+        return TapFirstOf({"Trash", "Close"});
     }
     if (TapFirstOf({"QuickReturn"})) return true;
     if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
@@ -478,7 +478,7 @@ bool Bot::OfferSpareCards() {
     // A kind never offered brings its point; of the others one card stays for the deck.
     if (platform::Node* list = FindBelow(engine.ScreenRoot(), "offerCardList"))
         for (const auto& tile : list->children()) {
-            const auto* obj = tile->GetComponent<base::DeckListObj>();
+            const auto* obj = tile->GetComponent<cards::DeckListObj>();
             if (!tile->ActiveInHierarchy() || !obj || !obj->battleCard) continue;
             const int id = obj->battleCard->id;
             if ((WantsCard(id) || CopiesHeld(id) > 1) && Tap(*tile)) return ++offersThisVisit, altarPageTurns = 0, true;
@@ -579,7 +579,7 @@ bool Bot::RebuildDeck() {
         platform::Node* area = FindBelow(engine.ScreenRoot(), "repositoryArea");
         if (!area) return false;
         for (const auto& tile : area->children()) {
-            const auto* obj = tile->GetComponent<base::DeckListObj>();
+            const auto* obj = tile->GetComponent<cards::DeckListObj>();
             if (tile->ActiveInHierarchy() && obj && obj->battleCard == card) return Tap(*tile);
         }
         // Not on this page: the next one, round to the first, and give the card up after a lap.

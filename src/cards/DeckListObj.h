@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/Component.h"
 
 namespace content {
@@ -14,15 +11,12 @@ class Node;
 class Text;
 }  // namespace platform
 
-namespace base {
+namespace cards {
 
 // The small card picture of every deck and repository list. It refers to the card in the
 // run's list (never a copy), so it must be rebuilt whenever that list changes.
 class DeckListObj : public platform::Component {
 public:
-    // Badge sprites in the order 火, 水, 風, 土, 聖.
-    static const std::array<std::string, 5> kElementBadgeSprites;
-
     bool OnPointerClick(const platform::PointerEvent&) override;
 
     // Draws the tile from its card: picture, frame, element badge, uses left, cool time.
@@ -38,7 +32,6 @@ public:
     platform::Image* cardImage = nullptr;
     platform::Node* turnImage = nullptr;
     platform::Image* elementBadge = nullptr;
-    std::array<std::string, 5> elementBadges = kElementBadgeSprites;
     platform::Text* useCountText = nullptr;
 
 private:
@@ -48,4 +41,4 @@ private:
 // The tile template: builds a tile for `card` into `parent` and draws it at once.
 DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card);
 
-}  // namespace base
+}  // namespace cards

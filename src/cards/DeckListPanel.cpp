@@ -1,9 +1,9 @@
-#include "base/DeckListPanel.h"
+#include "cards/DeckListPanel.h"
 
 #include <string>
 
-#include "base/DeckListObj.h"
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListObj.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
@@ -11,7 +11,7 @@
 #include "platform/Text.h"
 #include "state/PlayerData.h"
 
-namespace base {
+namespace cards {
 
 namespace {
 
@@ -70,7 +70,7 @@ void DeckListPanel::ShowCardInfo(content::BattleCard& card) {
     if (cardInfoPanel) cardInfoPanel->LoadCardData(card);
 }
 
-DeckListPanel& BuildDeckListPanel(platform::Node& parent, field::CardInfoPanel* cardInfoPanel) {
+DeckListPanel& BuildDeckListPanel(platform::Node& parent, cards::CardInfoPanel* cardInfoPanel) {
     auto& root = parent.AddChild("deckListPanel");
     root.SetActive(false);
     root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
@@ -99,4 +99,4 @@ DeckListPanel& BuildDeckListPanel(platform::Node& parent, field::CardInfoPanel* 
     return panel;
 }
 
-}  // namespace base
+}  // namespace cards

@@ -4,7 +4,7 @@ namespace content {
 class BattleCard;
 }
 
-namespace base {
+namespace cards {
 
 // Offered by the lists whose tiles open a card's details; a tile asks its nearest owner.
 class IShowCardInfo {
@@ -13,4 +13,4 @@ public:
     virtual void ShowCardInfo(content::BattleCard& card) = 0;
 };
 
-}  // namespace base
+}  // namespace cards

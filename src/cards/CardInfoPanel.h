@@ -12,7 +12,7 @@
 namespace audio {
 class SoundManager;
 }
-namespace base {
+namespace cards {
 class DeckListPanel;
 }
 namespace content {
@@ -22,7 +22,7 @@ namespace platform {
 class Node;
 }
 
-namespace field {
+namespace cards {
 
 // Each screen binds the trash button to its own way of throwing a card away.
 enum class CardTrashKind { General, Repository, Field, Battle };
@@ -70,7 +70,7 @@ public:
     platform::Button* trashButton = nullptr;
     platform::Button* useButton = nullptr;
 
-    base::DeckListPanel* deckListPanel = nullptr;
+    cards::DeckListPanel* deckListPanel = nullptr;
 
     // What the screen around the panel provides; an unset hook is skipped.
     // The base camp's repository panel: its LoadRepository.
@@ -109,4 +109,4 @@ private:
 // of `trashKind`.
 CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKind = CardTrashKind::General);
 
-}  // namespace field
+}  // namespace cards

@@ -1,27 +1,27 @@
-#include "field/CardInfoPanel.h"
+#include "cards/CardInfoPanel.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "base/DeckListPanel.h"
+#include "cards/CardFace.h"
+#include "cards/DeckListPanel.h"
+#include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
-#include "content/OptionDatabase.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
 #include "title/AdvertisingService.h"
 
-namespace field {
+namespace cards {
 
 namespace {
 
@@ -50,34 +50,8 @@ platform::Button& AddButton(platform::Node& parent, const std::string& operation
     return button;
 }
 
-// One crystal line, `height` tall: its name in its element's colour, then what it does.
-void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, float height) {
-    const platform::Vec2 size{kOptionEntrySize.x, height};
-    auto& entry = optionArea.AddChild("optionObj");
-    entry.size = size;
-    auto& name = AddText(entry, "nameText", {-200, 0}, {200, size.y}, 24);
-    name.text = crystal.name;
-    name.color = content::ElementColor().SetElementColor(crystal.elementNum);
-    auto& info = AddText(entry, "infoText", {100, 0}, {400, size.y}, 20);
-    info.text = crystal.info;
-}
-
 bool CanBeThrownAway(const std::string& cardType) {
     return cardType == "BattleItemCard" || cardType == "FieldItemCard";
-}
-
-// The owning pointer of `card` taken out of `list`, or null when the list does not hold it.
-std::unique_ptr<content::BattleCard> TakeCard(std::vector<std::unique_ptr<content::BattleCard>>& list,
-                                              const content::BattleCard& card) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == &card; });
-    if (it == list.end()) return nullptr;
-    auto taken = std::move(*it);
-    list.erase(it);
-    return taken;
-}
-
-bool Holds(const std::vector<std::unique_ptr<content::BattleCard>>& list, const content::BattleCard& card) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& held) { return held.get() == &card; });
 }
 
 }  // namespace
@@ -112,23 +86,16 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
     guardText->text = std::to_string(card.guard);
     healText->text = std::to_string(card.heal);
     coolTimeText->text = std::to_string(card.coolTime);
-    effectText->text = content::CardEffectText(card);
+    effectText->text = cards::CardEffectText(card);
 }
 
 // The lines grow with the player's text size while the list keeps to its room above the
-// buttons: a card with many crystals shares the room out (ten fit at the standard size), and
-// each text grows as far as its line holds it.
+// buttons: a card with many crystals shares the room out (ten fit at the standard size).
 void CardInfoPanel::ShowCrystals(const content::BattleCard& card) {
-    std::vector<const content::Option*> crystals;
-    for (int optionId : card.optionList)
-        if (const auto* crystal = content::OptionDatabase::Find(optionId)) crystals.push_back(crystal);
-    const float room = optionArea->size.y / static_cast<float>(std::max<std::size_t>(crystals.size(), 1));
-    const float height = std::min(kOptionEntrySize.y * engine().readingTextScale, room);
-    if (auto* layout = optionArea->GetComponent<platform::LayoutGroup>()) layout->cellSize = {kOptionEntrySize.x, height};
-    for (const auto* crystal : crystals) BuildOptionObj(*optionArea, *crystal, height);
+    AddCrystalLines(*optionArea, card, kOptionEntrySize, 1);
 }
 
-void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = content::CardFrameSprite(card); }
+void CardInfoPanel::ShowFrame(const content::BattleCard& card) { cardFrame->sprite = cards::CardFrameSprite(card); }
 
 void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     const bool inDeck = card.deckInFlag != 0;
@@ -165,13 +132,9 @@ void CardInfoPanel::CheckDeckCount() {
 
 void CardInfoPanel::DeckIn() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver() || !run->CanJoinDeck(*battleCard)) return;
-    auto card = TakeCard(run->repositoryList, *battleCard);
-    if (!card) return;
+    if (!run || !battleCard || battleCard->deckInFlag != 0 || !BattleOver()) return;
+    if (!MoveToDeck(*run, *battleCard)) return;
     PlayCue(&audio::SoundManager::Equip);
-    card->deckInFlag = 1;
-    run->battleDeck.push_back(std::move(card));
-    run->DeckCostCheck();
     ClosePanel();
     RefreshDeckViews();
     if (reloadRepositoryPanel) reloadRepositoryPanel();
@@ -180,12 +143,8 @@ void CardInfoPanel::DeckIn() {
 void CardInfoPanel::RepositoryIn() {
     auto* run = state::PlayerData::instancePD;
     if (!run || !battleCard || battleCard->deckInFlag == 0 || !BattleOver()) return;
-    auto card = TakeCard(run->battleDeck, *battleCard);
-    if (!card) return;
+    if (!MoveToRepository(*run, *battleCard)) return;
     PlayCue(&audio::SoundManager::Equip);
-    card->deckInFlag = 0;
-    run->repositoryList.push_back(std::move(card));
-    run->DeckCostCheck();
     ClosePanel();
     RefreshDeckViews();
     if (reloadRepositoryPanel) reloadRepositoryPanel();
@@ -320,7 +279,7 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
 
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
     auto& area =
-        window.AddChild("optionArea", {0, -215}, {kOptionEntrySize.x, kOptionEntrySize.y * content::kMaxCrystals});
+        window.AddChild("optionArea", {0, -215}, {kOptionEntrySize.x, kOptionEntrySize.y * cards::kMaxCrystals});
     auto& layout = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     layout.cellSize = kOptionEntrySize;
     layout.columns = 1;
@@ -373,4 +332,4 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
     return panel;
 }
 
-}  // namespace field
+}  // namespace cards

@@ -1,14 +1,14 @@
-#include "base/DeckListObj.h"
+#include "cards/DeckListObj.h"
 
-#include "base/IShowCardInfo.h"
+#include "cards/CardFace.h"
+#include "cards/IShowCardInfo.h"
 #include "content/BattleCard.h"
-#include "content/CardFace.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 
-namespace base {
+namespace cards {
 
 namespace {
 
@@ -23,9 +23,6 @@ platform::Text& AddText(platform::Node& parent, const std::string& name, platfor
 
 }  // namespace
 
-const std::array<std::string, 5> DeckListObj::kElementBadgeSprites = {
-    "ElementBadge/0", "ElementBadge/1", "ElementBadge/2", "ElementBadge/3", "ElementBadge/4"};
-
 bool DeckListObj::OnPointerClick(const platform::PointerEvent&) {
     DetailOn();
     return true;
@@ -38,7 +35,7 @@ void DeckListObj::CardDataLoad() {
     cardImage->SetNativeSize();
     const bool monster = battleCard->cardType == "MonsterCard";
     cardImage->node().scale = monster ? 0.75f : 1;
-    cardFrame->sprite = monster ? content::CardFrameSprite(*battleCard) : "CardFrame/1";
+    cardFrame->sprite = monster ? cards::CardFrameSprite(*battleCard) : "CardFrame/1";
     ElementSet();
     ShowUsesLeft();
     CheckCoolTime();
@@ -49,25 +46,11 @@ void DeckListObj::DetailOn() {
     if (auto* owner = node().parent()->GetComponentInParent<IShowCardInfo>()) owner->ShowCardInfo(*battleCard);
 }
 
-void DeckListObj::ElementSet() {
-    const int slot = content::ElementBadgeSlot(battleCard->elementType);
-    elementBadge->node().SetActive(slot >= 0);
-    if (slot >= 0) elementBadge->sprite = elementBadges[static_cast<std::size_t>(slot)];
-}
+void DeckListObj::ElementSet() { ShowElementBadge(*elementBadge, *battleCard); }
 
-void DeckListObj::ShowUsesLeft() {
-    const int usesLeft = battleCard->maxUseCount - battleCard->useCount;
-    useCountText->node().SetActive(usesLeft >= 0);
-    useCountText->text = std::to_string(usesLeft);
-}
+void DeckListObj::ShowUsesLeft() { cards::ShowUsesLeft(*useCountText, *battleCard); }
 
-void DeckListObj::CheckCoolTime() {
-    const bool resting = battleCard->turn > 0;
-    turnImage->SetActive(resting);
-    if (!resting) return;
-    if (auto* text = turnImage->Child(0)->GetComponent<platform::Text>())
-        text->text = std::to_string(battleCard->turn) + " ターン";
-}
+void DeckListObj::CheckCoolTime() { ShowRest(*turnImage, *battleCard); }
 
 DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card) {
     auto& root = parent.AddChild("DeckListObj");
@@ -100,4 +83,4 @@ DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card)
     return tile;
 }
 
-}  // namespace base
+}  // namespace cards

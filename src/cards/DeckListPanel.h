@@ -1,17 +1,17 @@
 #pragma once
 
-#include "base/IShowCardInfo.h"
+#include "cards/IShowCardInfo.h"
 #include "platform/Component.h"
 #include "platform/Text.h"
 
-namespace field {
+namespace cards {
 class CardInfoPanel;
 }
 namespace platform {
 class Node;
 }
 
-namespace base {
+namespace cards {
 
 // A read-only list of the run's deck with its cost. The base camp, the field (also from its
 // treasure panel) and the battle open it; a tap on a tile opens the card detail panel.
@@ -32,7 +32,7 @@ public:
     platform::Node* container = nullptr;
     platform::Node* deckArea = nullptr;
     platform::Text* deckCountText = nullptr;
-    field::CardInfoPanel* cardInfoPanel = nullptr;
+    cards::CardInfoPanel* cardInfoPanel = nullptr;
 
 private:
     void FitTilesToArea(int tileCount);
@@ -40,6 +40,6 @@ private:
 
 // The panel template, hidden until opened. With a card detail panel, each is linked to the
 // other; build the detail panel after this one so that it draws on top.
-DeckListPanel& BuildDeckListPanel(platform::Node& parent, field::CardInfoPanel* cardInfoPanel = nullptr);
+DeckListPanel& BuildDeckListPanel(platform::Node& parent, cards::CardInfoPanel* cardInfoPanel = nullptr);
 
-}  // namespace base
+}  // namespace cards

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "support/StartGame.h"
 #include "audio/AudioServices.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleResultPanel.h"
-#include "battle/BattleTreasureInfoPanel.h"
-#include "base/DeckListPanel.h"
+#include "cards/CardFace.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListPanel.h"
+#include "cards/TreasureInfoPanel.h"
 #include "content/ActionCardDatabase.h"
-#include "content/CardFace.h"
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/ContentServices.h"
@@ -21,7 +21,6 @@
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
 #include "content/OptionDatabase.h"
-#include "field/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScriptRunner.h"
@@ -29,9 +28,10 @@
 #include "state/PlayerData.h"
 #include "state/StateServices.h"
 #include "support/RunWithEmptyDeck.h"
+#include "support/StartGame.h"
 #include "support/TestEngine.h"
 
-namespace field {
+namespace cards {
 namespace {
 
 using content::BattleCard;
@@ -47,7 +47,7 @@ protected:
 
     void Build(CardTrashKind kind) {
         auto& screen = test.engine->ScreenRoot();
-        deckList = &base::BuildDeckListPanel(screen);
+        deckList = &cards::BuildDeckListPanel(screen);
         panel = &BuildCardInfoPanel(screen, kind);
         deckList->cardInfoPanel = panel;
         panel->deckListPanel = deckList;
@@ -87,7 +87,7 @@ protected:
     std::ostringstream log;
     platform::ScriptRunner runner{*test.engine, log};
     state::PlayerData* run = nullptr;
-    base::DeckListPanel* deckList = nullptr;
+    cards::DeckListPanel* deckList = nullptr;
     CardInfoPanel* panel = nullptr;
 };
 
@@ -187,7 +187,7 @@ TEST_F(CardInfoPanelTest, NonMonsterCardsTakeThePlainFrame) {
     for (const BattleCard* row : rows) {
         SCOPED_TRACE(row->cardName);
         panel->LoadCardData(InDeck(*row));
-        EXPECT_EQ(panel->cardFrame->sprite, row->optionList.size() == content::kMaxCrystals ? "CardFrame/3" : "CardFrame/1");
+        EXPECT_EQ(panel->cardFrame->sprite, row->optionList.size() == cards::kMaxCrystals ? "CardFrame/3" : "CardFrame/1");
     }
 }
 
@@ -500,8 +500,7 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     const int captureRank = content::MonsterCardDatabase::instance->cards.at(1).cardRank;
     run.deckMaxNum = item.cardRank + captureRank - 1;
     auto& capture = *manager->battleResultPanel->battleTreasureInfoPanel;
-    capture.cardType = "MonsterCard";
-    capture.cardID = 1;
+    capture.Offer(CopyOfTableCard("MonsterCard", 1));
     capture.node().SetActive(true);
     ASSERT_FALSE(capture.deckInButton->interactable);
     std::ostringstream log;
@@ -513,7 +512,7 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     ASSERT_TRUE(notice && notice->ActiveInHierarchy());
     EXPECT_EQ(notice->GetComponent<platform::Text>()->text, state::PlayerData::kDeckCostShort);
     ASSERT_EQ(run.battleDeck.size(), 1u);
-    ASSERT_TRUE(capture.card);
+    ASSERT_TRUE(capture.battleCard);
 
     manager->cardInfoPanel->LoadCardData(item);
     runner.Tap(*manager->cardInfoPanel->container->Find("CardTrashOnBattle", true));
@@ -524,4 +523,4 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
 }
 
 }  // namespace
-}  // namespace field
+}  // namespace cards

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "audio/AudioServices.h"
-#include "base/DeckListObj.h"
-#include "base/DeckListPanel.h"
+#include "cards/CardInfoPanel.h"
+#include "cards/DeckListObj.h"
+#include "cards/DeckListPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/ContentServices.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
-#include "field/CardInfoPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScriptRunner.h"
@@ -23,7 +23,7 @@
 #include "support/RunWithEmptyDeck.h"
 #include "support/TestEngine.h"
 
-namespace base {
+namespace cards {
 namespace {
 
 using content::BattleCard;
@@ -61,7 +61,7 @@ protected:
 
         auto& screen = test.engine->ScreenRoot();
         panel = &BuildDeckListPanel(screen);
-        cardInfo = &field::BuildCardInfoPanel(screen, field::CardTrashKind::General);
+        cardInfo = &cards::BuildCardInfoPanel(screen, cards::CardTrashKind::General);
         panel->cardInfoPanel = cardInfo;
         cardInfo->deckListPanel = panel;
         test.Frames(1);
@@ -90,7 +90,7 @@ protected:
     platform::ScriptRunner runner{*test.engine, log};
     state::PlayerData* run = nullptr;
     DeckListPanel* panel = nullptr;
-    field::CardInfoPanel* cardInfo = nullptr;
+    cards::CardInfoPanel* cardInfo = nullptr;
 };
 
 TEST_F(DeckListPanelTest, OpenShowsTheDeckInOrderWithItsCost) {
@@ -200,7 +200,7 @@ TEST_F(DeckListPanelTest, TileBadgeFollowsTheElementText) {
         DeckListObj& tile = LooseTile(card);
         EXPECT_EQ(tile.elementBadge->node().activeSelf(), c.badge >= 0);
         if (c.badge >= 0) {
-            EXPECT_EQ(tile.elementBadge->sprite, tile.elementBadges[static_cast<std::size_t>(c.badge)]);
+            EXPECT_EQ(tile.elementBadge->sprite, "ElementBadge/" + std::to_string(c.badge));
         }
     }
 }
@@ -275,4 +275,4 @@ TEST_F(DeckListPanelTest, PanelLayoutsKeepTextsAndButtonsApart) {
 }
 
 }  // namespace
-}  // namespace base
+}  // namespace cards
