@@ -7,26 +7,23 @@
 #include "title/SaveTransfer.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace base {
 
 using platform::Color;
 using platform::Node;
-using title::AddButton;
-using title::AddText;
-using title::FrameOf;
 
 Node& BuildSaveList(Node& root) {
-    auto& window = ui::AddPanelWindow(root, "saveDataPanel", {680, 1120});
-    auto& frame = FrameOf(window);
-    auto& heading = AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
+    auto& window = ui::AddWindow(root, "saveDataPanel", {680, 1120});
+    auto& frame = ui::FrameOf(window);
+    auto& heading = ui::AddText(frame, "heading", "セーブ", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
 
-    auto& failure = ui::AddPanelWindow(root, "saveErrorWindow", {600, 420});
-    auto& failureFrame = FrameOf(failure);
-    auto& failureText = AddText(failureFrame, "saveErrorText", "", {0, 60}, {560, 220}, 30,
+    auto& failure = ui::AddWindow(root, "saveErrorWindow", {600, 420});
+    auto& failureFrame = ui::FrameOf(failure);
+    auto& failureText = ui::AddText(failureFrame, "saveErrorText", "", {0, 60}, {560, 220}, 30,
                                 platform::TextAlign::Center, Color::White());
-    AddButton(failureFrame, "CloseSaveError", "閉じる", {0, -140}, {300, 80}, [&failure] { failure.SetActive(false); });
+    ui::AddButton(failureFrame, "CloseSaveError", "閉じる", {0, -140}, {300, 80}, [&failure] { failure.SetActive(false); }, 36);
 
     // Writing a slot out and reading one in: the next entry tapped is the slot.
     auto& transfer = title::AddSaveTransfer(root, window, frame, heading);
@@ -43,10 +40,10 @@ Node& BuildSaveList(Node& root) {
             if (!transfer.TakeEntry(entry.dataIndex)) entry.SavePlayData();
         });
     }
-    AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
+    ui::AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
         transfer.Reset();
         window.SetActive(false);
-    });
+    }, 36);
     failure.SetAsLastSibling();
     transfer.window->SetAsLastSibling();
     return window;
