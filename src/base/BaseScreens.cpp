@@ -8,7 +8,7 @@
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
-#include "base/SaveListWindow.h"
+#include "title/SaveListWindow.h"
 #include "base/RepositoryPanel.h"
 #include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/SaveListWindow.h"
+#include "title/SaveListWindow.h"
 #include "content/GameSettings.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"

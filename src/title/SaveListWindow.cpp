@@ -1,9 +1,9 @@
-#include "base/SaveListWindow.h"
+#include "title/SaveListWindow.h"
 
 #include <string>
 
 #include "base/BaseUi.h"
-#include "base/PlayDataSaveNode.h"
+#include "title/PlayDataSaveNode.h"
 #include "title/SaveTransfer.h"
 #include "platform/Button.h"
 #include "platform/Node.h"

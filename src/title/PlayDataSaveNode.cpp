@@ -1,4 +1,4 @@
-#include "base/PlayDataSaveNode.h"
+#include "title/PlayDataSaveNode.h"
 
 #include "audio/SoundManager.h"
 #include "platform/Node.h"
