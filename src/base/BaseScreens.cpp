@@ -117,7 +117,7 @@ void BuildMenu(Node& root) {
     auto& tutorials = BuildTutorialPanel(root);
     tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
     menu.tutorialPanel = tutorials.container;
-    menu.saveDataPanel = &BuildSaveList(root);
+    menu.saveDataPanel = &title::BuildSaveList(root);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
     menu.deckListPanel = &BuildDeckListPanel(root);

@@ -206,7 +206,7 @@ void BuildEnd(Node& root) {
     auto& veil = ui::AddPanel(endNode, "veil", {0, 0}, kCanvas, Color::Black());
     veil.AddComponent<SelfScript>();
     AddPlayingAnimator(veil, Clip("Open", 2, {Alpha({{0, 1}, {2, 0}})}, {{2, "ShowTitle"}, {2, "ThisNonActive"}}));
-    ending.savePanel = &base::BuildSaveList(root);
+    ending.savePanel = &title::BuildSaveList(root);
 }
 
 }  // namespace

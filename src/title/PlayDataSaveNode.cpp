@@ -6,7 +6,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 
-namespace base {
+namespace title {
 
 void PlayDataSaveNode::Start() {
     gameData = state::GameData::instanceGD;
@@ -30,4 +30,4 @@ void PlayDataSaveNode::SavePlayData() {
     LoadData();
 }
 
-}  // namespace base
+}  // namespace title

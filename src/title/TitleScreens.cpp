@@ -1,6 +1,7 @@
 #include "title/TitleScreens.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "state/SlotEntryView.h"
 #include "title/PlayDataNode.h"
-#include "title/SaveTransfer.h"
+#include "title/SaveListWindow.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
 #include "settings/SettingsPanel.h"
@@ -72,30 +74,14 @@ void BuildMainMenu(Node& root, TitleManager& title) {
 }
 
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
-    auto& window = ui::AddWindow(root, "saveDataPanel", {680, 1120});
-    auto& frame = ui::FrameOf(window);
-    auto& heading = ui::AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
-    // Writing a slot out and reading one in: the next entry tapped is the slot.
-    auto& transfer = AddSaveTransfer(root, window, frame, heading);
-    for (int i = 0; i < 5; ++i) {
-        auto view = state::SlotEntryView::Build(frame, "PlayDataNode" + std::to_string(i), {0, 360 - 175.0f * i});
-        auto& entryNode = view.button->node();
-        auto& entry = entryNode.AddComponent<PlayDataNode>();
+    title.saveDataPanel = BuildSlotList(root, "ロード", "PlayDataNode", [&title, &anten](int i, const state::SlotEntryView& view) {
+        auto& entry = view.button->node().AddComponent<PlayDataNode>();
         entry.dataIndex = i;
         entry.view = view;
         entry.titleManager = &title;
         entry.antenAnim = &anten;
-        transfer.entries.push_back(view);
-        view.button->AddListener([&entry, &transfer] {
-            if (!transfer.TakeEntry(entry.dataIndex)) entry.LoadData();
-        });
-    }
-    ui::AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
-        transfer.Reset();
-        window.SetActive(false);
-    }, 36);
-    transfer.window->SetAsLastSibling();
-    title.saveDataPanel = &window;
+        return std::function<void()>([&entry] { entry.LoadData(); });
+    }).window;
 }
 
 void BuildCredits(Node& root, TitleManager& title) {
