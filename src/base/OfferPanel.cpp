@@ -25,6 +25,7 @@ namespace base {
 namespace {
 
 constexpr const char* kNoStoneLeft = "除去石がありません";
+constexpr const char* kNothingChosen = "献上するイマージュを選んでください";
 
 using content::BattleCard;
 using platform::Color;
@@ -94,6 +95,10 @@ void OfferPanel::OnEnable() {
 
 void OfferPanel::LoadCardData() {
     auto* run = state::PlayerData::instancePD;
+    // 献上する is greyed out, and says why, unless a card the altar takes is chosen and held.
+    const bool chosen = battleCard && run && Offerable(*battleCard) &&
+                        FindInRepository(*run, battleCard) != run->repositoryList.end();
+    ui::SetEnabled(*offerButton, chosen, kNothingChosen);
     if (!battleCard || !run) return;
     stoneNumText[0]->text = std::to_string(run->removeStone);
     ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
