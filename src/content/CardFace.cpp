@@ -13,7 +13,7 @@
 
 namespace content {
 
-std::string CardEffectText(const BattleCard& card) {
+std::string CardEffectText(const BattleCard& card, const std::string& ownRule) {
     const auto n = [](int value) { return std::to_string(value); };
     std::string what;
     const auto add = [&what](const std::string& part) { what += (what.empty() ? "" : "、") + part; };
@@ -24,6 +24,7 @@ std::string CardEffectText(const BattleCard& card) {
     if (card.cardType == "MonsterCard" && !card.elementType.empty()) text += card.elementType + "属性。";
     if (card.cardType == "FieldItemCard") text += "フィールドで使う。";
     if (!what.empty()) text += what + "。";
+    text += ownRule;
     if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
     if (card.cardType == "AxeCard") text += "レベルが上がると強くなる。";
     if (card.cardType != "FieldItemCard" && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";

@@ -26,8 +26,9 @@ int ElementBadgeSlot(const std::string& elementType);
 
 // What the card does, in a line or two made from its kind and numbers (the card detail panel
 // says it, so no card needs a text written by hand): damage, guard and healing, the turns it
-// rests, its uses, its element, and the rules of the capture card and of axes.
-std::string CardEffectText(const BattleCard& card);
+// rests, its uses, its element, and the rules of the capture card and of axes. `ownRule`, a
+// sentence, tells what else the card does where its numbers cannot (a field item's effect).
+std::string CardEffectText(const BattleCard& card, const std::string& ownRule = {});
 
 // One line "optionObj" per crystal of the card under `area`: its name and what it does, in its
 // element's colour. Crystals without a row are left out. The area's grid is set to hold them

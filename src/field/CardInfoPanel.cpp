@@ -12,6 +12,7 @@
 #include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/OptionDatabase.h"
+#include "field/UseItemPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Engine.h"
@@ -93,7 +94,8 @@ void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
     guardText->text = std::to_string(card.guard);
     healText->text = std::to_string(card.heal);
     coolTimeText->text = std::to_string(card.coolTime);
-    effectText->text = content::CardEffectText(card);
+    const bool fieldItem = card.cardType == "FieldItemCard";
+    effectText->text = content::CardEffectText(card, fieldItem ? FieldItemRule(card) : std::string());
 }
 
 // The lines grow with the player's text size while the list keeps to its room above the

@@ -63,14 +63,16 @@ public:
         const char* bubble;
         const char* message;
     };
-    // A trap's protective item and its three outcomes.
+    // A trap's protective item, the trap's name, and its three outcomes.
     struct TrapTexts {
         const char* item;
+        const char* trap;
         Texts broken;
         Texts protectedTexts;
         Texts hit;
     };
     static const TrapTexts& TrapTextsOf(int trap);
+    static constexpr int kTrapCount = 6;
 
 private:
     void SetTexts(const std::string& title, const std::string& bubble, const std::string& message);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/BattleCard.h"
+#include "field/FieldInfoPanel.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
@@ -34,6 +36,21 @@ int UseFieldItem(state::PlayerData& run, int _id, int _heal) {
         default: break;
     }
     return restored;
+}
+
+std::string FieldItemRule(const content::BattleCard& card) {
+    switch (card.id) {
+        case 2: return "状態異常を全て治す。";
+        case 3: return "斧の使用回数を元に戻す。";
+        case 4: return "デッキのカードのCTをリセットする。";
+        case 11: return "しばらくバトルボーナスが付く。";
+        default: break;
+    }
+    for (int trap = 0; trap < FieldInfoPanel::kTrapCount; ++trap) {
+        const auto& texts = FieldInfoPanel::TrapTextsOf(trap);
+        if (card.cardName == texts.item) return std::string("デッキにあれば") + texts.trap + "を防ぐ。";
+    }
+    return {};
 }
 
 UseItemPanel::Texts UseItemPanel::TextsOf(int _id, int _heal) {

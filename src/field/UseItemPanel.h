@@ -4,6 +4,9 @@
 
 #include "platform/Component.h"
 
+namespace content {
+class BattleCard;
+}
 namespace platform {
 class Text;
 }
@@ -20,6 +23,11 @@ int UseFieldItem(state::PlayerData& run, int _id, int _heal);
 
 // True for the items whose only effect is the heal: at full HP they would do nothing.
 bool OnlyHeals(int _id);
+
+// What field item `card` does beyond its heal, in one sentence for the card detail panel
+// (empty for an item that only heals): the effects UseFieldItem adds, or the trap the item
+// keeps off from the deck.
+std::string FieldItemRule(const content::BattleCard& card);
 
 // What a used field item did, in three texts.
 class UseItemPanel : public platform::Component {
