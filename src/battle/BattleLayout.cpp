@@ -36,8 +36,8 @@ using platform::Color;
 using platform::Node;
 using platform::Vec2;
 
-constexpr Color kHpFill{0.35f, 0.8f, 0.4f, 1};
-constexpr Color kExpFill{0.4f, 0.6f, 0.95f, 1};
+constexpr Color kHpFill = ui::theme::kHpFill;
+constexpr Color kExpFill = ui::theme::kExpFill;
 constexpr Color kLabelColour = ui::theme::kLabelText;
 constexpr Vec2 kCommandSize{160, 84};
 

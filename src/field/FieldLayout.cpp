@@ -116,7 +116,7 @@ void BuildHand(MoveManager& manager, Node& root) {
     manager.handArea = &area;
     // One opaque strip the width of the screen behind the scaled-down bar, whose own backing
     // is then left clear.
-    ui::AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 1})
+    ui::AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, ui::theme::kStatusBar)
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
     manager.playerStatus = &PlayerStatus::Build(root, {0, kStatusY});

@@ -65,10 +65,7 @@ using platform::TextAlign;
 using platform::Vec2;
 
 platform::Slider* AddBar(Node& parent, const std::string& name, Vec2 position, Color fill) {
-    auto& node = parent.AddChild(name, position, {300, 22});
-    auto& slider = node.AddComponent<platform::Slider>();
-    slider.fill = fill;
-    return &slider;
+    return &ui::AddSlider(parent, name, position, {300, 22}, fill);
 }
 
 void AddIcon(Node& parent, const std::string& name, const std::string& sprite, Vec2 position) {
@@ -81,16 +78,16 @@ void AddIcon(Node& parent, const std::string& name, const std::string& sprite, V
 // Rows from the top: level and the two bars; the condition icons; the five counters.
 PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
     auto& bar = parent.AddChild("PlayerStatus", position, kSize);
-    bar.AddComponent<platform::Image>("", Color{0.1f, 0.12f, 0.18f, 0.85f}).raycastTarget = false;
+    bar.AddComponent<platform::Image>("", ui::theme::WithAlpha(ui::theme::kStatusBar, 0.85f)).raycastTarget = false;
     auto& status = bar.AddComponent<PlayerStatus>();
 
     ui::AddText(bar, "levelLabel", "Lv", {-300, 80}, {60, 40}, 30, TextAlign::Left, Color::White());
     status.levelText = &ui::AddText(bar, "levelText", "", {-230, 80}, {80, 40}, 34, TextAlign::Left, Color::White());
     ui::AddText(bar, "hpLabel", "HP", {-150, 95}, {60, 30}, 24, TextAlign::Left, Color::White());
-    status.hpSlider = AddBar(bar, "hpSlider", {40, 95}, Color{0.3f, 0.8f, 0.4f, 1});
+    status.hpSlider = AddBar(bar, "hpSlider", {40, 95}, ui::theme::kHpFill);
     status.hpText = &ui::AddText(bar, "hpText", "", {270, 95}, {150, 30}, 22, TextAlign::Right, Color::White());
     ui::AddText(bar, "expLabel", "EXP", {-150, 60}, {60, 30}, 24, TextAlign::Left, Color::White());
-    status.expSlider = AddBar(bar, "expSlider", {40, 60}, Color{0.4f, 0.6f, 1, 1});
+    status.expSlider = AddBar(bar, "expSlider", {40, 60}, ui::theme::kExpFill);
     status.expText = &ui::AddText(bar, "expText", "", {270, 60}, {150, 30}, 22, TextAlign::Right, Color::White());
 
     for (int i = 0; i < kConditionIcons; ++i) {

@@ -24,7 +24,7 @@ using platform::Vec2;
 
 constexpr Color kLight = ui::theme::kLightText;
 constexpr Color kButton = ui::theme::kButton;
-constexpr Color kChosen{0.95f, 0.78f, 0.3f, 1};
+constexpr Color kChosen = ui::theme::kOptionOn;
 constexpr Vec2 kStepButton{84, 72};
 constexpr Vec2 kChoiceButton{120, 72};
 

@@ -18,18 +18,30 @@ constexpr platform::Color kWindow{0.16f, 0.2f, 0.3f, 1};
 constexpr platform::Color kRow{0.22f, 0.26f, 0.36f, 1};
 // The gilt edge around windows and panels, in the tone of the card frames.
 constexpr platform::Color kEdge{0.78f, 0.64f, 0.36f, 1};
+// The party's status bar (field and battle) and its two bars.
+constexpr platform::Color kStatusBar{0.1f, 0.12f, 0.18f, 1};
+constexpr platform::Color kHpFill{0.35f, 0.8f, 0.4f, 1};
+constexpr platform::Color kExpFill{0.4f, 0.6f, 0.95f, 1};
 // The veil behind a window, which also swallows taps.
 constexpr platform::Color kVeil{0, 0, 0, 0.8f};
 
 // Buttons: the parchment of every button, and a choice among tabs that is the current one.
 constexpr platform::Color kButton{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr platform::Color kChosen{0.8f, 0.5f, 0.5f, 1};
+// A setting's option that is switched on.
+constexpr platform::Color kOptionOn{0.95f, 0.78f, 0.3f, 1};
 
 // Text on the dark panels, text that matters less there, and text on a button.
 constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
 constexpr platform::Color kDimText{0.2f, 0.2f, 0.2f, 1};
 constexpr platform::Color kLabelText{0.85f, 0.85f, 0.85f, 1};
 constexpr platform::Color kButtonText = platform::Color::Black();
+
+// A colour of the palette, seen through.
+constexpr platform::Color WithAlpha(platform::Color colour, float alpha) {
+    colour.a = alpha;
+    return colour;
+}
 
 // ---- pictures ---------------------------------------------------------------------------
 
