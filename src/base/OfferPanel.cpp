@@ -253,8 +253,7 @@ void OfferPanel::ClosePanel() {
 namespace {
 
 void BuildExtractPanel(OfferPanel& panel, Node& frame) {
-    auto& extract = frame.AddChild("extractPanel", {0, 0}, frame.size);
-    extract.AddComponent<platform::Image>("", ui::theme::kPanel);
+    auto& extract = ui::AddFramedPanel(frame, "extractPanel", {0, 0}, frame.size);
     ui::AddText(extract, "heading", "抽出から除くマナ結晶", {0, 570}, {640, 56}, 36);
     ui::AddText(extract, "comment", "除去石を使うと、そのマナ結晶は抽出されなくなる。", {0, 510}, {660, 40}, 22);
     ui::AddText(extract, "stoneLabel", "除去石", {-65, 455}, {150, 44}, 28);

@@ -290,8 +290,7 @@ void BuildDeckRow(RepositoryPanel& panel, platform::Node& frame) {
 }
 
 void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
-    auto& stock = frame.AddChild("optionPanel", {0, -135}, {680, 770});
-    stock.AddComponent<platform::Image>("", ui::theme::kPanel);
+    auto& stock = ui::AddFramedPanel(frame, "optionPanel", {0, -135}, {680, 770});
     panel.optionArea = &BuildPagedList(stock, "optionArea", {0, 40}, 1, 8, {660, 84}, "option");
     panel.optionArea->emptyText = "クリスタルがありません";
     stock.SetActive(false);
@@ -299,8 +298,7 @@ void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
 }
 
 void BuildAlignmentView(RepositoryPanel& panel, platform::Node& frame) {
-    auto& view = frame.AddChild("alignmentPanel", {0, 0}, frame.size);
-    view.AddComponent<platform::Image>("", ui::theme::kPanel);
+    auto& view = ui::AddFramedPanel(frame, "alignmentPanel", {0, 0}, frame.size);
     ui::AddText(view, "heading", "ドラッグで並び替え", {0, 570}, {640, 60}, 36);
     panel.alignmentArea = &view.AddChild("alignmentArea", {0, 20}, {680, 1000});
     ui::AddButton(view, "AlignmentEnd", "決定", {0, -570}, {240, 76}, [&panel] { panel.AlignmentEnd(); });

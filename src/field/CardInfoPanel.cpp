@@ -345,11 +345,10 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
     panel.container = &root;
     panel.trashKind = trashKind;
 
-    auto& window = root.AddChild("window");
-    window.size = {660, 1160};
     // Clear of the advertising banner at the bottom of the canvas.
-    window.position.y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + window.size.y / 2;
-    window.AddComponent<platform::Image>("", ui::theme::kPanel);
+    constexpr platform::Vec2 kWindowSize{660, 1160};
+    const float y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + kWindowSize.y / 2;
+    auto& window = ui::AddFramedPanel(root, "window", {0, y}, kWindowSize);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);
     BuildButtons(panel, window);
