@@ -7,8 +7,8 @@
 #include "base/MenuManager.h"
 #include "base/OfferPanel.h"
 #include "base/OfferShop.h"
+#include "title/SaveListWindow.h"
 #include "base/RepositoryPanel.h"
-#include "base/SaveListWindow.h"
 #include "base/TutorialPanel.h"
 #include "base/UpGradeListPanel.h"
 #include "cards/CardInfoPanel.h"
@@ -22,7 +22,7 @@
 #include "platform/dialogue/DialogueRunner.h"
 #include "settings/SettingsPanel.h"
 #include "story/ScreenDialogues.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace base {
 
@@ -30,8 +30,6 @@ namespace {
 
 using platform::Color;
 using platform::Node;
-using title::AddButton;
-using title::AddPanel;
 
 // A menu button's look: its picture on the left, the label beside it, and a tint of its own,
 // so that neighbours such as デッキ and デッキ編成 read apart at a glance.
@@ -68,13 +66,13 @@ void BuildMenuButtons(Node& root, MenuManager& menu) {
         {"ShowImageTablePanel", "図鑑", &MenuManager::ShowImageTablePanel, "Icon/MenuBook", {0.92f, 0.88f, 1.0f, 1}},
         {"ShowTutorialPanel", "チュートリアル", &MenuManager::ShowTutorialPanel, "Icon/MenuTutorial",
          {0.84f, 0.94f, 1.0f, 1}},
-        {"ShowSaveDataPanel", "セーブ", &MenuManager::ShowSaveDataPanel, "Icon/MenuSave", {0.98f, 0.95f, 0.86f, 1}},
+        {"ShowSaveDataPanel", "セーブ", &MenuManager::ShowSaveDataPanel, "Icon/MenuSave", ui::theme::kButton},
     };
     int i = 0;
     for (const auto& b : buttons) {
         const platform::Vec2 at{i % 2 == 0 ? -170.0f : 170.0f, 270.0f - 135.0f * static_cast<float>(i / 2)};
         auto show = b.show;
-        auto& button = AddButton(root, b.operation, b.label, at, {320, 112}, [&menu, show] { (menu.*show)(); });
+        auto& button = ui::AddButton(root, b.operation, b.label, at, {320, 112}, [&menu, show] { (menu.*show)(); }, 36);
         DressMenuButton(button, b.icon, b.tint);
         menu.menuButtons.push_back(&button);
         ++i;
@@ -87,7 +85,7 @@ void BuildMenuButtons(Node& root, MenuManager& menu) {
 }
 
 void BuildMenu(Node& root) {
-    AddPanel(root, "background", {0, 0}, {720, 1280}, Color::White(), "Background/Menu");
+    ui::AddPanel(root, "background", {0, 0}, {720, 1280}, Color::White(), "Background/Menu");
     auto& manager = root.AddChild("MenuManager");
     auto& menu = manager.AddComponent<MenuManager>();
     menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
@@ -119,7 +117,7 @@ void BuildMenu(Node& root) {
     auto& tutorials = BuildTutorialPanel(root);
     tutorials.talk = [&menu](const std::string& topic) { menu.TalkEventStart(topic); };
     menu.tutorialPanel = tutorials.container;
-    menu.saveDataPanel = &BuildSaveList(root);
+    menu.saveDataPanel = &title::BuildSaveList(root);
 
     // The detail panel serves the deck list, the repository and the workshop, above them all.
     menu.deckListPanel = &cards::BuildDeckListPanel(root);

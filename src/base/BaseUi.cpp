@@ -9,7 +9,6 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "state/PlayerData.h"
-#include "title/UiParts.h"
 
 namespace base::ui {
 
@@ -26,33 +25,6 @@ const std::string& CrystalSprite(int elementNum) {
     return kCrystalSprites[known ? static_cast<std::size_t>(elementNum) : 0];
 }
 
-Node& AddPanelWindow(Node& root, const std::string& name, Vec2 frameSize) {
-    return title::AddWindow(root, name, frameSize);
-}
-
-Node& Frame(Node& window) { return title::FrameOf(window); }
-
-platform::Text& AddLabel(Node& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
-                         float fontSize, platform::TextAlign align, platform::Color colour) {
-    return title::AddText(parent, name, text, position, size, fontSize, align, colour);
-}
-
-platform::Button& AddOpButton(Node& parent, const std::string& name, const std::string& label, Vec2 position, Vec2 size,
-                              std::function<void()> onClick, float fontSize) {
-    auto& button = title::AddButton(parent, name, label, position, size, std::move(onClick), fontSize);
-    SetButtonColour(button, kUnchosen);
-    return button;
-}
-
-void SetButtonColour(platform::Button& button, platform::Color colour) {
-    if (auto* image = button.node().GetComponent<platform::Image>()) image->color = colour;
-}
-
-void SetEnabled(platform::Button& button, bool enabled, std::string reasonWhenNot) {
-    button.SetEnabled(enabled, std::move(reasonWhenNot));
-    button.node().alpha = enabled ? 1.0f : 0.4f;
-}
-
 std::string RankText(int rank) { return "Rank " + content::CardRankChecker().CardRankStar(rank); }
 
 CrystalRow BuildCrystalRow(Node& parent, const std::string& name, const content::Option& crystal,
@@ -65,13 +37,13 @@ CrystalRow BuildCrystalRow(Node& parent, const std::string& name, const content:
     auto& icon = node.AddChild("icon", {left + 36, 0}, {56, 56});
     row.icon = &icon.AddComponent<platform::Image>(CrystalSprite(crystal.elementNum));
     row.icon->raycastTarget = false;
-    row.optionName = &AddLabel(node, "optionName", crystal.name, {left + 190, 18}, {240, 36}, 24,
+    row.optionName = &AddText(node, "optionName", crystal.name, {left + 190, 18}, {240, 36}, 24,
                                platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal.elementNum));
-    row.optionInfo = &AddLabel(node, "optionInfo", crystal.info, {left + 250, -18}, {360, 40}, 16,
+    row.optionInfo = &AddText(node, "optionInfo", crystal.info, {left + 250, -18}, {360, 40}, 16,
                                platform::TextAlign::Left);
-    row.rankText = &AddLabel(node, "rankText", RankText(crystal.rank), {size.x / 2 - 90, 18}, {170, 34}, 20,
+    row.rankText = &AddText(node, "rankText", RankText(crystal.rank), {size.x / 2 - 90, 18}, {170, 34}, 20,
                              platform::TextAlign::Right, {0.95f, 0.8f, 0.3f, 1});
-    row.optionCount = &AddLabel(node, "optionCount", countText, {size.x / 2 - 60, -18}, {110, 34}, 22,
+    row.optionCount = &AddText(node, "optionCount", countText, {size.x / 2 - 60, -18}, {110, 34}, 22,
                                 platform::TextAlign::Right);
     return row;
 }
@@ -101,11 +73,11 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
     d.picture = BuildCardPicture(parent, "card", pictureAt, 1.0f);
     const float x = pictureAt.x + 330;
     const float top = pictureAt.y + 120;
-    d.cardName = &AddLabel(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
+    d.cardName = &AddText(parent, "cardName", "", {x, top}, {420, 50}, 34, platform::TextAlign::Left);
     d.cardName->fitOneLine = true;
-    d.cardRankText = &AddLabel(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
+    d.cardRankText = &AddText(parent, "cardRankText", "", {x, top - 55}, {420, 40}, 28, platform::TextAlign::Left,
                                {0.95f, 0.8f, 0.3f, 1});
-    d.cardElementText = &AddLabel(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);
+    d.cardElementText = &AddText(parent, "cardElementText", "", {x, top - 100}, {420, 40}, 28, platform::TextAlign::Left);
     const struct {
         const char* name;
         const char* label;
@@ -116,8 +88,8 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
                  {"healText", "回復", {x - 130, top - 210}, &d.healText},
                  {"coolTimeText", "CT", {x + 70, top - 210}, &d.coolTimeText}};
     for (const auto& s : stats) {
-        AddLabel(parent, std::string(s.name) + "Label", s.label, s.at, {80, 40}, 24, platform::TextAlign::Left);
-        *s.text = &AddLabel(parent, s.name, "", {s.at.x + 110, s.at.y}, {100, 40}, 28, platform::TextAlign::Left);
+        AddText(parent, std::string(s.name) + "Label", s.label, s.at, {80, 40}, 24, platform::TextAlign::Left);
+        *s.text = &AddText(parent, s.name, "", {s.at.x + 110, s.at.y}, {100, 40}, 28, platform::TextAlign::Left);
     }
     return d;
 }
@@ -144,7 +116,7 @@ void ShowCrystalNames(Node& area, const std::vector<int>& optionList) {
         if (!crystal) continue;
         const Vec2 at{-area.size.x / 4 + (area.size.x / 2) * static_cast<float>(i % 2),
                       area.size.y / 2 - 15 - 30.0f * static_cast<float>(i / 2)};
-        AddLabel(area, "option" + std::to_string(i++), crystal->name, at, {area.size.x / 2 - 10, 30}, 22,
+        AddText(area, "option" + std::to_string(i++), crystal->name, at, {area.size.x / 2 - 10, 30}, 22,
                  platform::TextAlign::Left, content::ElementColor().SetElementColor(crystal->elementNum));
     }
 }
@@ -157,13 +129,13 @@ void ResultWindow::Show(const std::string& remark, const std::string& result) co
 
 ResultWindow BuildResultWindow(Node& root) {
     ResultWindow result;
-    result.window = &AddPanelWindow(root, "levelUpPanel", {660, 520});
-    auto& frame = Frame(*result.window);
-    result.comment = &AddLabel(frame, "comment", "", {0, 110}, {620, 150}, 24, platform::TextAlign::Left);
-    result.infoText = &AddLabel(frame, "infoText", "", {0, -40}, {560, 100}, 32, platform::TextAlign::Center,
+    result.window = &AddWindow(root, "levelUpPanel", {660, 520});
+    auto& frame = FrameOf(*result.window);
+    result.comment = &AddText(frame, "comment", "", {0, 110}, {620, 150}, 24, platform::TextAlign::Left);
+    result.infoText = &AddText(frame, "infoText", "", {0, -40}, {560, 100}, 32, platform::TextAlign::Center,
                                 {0.95f, 0.8f, 0.3f, 1});
     auto* window = result.window;
-    AddOpButton(frame, "CloseLevelUpPanel", "OK", {0, -180}, {240, 76}, [window] { window->SetActive(false); });
+    AddButton(frame, "CloseLevelUpPanel", "OK", {0, -180}, {240, 76}, [window] { window->SetActive(false); });
     return result;
 }
 
@@ -174,7 +146,7 @@ std::array<platform::Text*, 4> BuildFragmentCounters(Node& parent, const std::st
         const float x = -240.0f + 160.0f * static_cast<float>(i);
         auto& icon = row.AddChild("icon" + std::to_string(i), {x - 30, 0}, {44, 44});
         icon.AddComponent<platform::Image>(kFragmentSprites[static_cast<std::size_t>(i)]).raycastTarget = false;
-        texts[static_cast<std::size_t>(i)] = &AddLabel(row, "materialNumText" + std::to_string(i), "0", {x + 34, 0},
+        texts[static_cast<std::size_t>(i)] = &AddText(row, "materialNumText" + std::to_string(i), "0", {x + 34, 0},
                                                        {80, 44}, 28, platform::TextAlign::Left);
     }
     return texts;

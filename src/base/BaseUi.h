@@ -8,6 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "platform/Vec.h"
+#include "ui/Kit.h"
 
 namespace content {
 class BattleCard;
@@ -25,30 +26,24 @@ class PlayerData;
 // y up), and the small rules they share.
 namespace base::ui {
 
+// The interface kit, so that `ui::` reads the same in the camp's files as anywhere else; the
+// camp's own pieces below build on it.
+namespace theme = ::ui::theme;
+using ::ui::AddButton;
+using ::ui::AddFramedPanel;
+using ::ui::AddPanel;
+using ::ui::AddText;
+using ::ui::AddWindow;
+using ::ui::FrameOf;
+using ::ui::SetButtonColour;
+using ::ui::SetEnabled;
+
 // Tab and sort buttons: the current choice, and every other one.
-constexpr platform::Color kChosen{0.8f, 0.5f, 0.5f, 1};
-constexpr platform::Color kUnchosen{0.8784314f, 0.8509804f, 0.7490196f, 1};
-constexpr platform::Color kLight{0.95f, 0.95f, 0.95f, 1};
-constexpr platform::Color kDim{0.2f, 0.2f, 0.2f, 1};
-constexpr platform::Color kRowColour{0.22f, 0.26f, 0.36f, 1};
-
-// A hidden window over the whole canvas (a veil that swallows taps, with a "frame"), and the
-// frame to build into.
-platform::Node& AddPanelWindow(platform::Node& root, const std::string& name, platform::Vec2 frameSize);
-platform::Node& Frame(platform::Node& window);
-
-platform::Text& AddLabel(platform::Node& parent, const std::string& name, const std::string& text,
-                         platform::Vec2 position, platform::Vec2 size, float fontSize,
-                         platform::TextAlign align = platform::TextAlign::Center, platform::Color colour = kLight);
-
-// A button named after the operation it calls.
-platform::Button& AddOpButton(platform::Node& parent, const std::string& name, const std::string& label,
-                              platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick,
-                              float fontSize = 28);
-void SetButtonColour(platform::Button& button, platform::Color colour);
-// Enables or disables a button and greys it out while disabled, so a refusal is visible; a tap
-// on it then says `reasonWhenNot`.
-void SetEnabled(platform::Button& button, bool enabled, std::string reasonWhenNot = {});
+constexpr platform::Color kChosen = ::ui::theme::kChosen;
+constexpr platform::Color kUnchosen = ::ui::theme::kButton;
+constexpr platform::Color kLight = ::ui::theme::kLightText;
+constexpr platform::Color kDim = ::ui::theme::kDimText;
+constexpr platform::Color kRowColour = ::ui::theme::kRow;
 
 // The six crystal icons by element number (none, fire, water, wind, earth, holy).
 extern const std::array<std::string, 6> kCrystalSprites;

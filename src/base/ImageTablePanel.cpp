@@ -10,7 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/GameData.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace base {
 
@@ -40,7 +40,7 @@ void ImageTablePanel::LoadCardList() {
     captureNumText->text = rules::CaptureRateText(captured, monsters);
     imageTableArea->Show(monsters, [this](Node& area, int i) {
         const int id = i + 1;
-        auto& tile = title::AddPanel(area, "tile", {0, 0}, {120, 142}, ui::kRowColour);
+        auto& tile = ui::AddPanel(area, "tile", {0, 0}, {120, 142}, ui::kRowColour);
         auto& obj = tile.AddComponent<ImageTableObj>();
         auto& button = tile.AddComponent<platform::Button>([this, &obj] { ImageInfoOn(obj.cardID); });
         auto& mask = tile.AddChild("Mask", {0, 0}, {112, 134});
@@ -49,8 +49,8 @@ void ImageTablePanel::LoadCardList() {
         image.raycastTarget = false;
         image.SetNativeSize();
         picture.scale = 0.45f;
-        auto& mark = title::AddPanel(tile, "OfferImage", {0, -52}, {110, 32}, Color{0.75f, 0.55f, 0.15f, 0.95f});
-        ui::AddLabel(mark, "label", "献上済", {0, 0}, {110, 30}, 20);
+        auto& mark = ui::AddPanel(tile, "OfferImage", {0, -52}, {110, 32}, Color{0.75f, 0.55f, 0.15f, 0.95f});
+        ui::AddText(mark, "label", "献上済", {0, 0}, {110, 30}, 20);
         mark.SetActive(false);
         const int count = Captures(id);
         if (count < 0) {
@@ -92,27 +92,27 @@ void ImageInfoPanel::ShowInfoPanel() {
 void ImageInfoPanel::ClosePanel() { container->SetActive(false); }
 
 ImageTablePanel& BuildImageTablePanel(Node& root) {
-    auto& window = ui::AddPanelWindow(root, "imageTablePanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "imageTablePanel", {704, 1264});
     auto& panel = window.AddComponent<ImageTablePanel>();
     panel.container = &window;
-    auto& frame = ui::Frame(window);
-    ui::AddLabel(frame, "heading", "イマージュ図鑑", {0, 590}, {640, 56}, 38);
-    panel.captureNumText = &ui::AddLabel(frame, "captureNumText", "", {0, 525}, {640, 50}, 32, platform::TextAlign::Center,
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "イマージュ図鑑", {0, 590}, {640, 56}, 38);
+    panel.captureNumText = &ui::AddText(frame, "captureNumText", "", {0, 525}, {640, 50}, 32, platform::TextAlign::Center,
                                          {0.95f, 0.8f, 0.3f, 1});
     panel.imageTableArea = &BuildPagedList(frame, "imageTableArea", {0, 60}, 5, 5, kTileCell);
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&panel] { panel.ClosePanel(); });
+    ui::AddButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&panel] { panel.ClosePanel(); });
 
-    auto& pageWindow = ui::AddPanelWindow(root, "imageInfoPanel", {704, 1264});
+    auto& pageWindow = ui::AddWindow(root, "imageInfoPanel", {704, 1264});
     auto& page = pageWindow.AddComponent<ImageInfoPanel>();
     page.container = &pageWindow;
-    auto& pageFrame = ui::Frame(pageWindow);
+    auto& pageFrame = ui::FrameOf(pageWindow);
     page.details = ui::BuildCardDetails(pageFrame, {-220, 440});
-    ui::AddLabel(pageFrame, "offerLabel", "献上回数", {-120, 240}, {240, 44}, 28, platform::TextAlign::Left);
-    page.offerText = &ui::AddLabel(pageFrame, "offerText", "", {100, 240}, {160, 44}, 30, platform::TextAlign::Left);
-    page.infoText = &ui::AddLabel(pageFrame, "infoText", "", {0, 130}, {640, 120}, 24, platform::TextAlign::Left);
-    ui::AddLabel(pageFrame, "optionLabel", "初めから宿るマナ結晶", {0, 20}, {640, 40}, 26);
+    ui::AddText(pageFrame, "offerLabel", "献上回数", {-120, 240}, {240, 44}, 28, platform::TextAlign::Left);
+    page.offerText = &ui::AddText(pageFrame, "offerText", "", {100, 240}, {160, 44}, 30, platform::TextAlign::Left);
+    page.infoText = &ui::AddText(pageFrame, "infoText", "", {0, 130}, {640, 120}, 24, platform::TextAlign::Left);
+    ui::AddText(pageFrame, "optionLabel", "初めから宿るマナ結晶", {0, 20}, {640, 40}, 26);
     page.optionArea = &pageFrame.AddChild("optionArea", {0, -80}, {660, 150});
-    ui::AddOpButton(pageFrame, "ClosePanel", "戻る", {0, -580}, {300, 76}, [&page] { page.ClosePanel(); });
+    ui::AddButton(pageFrame, "ClosePanel", "戻る", {0, -580}, {300, 76}, [&page] { page.ClosePanel(); });
     panel.imageInfoPanel = &page;
     return panel;
 }

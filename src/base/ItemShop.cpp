@@ -16,7 +16,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "title/AdvertisingService.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace base {
 
@@ -46,7 +46,7 @@ std::array<platform::Text*, 4> BuildPrice(Node& parent, const std::string& name,
         const Vec2 at{-50.0f + 100.0f * static_cast<float>(i % 2), 22.0f - 44.0f * static_cast<float>(i / 2)};
         auto& icon = row.AddChild("icon" + std::to_string(i), {at.x - 22, at.y}, {34, 34});
         icon.AddComponent<platform::Image>(ui::kFragmentSprites[static_cast<std::size_t>(i)]).raycastTarget = false;
-        texts[static_cast<std::size_t>(i)] = &ui::AddLabel(row, "needPointText" + std::to_string(i),
+        texts[static_cast<std::size_t>(i)] = &ui::AddText(row, "needPointText" + std::to_string(i),
                                                            std::to_string(price[static_cast<std::size_t>(i)]),
                                                            {at.x + 22, at.y}, {50, 36}, 24, platform::TextAlign::Left);
     }
@@ -111,14 +111,14 @@ void ItemShop::OnEnable() {
     itemNodes->Show(static_cast<int>(offered.size()), [this, &items](Node& area, int i) {
         const auto& item = items[offered[static_cast<std::size_t>(i)]];
         const auto* card = TableItem(item.itemID, item.itemType);
-        auto& row = title::AddPanel(area, "item", {0, 0}, {640, 112}, ui::kRowColour);
+        auto& row = ui::AddPanel(area, "item", {0, 0}, {640, 112}, ui::kRowColour);
         auto picture = ui::BuildCardPicture(row, "card", {-270, 0}, 0.36f);
         if (card) {
             ui::ShowMonsterPicture(picture, card->PicturePath(), "CardFrame/1");
             picture.cardImage->node().scale = 1;
         }
-        ui::AddLabel(row, "cardNameText", card ? card->cardName : "", {-40, 20}, {320, 44}, 30, platform::TextAlign::Left);
-        ui::AddLabel(row, "cardTypeText", card ? card->typeName : "", {-40, -24}, {320, 36}, 22, platform::TextAlign::Left,
+        ui::AddText(row, "cardNameText", card ? card->cardName : "", {-40, 20}, {320, 44}, 30, platform::TextAlign::Left);
+        ui::AddText(row, "cardTypeText", card ? card->typeName : "", {-40, -24}, {320, 36}, 22, platform::TextAlign::Left,
                      {0.8f, 0.8f, 0.8f, 1});
         BuildPrice(row, "needPoint", {210, 0}, item.needPoint);
         row.AddComponent<platform::Button>([this, &item] { ItemGet(item.itemID, item.itemType, item.needPoint); });
@@ -176,35 +176,35 @@ void ItemShop::ClosePanel() {
 namespace {
 
 ItemShopInfoPanel& BuildInfoPanel(Node& root, ItemShop& shop) {
-    auto& window = ui::AddPanelWindow(root, "itemShopInfoPanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "itemShopInfoPanel", {704, 1264});
     auto& panel = window.AddComponent<ItemShopInfoPanel>();
     panel.container = &window;
     panel.levelUpPanel = &shop.levelUpPanel;
-    auto& frame = ui::Frame(window);
+    auto& frame = ui::FrameOf(window);
     panel.details = ui::BuildCardDetails(frame, {-220, 440});
-    panel.cardTypeText = &ui::AddLabel(frame, "cardTypeText", "", {0, 250}, {640, 40}, 26);
+    panel.cardTypeText = &ui::AddText(frame, "cardTypeText", "", {0, 250}, {640, 40}, 26);
     panel.optionArea = &frame.AddChild("optionArea", {0, 140}, {660, 150});
-    ui::AddLabel(frame, "needLabel", "交換に必要なマナの欠片", {0, 20}, {640, 44}, 28);
+    ui::AddText(frame, "needLabel", "交換に必要なマナの欠片", {0, 20}, {640, 44}, 28);
     panel.needPointText = ui::BuildFragmentCounters(frame, "needPoint", {0, -40});
-    ui::AddLabel(frame, "materialsLabel", "所持しているマナの欠片", {0, -160}, {640, 44}, 28);
+    ui::AddText(frame, "materialsLabel", "所持しているマナの欠片", {0, -160}, {640, 44}, 28);
     panel.materials = ui::BuildFragmentCounters(frame, "materials", {0, -220});
-    panel.exchangeButton = &ui::AddOpButton(frame, "GetItem", "交換する", {-150, -560}, {260, 80}, [&panel] { panel.GetItem(); });
-    ui::AddOpButton(frame, "ClosePanel", "戻る", {150, -560}, {260, 80}, [&panel] { panel.ClosePanel(); });
+    panel.exchangeButton = &ui::AddButton(frame, "GetItem", "交換する", {-150, -560}, {260, 80}, [&panel] { panel.GetItem(); });
+    ui::AddButton(frame, "ClosePanel", "戻る", {150, -560}, {260, 80}, [&panel] { panel.ClosePanel(); });
     return panel;
 }
 
 }  // namespace
 
 ItemShop& BuildItemShop(Node& root) {
-    auto& window = ui::AddPanelWindow(root, "itemShopPanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "itemShopPanel", {704, 1264});
     auto& shop = window.AddComponent<ItemShop>();
     shop.container = &window;
-    auto& frame = ui::Frame(window);
-    ui::AddLabel(frame, "heading", "アイテムショップ", {0, 590}, {640, 56}, 38);
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "アイテムショップ", {0, 590}, {640, 56}, 38);
     shop.materials = ui::BuildFragmentCounters(frame, "materials", {0, 525});
     shop.itemNodes = &BuildPagedList(frame, "itemNodes", {0, 20}, 1, 7, {660, 120}, "item");
-    ui::AddOpButton(frame, "RewardReturn", "広告を見てデッキ上限＋1", {-110, -560}, {420, 80}, [&shop] { shop.RewardReturn(); }, 26);
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {230, -560}, {200, 80}, [&shop] { shop.ClosePanel(); });
+    ui::AddButton(frame, "RewardReturn", "広告を見てデッキ上限＋1", {-110, -560}, {420, 80}, [&shop] { shop.RewardReturn(); }, 26);
+    ui::AddButton(frame, "ClosePanel", "閉じる", {230, -560}, {200, 80}, [&shop] { shop.ClosePanel(); });
     shop.itemShopInfoPanel = &BuildInfoPanel(root, shop);
     shop.itemShopInfoPanel->exchanged = [&shop] {
         ui::ShowFragments(shop.materials);

@@ -18,13 +18,14 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace base {
 
 namespace {
 
 constexpr const char* kNoStoneLeft = "除去石がありません";
+constexpr const char* kNothingChosen = "献上するイマージュを選んでください";
 
 using content::BattleCard;
 using platform::Color;
@@ -37,7 +38,6 @@ constexpr int kReaperNeedsFlag = 10;
 constexpr int kOfferingStoryPoints = 2;
 constexpr float kEffectDelay = 1.0f;
 constexpr Vec2 kTileCell{160, 230};
-constexpr Color kPanelColour{0.12f, 0.12f, 0.16f, 1};
 
 audio::SoundManager* Sound() { return audio::SoundManager::instanceSM; }
 
@@ -68,8 +68,8 @@ void OfferListPanel::LoadCardList() {
         auto& card = *cards[static_cast<std::size_t>(i)];
         auto& tile = cards::BuildDeckListObj(area, card);
         tile.node().scale = 0.72f;
-        auto& mark = title::AddPanel(tile.node(), "OfferImage", {0, -112}, {150, 44}, Color{0.75f, 0.55f, 0.15f, 0.95f});
-        ui::AddLabel(mark, "label", "献上済", {0, 0}, {150, 40}, 28);
+        auto& mark = ui::AddPanel(tile.node(), "OfferImage", {0, -112}, {150, 44}, Color{0.75f, 0.55f, 0.15f, 0.95f});
+        ui::AddText(mark, "label", "献上済", {0, 0}, {150, 40}, 28);
         mark.SetActive(ui::ListValue(profile->profile.monsterCount, card.id, -1) > 0);
     });
 }
@@ -95,6 +95,10 @@ void OfferPanel::OnEnable() {
 
 void OfferPanel::LoadCardData() {
     auto* run = state::PlayerData::instancePD;
+    // 献上する is greyed out, and says why, unless a card the altar takes is chosen and held.
+    const bool chosen = battleCard && run && Offerable(*battleCard) &&
+                        FindInRepository(*run, battleCard) != run->repositoryList.end();
+    ui::SetEnabled(*offerButton, chosen, kNothingChosen);
     if (!battleCard || !run) return;
     stoneNumText[0]->text = std::to_string(run->removeStone);
     ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
@@ -131,7 +135,7 @@ void OfferPanel::SetOptionList() {
         if (!crystal) continue;
         auto& row = extractOptionArea->AddChild("option" + std::to_string(position), {0, 336.0f - 96.0f * position}, {660, 92});
         ui::BuildCrystalRow(row, "crystal", *crystal, "", {520, 88}).node->position = {-70, 0};
-        auto& remove = ui::AddOpButton(row, "RemoveOption", "除く", {280, 0}, {100, 70}, [this, position] {
+        auto& remove = ui::AddButton(row, "RemoveOption", "除く", {280, 0}, {100, 70}, [this, position] {
             if (Remove(position + 2)) extractOptionArea->FindChild("option" + std::to_string(position))->Destroy();
         }, 24);
         ui::SetEnabled(remove, run->removeStone > 0, kNoStoneLeft);
@@ -249,72 +253,71 @@ void OfferPanel::ClosePanel() {
 namespace {
 
 void BuildExtractPanel(OfferPanel& panel, Node& frame) {
-    auto& extract = frame.AddChild("extractPanel", {0, 0}, frame.size);
-    extract.AddComponent<platform::Image>("", kPanelColour);
-    ui::AddLabel(extract, "heading", "抽出から除くマナ結晶", {0, 570}, {640, 56}, 36);
-    ui::AddLabel(extract, "comment", "除去石を使うと、そのマナ結晶は抽出されなくなる。", {0, 510}, {660, 40}, 22);
-    ui::AddLabel(extract, "stoneLabel", "除去石", {-65, 455}, {150, 44}, 28);
-    panel.stoneNumText[0] = &ui::AddLabel(extract, "stoneNumText", "0", {60, 455}, {100, 44}, 30);
+    auto& extract = ui::AddFramedPanel(frame, "extractPanel", {0, 0}, frame.size);
+    ui::AddText(extract, "heading", "抽出から除くマナ結晶", {0, 570}, {640, 56}, 36);
+    ui::AddText(extract, "comment", "除去石を使うと、そのマナ結晶は抽出されなくなる。", {0, 510}, {660, 40}, 22);
+    ui::AddText(extract, "stoneLabel", "除去石", {-65, 455}, {150, 44}, 28);
+    panel.stoneNumText[0] = &ui::AddText(extract, "stoneNumText", "0", {60, 455}, {100, 44}, 30);
     panel.extractOptionArea = &extract.AddChild("extractOptionArea", {0, -40}, {660, 780});
-    ui::AddOpButton(extract, "OfferImage", "献上する", {0, -570}, {300, 80}, [&panel] { panel.OfferImage(); });
+    ui::AddButton(extract, "OfferImage", "献上する", {0, -570}, {300, 80}, [&panel] { panel.OfferImage(); });
     extract.SetActive(false);
     panel.extractPanel = &extract;
 }
 
 void BuildEffectWindow(OfferPanel& panel, Node& root) {
-    auto& window = ui::AddPanelWindow(root, "offerEffectPanel", {620, 980});
-    auto& frame = ui::Frame(window);
-    ui::AddLabel(frame, "heading", "イマージュを献上した", {0, 430}, {580, 56}, 36);
+    auto& window = ui::AddWindow(root, "offerEffectPanel", {620, 980});
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "イマージュを献上した", {0, 430}, {580, 56}, 36);
     auto& image = frame.AddChild("offerImage", {0, 200}, {180, 250});
     panel.offerImage = &image.AddComponent<platform::Image>();
     panel.offerImage->raycastTarget = false;
 
     auto& result = frame.AddChild("getOptionPanel", {0, -180}, {580, 420});
-    ui::AddLabel(result, "offerPointLabel", "献上ポイント", {-110, 170}, {260, 44}, 28, platform::TextAlign::Left);
-    panel.getOfferPointText = &ui::AddLabel(result, "getOfferPointText", "", {150, 170}, {160, 44}, 30);
-    ui::AddLabel(result, "removeStoneLabel", "除去石", {-110, 115}, {260, 44}, 28, platform::TextAlign::Left);
-    panel.removeStoneText = &ui::AddLabel(result, "removeStoneText", "", {150, 115}, {160, 44}, 30);
-    ui::AddLabel(result, "stoneLabel", "所持している除去石", {-110, 60}, {260, 44}, 24, platform::TextAlign::Left);
-    panel.stoneNumText[1] = &ui::AddLabel(result, "stoneNumText", "", {150, 60}, {160, 44}, 30);
-    ui::AddLabel(result, "optionLabel", "抽出したマナ結晶", {0, 0}, {520, 40}, 26);
+    ui::AddText(result, "offerPointLabel", "献上ポイント", {-110, 170}, {260, 44}, 28, platform::TextAlign::Left);
+    panel.getOfferPointText = &ui::AddText(result, "getOfferPointText", "", {150, 170}, {160, 44}, 30);
+    ui::AddText(result, "removeStoneLabel", "除去石", {-110, 115}, {260, 44}, 28, platform::TextAlign::Left);
+    panel.removeStoneText = &ui::AddText(result, "removeStoneText", "", {150, 115}, {160, 44}, 30);
+    ui::AddText(result, "stoneLabel", "所持している除去石", {-110, 60}, {260, 44}, 24, platform::TextAlign::Left);
+    panel.stoneNumText[1] = &ui::AddText(result, "stoneNumText", "", {150, 60}, {160, 44}, 30);
+    ui::AddText(result, "optionLabel", "抽出したマナ結晶", {0, 0}, {520, 40}, 26);
     panel.getOptionArea = &result.AddChild("getOptionArea", {0, -70}, {520, 90});
     result.SetActive(false);
     panel.getOptionPanel = &result;
-    ui::AddOpButton(frame, "OfferSkip", "閉じる", {0, -430}, {300, 80}, [&panel] { panel.OfferSkip(); });
+    ui::AddButton(frame, "OfferSkip", "閉じる", {0, -430}, {300, 80}, [&panel] { panel.OfferSkip(); });
     panel.offerEffectPanel = &window;
 }
 
 }  // namespace
 
 OfferListPanel& BuildOfferListPanel(Node& root, MenuManager& menu) {
-    auto& window = ui::AddPanelWindow(root, "offerListPanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "offerListPanel", {704, 1264});
     auto& list = window.AddComponent<OfferListPanel>();
     list.container = &window;
-    auto& frame = ui::Frame(window);
-    ui::AddLabel(frame, "heading", "献上するイマージュを選ぶ", {0, 590}, {640, 56}, 36);
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "献上するイマージュを選ぶ", {0, 590}, {640, 56}, 36);
     list.offerCardList = &BuildPagedList(frame, "offerCardList", {0, 60}, 4, 4, kTileCell);
     list.offerCardList->emptyText = "献上できるカードがありません";
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&list] { list.ClosePanel(); });
+    ui::AddButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&list] { list.ClosePanel(); });
 
-    auto& offerWindow = ui::AddPanelWindow(root, "offerPanel", {704, 1264});
+    auto& offerWindow = ui::AddWindow(root, "offerPanel", {704, 1264});
     auto& panel = offerWindow.AddComponent<OfferPanel>();
     list.offerPanel = &panel;
     panel.container = &offerWindow;
     panel.offerListPanel = &window;
     panel.menuManager = &menu;
-    auto& offerFrame = ui::Frame(offerWindow);
+    auto& offerFrame = ui::FrameOf(offerWindow);
     panel.details = ui::BuildCardDetails(offerFrame, {-220, 440});
-    panel.cardInfoText = &ui::AddLabel(offerFrame, "cardInfoText", "", {0, 225}, {640, 90}, 22, platform::TextAlign::Left);
+    panel.cardInfoText = &ui::AddText(offerFrame, "cardInfoText", "", {0, 225}, {640, 90}, 22, platform::TextAlign::Left);
     panel.optionArea = &offerFrame.AddChild("optionArea", {0, 80}, {660, 150});
-    ui::AddLabel(offerFrame, "comment",
+    ui::AddText(offerFrame, "comment",
                  "献上したイマージュは失われる。\n初めての種類なら献上ポイント、二度目からは除去石を得る。\n"
                  "先頭の二つを除いたマナ結晶から一つが抽出される。",
                  {0, -120}, {660, 130}, 22, platform::TextAlign::Left);
-    panel.offerButton = &ui::AddOpButton(offerFrame, "Offer", "献上する", {-150, -560}, {260, 80}, [&panel] { panel.Offer(); });
-    ui::AddOpButton(offerFrame, "ClosePanel", "戻る", {150, -560}, {260, 80}, [&panel] { panel.ClosePanel(); });
+    panel.offerButton = &ui::AddButton(offerFrame, "Offer", "献上する", {-150, -560}, {260, 80}, [&panel] { panel.Offer(); });
+    ui::AddButton(offerFrame, "ClosePanel", "戻る", {150, -560}, {260, 80}, [&panel] { panel.ClosePanel(); });
     BuildExtractPanel(panel, offerFrame);
 
-    auto& veil = title::AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, Color{0, 0, 0, 0.75f});
+    auto& veil = ui::AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, Color{0, 0, 0, 0.75f});
     veil.SetActive(false);
     panel.antenAnim = &veil;
     BuildEffectWindow(panel, root);

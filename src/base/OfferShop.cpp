@@ -15,7 +15,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace base {
 
@@ -125,19 +125,19 @@ void OfferShop::OnEnable() {
     offerItems->Show(static_cast<int>(shown.size()), [this](Node& area, int i) {
         const auto& entry = *RewardEntry(shown[static_cast<std::size_t>(i)]);
         const auto* rule = FindReward(entry.operation);
-        auto& row = title::AddPanel(area, "item", {0, 0}, {640, 100}, ui::kRowColour);
+        auto& row = ui::AddPanel(area, "item", {0, 0}, {640, 100}, ui::kRowColour);
         auto& item = row.AddComponent<OfferItem>();
         item.id = entry.id;
         item.needNum = entry.needNum;
-        ui::AddLabel(row, "label", rule ? rule->label : entry.operation, {-110, 16}, {380, 44}, 30, platform::TextAlign::Left);
-        item.needNumText = &ui::AddLabel(row, "needNum", "必要ポイント " + std::to_string(entry.needNum), {-110, -26},
+        ui::AddText(row, "label", rule ? rule->label : entry.operation, {-110, 16}, {380, 44}, 30, platform::TextAlign::Left);
+        item.needNumText = &ui::AddText(row, "needNum", "必要ポイント " + std::to_string(entry.needNum), {-110, -26},
                                          {380, 36}, 22, platform::TextAlign::Left, {0.95f, 0.8f, 0.3f, 1})
                                 .node();
         const int id = entry.id;
         item.takeButton =
-            &ui::AddOpButton(row, entry.operation, "受け取る", {220, 0}, {170, 72}, [this, id] { TakeReward(id); }, 26).node();
-        item.mask = &title::AddPanel(row, "mask", {0, 0}, {640, 100}, Color{0, 0, 0, 0.75f});
-        item.maskText = &ui::AddLabel(*item.mask, "maskText", "", {140, 0}, {340, 44}, 26);
+            &ui::AddButton(row, entry.operation, "受け取る", {220, 0}, {170, 72}, [this, id] { TakeReward(id); }, 26).node();
+        item.mask = &ui::AddPanel(row, "mask", {0, 0}, {640, 100}, Color{0, 0, 0, 0.75f});
+        item.maskText = &ui::AddText(*item.mask, "maskText", "", {140, 0}, {340, 44}, 26);
         item.SetGetFlag();
     });
 }
@@ -161,15 +161,15 @@ bool OfferShop::TakeReward(int id) {
 void OfferShop::ClosePanel() { container->SetActive(false); }
 
 OfferShop& BuildOfferShop(Node& root) {
-    auto& window = ui::AddPanelWindow(root, "offerShopPanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "offerShopPanel", {704, 1264});
     auto& shop = window.AddComponent<OfferShop>();
     shop.container = &window;
-    auto& frame = ui::Frame(window);
-    ui::AddLabel(frame, "heading", "献上報酬", {0, 590}, {640, 56}, 38);
-    shop.offerPointText = &ui::AddLabel(frame, "offerPointText", "", {0, 525}, {640, 50}, 32, platform::TextAlign::Center,
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "献上報酬", {0, 590}, {640, 56}, 38);
+    shop.offerPointText = &ui::AddText(frame, "offerPointText", "", {0, 525}, {640, 50}, 32, platform::TextAlign::Center,
                                         {0.95f, 0.8f, 0.3f, 1});
     shop.offerItems = &BuildPagedList(frame, "offerItems", {0, 20}, 1, 8, {660, 110}, "item");
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&shop] { shop.ClosePanel(); });
+    ui::AddButton(frame, "ClosePanel", "閉じる", {0, -580}, {300, 76}, [&shop] { shop.ClosePanel(); });
     shop.levelUpPanel = ui::BuildResultWindow(root);
     window.SetActive(false);
     return shop;

@@ -49,15 +49,15 @@ PagedList& BuildPagedList(platform::Node& parent, const std::string& areaName, p
     list.itemPrefix = itemPrefix;
 
     // A sibling of the area, which holds only the items.
-    list.emptyLabel = &ui::AddLabel(parent, areaName + "Empty", "", position, {size.x, 60}, 30,
+    list.emptyLabel = &ui::AddText(parent, areaName + "Empty", "", position, {size.x, 60}, 30,
                                     platform::TextAlign::Center, {0.85f, 0.85f, 0.85f, 1});
     list.emptyLabel->node().SetActive(false);
 
     auto& pager = parent.AddChild(areaName + "Pager", {position.x, position.y - size.y / 2 - 34}, {size.x, 60});
     list.pager = &pager;
-    list.prevButton = &ui::AddOpButton(pager, "PagePrev", "◀", {-150, 0}, {110, 56}, [&list] { list.PagePrev(); });
-    list.pageText = &ui::AddLabel(pager, "pageText", "", {0, 0}, {180, 50}, 26);
-    list.nextButton = &ui::AddOpButton(pager, "PageNext", "▶", {150, 0}, {110, 56}, [&list] { list.PageNext(); });
+    list.prevButton = &ui::AddButton(pager, "PagePrev", "◀", {-150, 0}, {110, 56}, [&list] { list.PagePrev(); });
+    list.pageText = &ui::AddText(pager, "pageText", "", {0, 0}, {180, 50}, 26);
+    list.nextButton = &ui::AddButton(pager, "PageNext", "▶", {150, 0}, {110, 56}, [&list] { list.PageNext(); });
     pager.SetActive(false);
     return list;
 }

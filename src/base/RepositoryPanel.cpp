@@ -19,6 +19,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
+#include "ui/Theme.h"
 
 namespace base {
 
@@ -29,7 +30,6 @@ using content::BattleCard;
 constexpr platform::Vec2 kTileSize{200, 280};
 constexpr float kTileAspect = 280.0f / 200.0f;
 constexpr float kTileShareOfCell = 0.94f;
-constexpr platform::Color kPanelColour{0.12f, 0.12f, 0.16f, 1};
 
 void PlaySelect() {
     if (auto* sound = audio::SoundManager::instanceSM) sound->Select();
@@ -249,12 +249,12 @@ namespace {
 void BuildTabs(RepositoryPanel& panel, platform::Node& frame) {
     static const char* const kTabLabels[] = {"アクション", "イマージュ", "バトル", "フィールド", "マナ結晶"};
     for (int i = 0; i < RepositoryPanel::kTabs; ++i)
-        panel.repositoryButtons[i] = &ui::AddOpButton(frame, "LoadRepositoryButton" + std::to_string(i), kTabLabels[i],
+        panel.repositoryButtons[i] = &ui::AddButton(frame, "LoadRepositoryButton" + std::to_string(i), kTabLabels[i],
                                                       {-272.0f + 136.0f * i, 350}, {130, 64},
                                                       [&panel, i] { panel.LoadRepositoryButton(i); }, 22);
     static const char* const kSortLabels[] = {"番号順", "属性・ランク", "属性・番号", "属性・CT"};
     for (int i = 0; i < RepositoryPanel::kSorts; ++i)
-        panel.sortButtons[i] = &ui::AddOpButton(frame, "SortRepositoryButton" + std::to_string(i), kSortLabels[i],
+        panel.sortButtons[i] = &ui::AddButton(frame, "SortRepositoryButton" + std::to_string(i), kSortLabels[i],
                                                 {-255.0f + 170.0f * i, 276}, {164, 56},
                                                 [&panel, i] { panel.SortRepositoryButton(i); }, 22);
 }
@@ -288,8 +288,7 @@ void BuildDeckRow(RepositoryPanel& panel, platform::Node& frame) {
 }
 
 void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
-    auto& stock = frame.AddChild("optionPanel", {0, -135}, {680, 770});
-    stock.AddComponent<platform::Image>("", kPanelColour);
+    auto& stock = ui::AddFramedPanel(frame, "optionPanel", {0, -135}, {680, 770});
     panel.optionArea = &BuildPagedList(stock, "optionArea", {0, 40}, 1, 8, {660, 84}, "option");
     panel.optionArea->emptyText = "クリスタルがありません";
     stock.SetActive(false);
@@ -297,11 +296,10 @@ void BuildCrystalStock(RepositoryPanel& panel, platform::Node& frame) {
 }
 
 void BuildAlignmentView(RepositoryPanel& panel, platform::Node& frame) {
-    auto& view = frame.AddChild("alignmentPanel", {0, 0}, frame.size);
-    view.AddComponent<platform::Image>("", kPanelColour);
-    ui::AddLabel(view, "heading", "ドラッグで並び替え", {0, 570}, {640, 60}, 36);
+    auto& view = ui::AddFramedPanel(frame, "alignmentPanel", {0, 0}, frame.size);
+    ui::AddText(view, "heading", "ドラッグで並び替え", {0, 570}, {640, 60}, 36);
     panel.alignmentArea = &view.AddChild("alignmentArea", {0, 20}, {680, 1000});
-    ui::AddOpButton(view, "AlignmentEnd", "決定", {0, -570}, {240, 76}, [&panel] { panel.AlignmentEnd(); });
+    ui::AddButton(view, "AlignmentEnd", "決定", {0, -570}, {240, 76}, [&panel] { panel.AlignmentEnd(); });
     view.SetActive(false);
     panel.alignmentPanel = &view;
 }
@@ -309,23 +307,23 @@ void BuildAlignmentView(RepositoryPanel& panel, platform::Node& frame) {
 }  // namespace
 
 RepositoryPanel& BuildRepositoryPanel(platform::Node& root) {
-    auto& window = ui::AddPanelWindow(root, "reipositoryPanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "reipositoryPanel", {704, 1264});
     auto& panel = window.AddComponent<RepositoryPanel>();
     panel.container = &window;
-    auto& frame = ui::Frame(window);
+    auto& frame = ui::FrameOf(window);
 
-    panel.deckCountText = &ui::AddLabel(frame, "deckCountText", "", {-110, 592}, {440, 56}, 32);
+    panel.deckCountText = &ui::AddText(frame, "deckCountText", "", {-110, 592}, {440, 56}, 32);
     BuildDeckRow(panel, frame);
     BuildTabs(panel, frame);
     panel.repositoryArea = &BuildPagedList(frame, "repositoryArea", {0, -108}, 5, 4, {136, 170});
     panel.repositoryArea->emptyText = "カードがありません";
     BuildCrystalStock(panel, frame);
 
-    panel.allSendButton = &ui::AddOpButton(frame, "AllSendRepository", "全て外す", {-228, -580}, {210, 76},
+    panel.allSendButton = &ui::AddButton(frame, "AllSendRepository", "全て外す", {-228, -580}, {210, 76},
                                            [&panel] { panel.AllSendRepository(); });
     panel.alignmentButton =
-        &ui::AddOpButton(frame, "Alignment", "並び替え", {0, -580}, {210, 76}, [&panel] { panel.Alignment(); });
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {228, -580}, {210, 76}, [&panel] { panel.ClosePanel(); });
+        &ui::AddButton(frame, "Alignment", "並び替え", {0, -580}, {210, 76}, [&panel] { panel.Alignment(); });
+    ui::AddButton(frame, "ClosePanel", "閉じる", {228, -580}, {210, 76}, [&panel] { panel.ClosePanel(); });
     BuildAlignmentView(panel, frame);
     panel.RepositoryIndex(0);
     panel.SortIndex(0);

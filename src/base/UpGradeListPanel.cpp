@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
+#include "ui/Theme.h"
 
 namespace base {
 
@@ -103,7 +104,7 @@ void UpGradeListPanel::LoadCardList() {
         card.node().scale = 0.66f;
         auto& bar = tile.AddChild("cardCountSlider", {0, -88}, {140, 14});
         obj.cardCountSlider = &bar.AddComponent<platform::Slider>();
-        obj.countText = &ui::AddLabel(tile, "countText", "", {0, -109}, {140, 26}, 20);
+        obj.countText = &ui::AddText(tile, "countText", "", {0, -109}, {140, 26}, 20);
         obj.UpdateSlider();
     });
 }
@@ -146,10 +147,10 @@ void UpGradeListPanel::LoadOptionList() {
             auto& badge = materials.AddChild("material" + std::to_string(k), at, {60, 40});
             auto& icon = badge.AddChild("icon", {-14, 0}, {30, 30});
             icon.AddComponent<platform::Image>(ui::kFragmentSprites[static_cast<std::size_t>(k)]).raycastTarget = false;
-            ui::AddLabel(badge, "materialsText", std::to_string(yield[static_cast<std::size_t>(k)]), {14, 0}, {30, 30}, 20);
+            ui::AddText(badge, "materialsText", std::to_string(yield[static_cast<std::size_t>(k)]), {14, 0}, {30, 30}, 20);
         }
         const int id = crystal.id;
-        ui::AddOpButton(row, "Disassemble", "分解", {280, 0}, {90, 70}, [this, id] {
+        ui::AddButton(row, "Disassemble", "分解", {280, 0}, {90, 70}, [this, id] {
             if (Disassemble(id)) LoadOptionList();
         }, 24);
     });
@@ -215,10 +216,10 @@ void UpGradePanel::OptionsLoad() {
         row.node->AddComponent<platform::Button>([this, id] { SelectOption(id); });
     });
     if (candidates.empty())
-        ui::AddLabel(*selectOptionArea, "noAlert", "装着できるマナ結晶がない", {0, 20}, {600, 36}, 26, platform::TextAlign::Center,
+        ui::AddText(*selectOptionArea, "noAlert", "装着できるマナ結晶がない", {0, 20}, {600, 36}, 26, platform::TextAlign::Center,
                      {1, 0.6f, 0.5f, 1});
     if (Crystals(*battleCard) == rules::kMaxCrystals)
-        ui::AddLabel(*selectOptionArea, "maxAlert", "これ以上マナ結晶を装着できない", {0, -20}, {600, 36}, 26,
+        ui::AddText(*selectOptionArea, "maxAlert", "これ以上マナ結晶を装着できない", {0, -20}, {600, 36}, 26,
                      platform::TextAlign::Center, {1, 0.6f, 0.5f, 1});
 }
 
@@ -285,15 +286,15 @@ void UpGradePanel::ShowMaterials() { ui::ShowFragments(materialNumText); }
 namespace {
 
 UpGradePanel& BuildUpGradePanel(Node& root, UpGradeListPanel& list) {
-    auto& window = ui::AddPanelWindow(root, "upGradePanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "upGradePanel", {704, 1264});
     auto& panel = window.AddComponent<UpGradePanel>();
     panel.container = &window;
     panel.listPanel = &list;
-    auto& frame = ui::Frame(window);
+    auto& frame = ui::FrameOf(window);
 
     panel.details = ui::BuildCardDetails(frame, {-220, 440});
     panel.optionArea = &frame.AddChild("optionArea", {0, 200}, {660, 150});
-    ui::AddLabel(frame, "optionsHeading", "装着するマナ結晶", {0, 100}, {640, 40}, 26);
+    ui::AddText(frame, "optionsHeading", "装着するマナ結晶", {0, 100}, {640, 40}, 26);
     panel.optionsList = &BuildPagedList(frame, "optionsList", {0, -120}, 1, 5, {640, 80}, "option");
     panel.selectOptionArea = &frame.AddChild("selectOptionArea", {0, -430}, {640, 80});
 
@@ -301,11 +302,11 @@ UpGradePanel& BuildUpGradePanel(Node& root, UpGradeListPanel& list) {
     panel.needElementObj = &need;
     panel.needElementIcon = &need.AddChild("needElementIcon", {-40, 0}, {50, 50}).AddComponent<platform::Image>();
     panel.needElementIcon->raycastTarget = false;
-    panel.needNumText = &ui::AddLabel(need, "needNumText", "", {40, 0}, {100, 50}, 32, platform::TextAlign::Left);
+    panel.needNumText = &ui::AddText(need, "needNumText", "", {40, 0}, {100, 50}, 32, platform::TextAlign::Left);
     need.SetActive(false);
-    panel.upGradeButton = &ui::AddOpButton(frame, "UpGrade", "強化する", {0, -520}, {220, 74}, [&panel] { panel.UpGrade(); });
+    panel.upGradeButton = &ui::AddButton(frame, "UpGrade", "強化する", {0, -520}, {220, 74}, [&panel] { panel.UpGrade(); });
     panel.upGradeButton->node().SetActive(false);
-    ui::AddOpButton(frame, "CloseUpdatePanel", "戻る", {230, -520}, {190, 74}, [&panel] { panel.CloseUpdatePanel(); });
+    ui::AddButton(frame, "CloseUpdatePanel", "戻る", {230, -520}, {190, 74}, [&panel] { panel.CloseUpdatePanel(); });
     panel.materialNumText = ui::BuildFragmentCounters(frame, "materials", {0, -595});
     window.SetActive(false);
     return panel;
@@ -314,28 +315,28 @@ UpGradePanel& BuildUpGradePanel(Node& root, UpGradeListPanel& list) {
 }  // namespace
 
 UpGradeListPanel& BuildUpGradeListPanel(Node& root) {
-    auto& window = ui::AddPanelWindow(root, "upGradeListPanel", {704, 1264});
+    auto& window = ui::AddWindow(root, "upGradeListPanel", {704, 1264});
     auto& panel = window.AddComponent<UpGradeListPanel>();
     panel.container = &window;
-    auto& frame = ui::Frame(window);
+    auto& frame = ui::FrameOf(window);
 
-    panel.modeTitle = &ui::AddLabel(frame, "modeTitle", "", {0, 590}, {640, 56}, 38);
-    panel.modeButtons[0] = &ui::AddOpButton(frame, "ModeSelect0", "強化", {-150, 515}, {280, 66}, [&panel] { panel.ModeSelect(0); });
-    panel.modeButtons[1] = &ui::AddOpButton(frame, "ModeSelect1", "分解", {150, 515}, {280, 66}, [&panel] { panel.ModeSelect(1); });
-    panel.comment = &ui::AddLabel(frame, "comment", "", {0, 425}, {660, 96}, 22, platform::TextAlign::Left);
-    panel.info = &ui::AddLabel(frame, "info", "", {0, 360}, {640, 36}, 24, platform::TextAlign::Center, {0.95f, 0.8f, 0.3f, 1});
+    panel.modeTitle = &ui::AddText(frame, "modeTitle", "", {0, 590}, {640, 56}, 38);
+    panel.modeButtons[0] = &ui::AddButton(frame, "ModeSelect0", "強化", {-150, 515}, {280, 66}, [&panel] { panel.ModeSelect(0); });
+    panel.modeButtons[1] = &ui::AddButton(frame, "ModeSelect1", "分解", {150, 515}, {280, 66}, [&panel] { panel.ModeSelect(1); });
+    panel.comment = &ui::AddText(frame, "comment", "", {0, 425}, {660, 96}, 22, platform::TextAlign::Left);
+    panel.info = &ui::AddText(frame, "info", "", {0, 360}, {640, 36}, 24, platform::TextAlign::Center, {0.95f, 0.8f, 0.3f, 1});
     panel.upGradeCardList = &BuildPagedList(frame, "upGradeCardList", {0, -30}, 4, 3, kTileCell);
     panel.upGradeCardList->emptyText = "強化できるカードがありません";
 
     auto& options = frame.AddChild("optionWindow", {0, -55}, {690, 790});
-    options.AddComponent<platform::Image>("", Color{0.12f, 0.12f, 0.16f, 1});
+    options.AddComponent<platform::Image>("", ui::theme::kPanel);
     panel.optionArea = &BuildPagedList(options, "optionArea", {0, 40}, 1, 7, {660, 96}, "option");
     panel.optionArea->emptyText = "分解できるクリスタルがありません";
     options.SetActive(false);
     panel.optionWindow = &options;
 
     panel.materialNumText = ui::BuildFragmentCounters(frame, "materials", {0, -505});
-    ui::AddOpButton(frame, "ClosePanel", "閉じる", {0, -585}, {300, 76}, [&panel] { panel.ClosePanel(); });
+    ui::AddButton(frame, "ClosePanel", "閉じる", {0, -585}, {300, 76}, [&panel] { panel.ClosePanel(); });
     panel.upGradePanel = &BuildUpGradePanel(root, panel);
     window.SetActive(false);
     return panel;

@@ -26,6 +26,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "settings/PlayerSettings.h"
+#include "ui/Kit.h"
 
 namespace battle {
 
@@ -34,15 +35,10 @@ namespace {
 using platform::Color;
 using platform::Node;
 using platform::Vec2;
-using templates::AddButton;
-using templates::AddOverlay;
-using templates::AddSlider;
-using templates::AddText;
 
-constexpr Color kPanelColour{0.12f, 0.12f, 0.16f, 1};
-constexpr Color kHpFill{0.35f, 0.8f, 0.4f, 1};
-constexpr Color kExpFill{0.4f, 0.6f, 0.95f, 1};
-constexpr Color kLabelColour{0.85f, 0.85f, 0.85f, 1};
+constexpr Color kHpFill = ui::theme::kHpFill;
+constexpr Color kExpFill = ui::theme::kExpFill;
+constexpr Color kLabelColour = ui::theme::kLabelText;
 constexpr Vec2 kCommandSize{160, 84};
 
 // A clip that fades in, holds and fades out, calling `operations` as it ends.
@@ -62,17 +58,9 @@ platform::Animator& AddBannerClip(Node& node, float length, std::vector<std::str
 Node& AddBanner(Node& parent, const std::string& name, const std::string& text, Vec2 position, Color strip) {
     auto& banner = parent.AddChild(name, position, {720, 110});
     banner.AddComponent<platform::Image>("", strip).raycastTarget = false;
-    AddText(banner, "bannerText", {0, 0}, {700, 100}, 48, text);
+    ui::AddText(banner, "bannerText", text, {0, 0}, {700, 100}, 48, platform::TextAlign::Center, platform::Color::White());
     banner.SetActive(false);
     return banner;
-}
-
-Node& AddWindow(Node& overlay, Vec2 size, Vec2 position = {0, 0}) {
-    auto& window = overlay.AddChild("window");
-    window.size = size;
-    window.position = position;
-    window.AddComponent<platform::Image>("", kPanelColour);
-    return window;
 }
 
 // Where the monster stands in its view.
@@ -102,7 +90,7 @@ void BuildMonster(BattleManager& manager, Node& root) {
     manager.battleMonster = &monster;
     manager.enemyView = &view;
 
-    monster.monsterNameText = &AddText(view, "monsterNameText", {0, 250}, {420, 50}, 38);
+    monster.monsterNameText = &ui::AddText(view, "monsterNameText", "", {0, 250}, {420, 50}, 38, platform::TextAlign::Center, platform::Color::White());
     // The hit effects and numbers go on enemyImage; the picture is its own child, so a boss's
     // size and entrance leave them as they are for every monster.
     auto& image = view.AddChild("enemyImage", kMonsterPlace, {300, 300});
@@ -112,8 +100,8 @@ void BuildMonster(BattleManager& manager, Node& root) {
     monster.entrance->AddClip(BossEntranceClip());
     manager.enemyImage = &image;
 
-    monster.hpSlider = &AddSlider(view, "hpSlider", {0, -128}, {420, 22}, {0.85f, 0.3f, 0.3f, 1});
-    monster.hpText = &AddText(view, "hpText", {0, -158}, {300, 34}, 26);
+    monster.hpSlider = &ui::AddSlider(view, "hpSlider", {0, -128}, {420, 22}, {0.85f, 0.3f, 0.3f, 1});
+    monster.hpText = &ui::AddText(view, "hpText", "", {0, -158}, {300, 34}, 26, platform::TextAlign::Center, platform::Color::White());
     const struct {
         const char* label;
         const char* name;
@@ -123,8 +111,8 @@ void BuildMonster(BattleManager& manager, Node& root) {
                    {"防御", "guardText", &monster.guardText, 0},
                    {"回復", "healText", &monster.healText, 200}};
     for (const auto& n : numbers) {
-        AddText(view, std::string(n.name) + "Label", {n.x - 50, -198}, {80, 36}, 24, n.label, kLabelColour);
-        *n.field = &AddText(view, n.name, {n.x + 30, -198}, {80, 36}, 30);
+        ui::AddText(view, std::string(n.name) + "Label", n.label, {n.x - 50, -198}, {80, 36}, 24, platform::TextAlign::Center, kLabelColour);
+        *n.field = &ui::AddText(view, n.name, "", {n.x + 30, -198}, {80, 36}, 30, platform::TextAlign::Center, platform::Color::White());
     }
 
     auto& box = view.AddChild("elementBox", {270, 200}, {160, 150});
@@ -132,11 +120,11 @@ void BuildMonster(BattleManager& manager, Node& root) {
     auto& icon = box.AddChild("elementIcon", {-50, 45}, {44, 44});
     monster.elementIcon = &icon.AddComponent<platform::Image>();
     monster.elementIcon->raycastTarget = false;
-    monster.stateText = &AddText(box, "stateText", {24, 45}, {100, 40}, 24);
-    AddText(box, "weakLabel", {-42, 0}, {70, 36}, 22, "弱点", kLabelColour);
-    monster.weakText = &AddText(box, "weakText", {39, 0}, {80, 36}, 24);
-    AddText(box, "registLabel", {-42, -44}, {70, 36}, 22, "耐性", kLabelColour);
-    monster.registText = &AddText(box, "registText", {39, -44}, {80, 36}, 22);
+    monster.stateText = &ui::AddText(box, "stateText", "", {24, 45}, {100, 40}, 24, platform::TextAlign::Center, platform::Color::White());
+    ui::AddText(box, "weakLabel", "弱点", {-42, 0}, {70, 36}, 22, platform::TextAlign::Center, kLabelColour);
+    monster.weakText = &ui::AddText(box, "weakText", "", {39, 0}, {80, 36}, 24, platform::TextAlign::Center, platform::Color::White());
+    ui::AddText(box, "registLabel", "耐性", {-42, -44}, {70, 36}, 22, platform::TextAlign::Center, kLabelColour);
+    monster.registText = &ui::AddText(box, "registText", "", {39, -44}, {80, 36}, 22, platform::TextAlign::Center, platform::Color::White());
     monster.elementBox = &box;
     box.SetActive(false);
     view.SetActive(false);
@@ -153,8 +141,8 @@ void BuildConditions(BattleManager& manager, Node& status) {
         auto& icon = counter.AddChild("conditionIcon", {-38, 0}, {30, 30});
         icon.AddComponent<platform::Image>("Condition/" + std::to_string(k)).raycastTarget = false;
         auto& condition = counter.AddComponent<ConditionObj>();
-        AddText(counter, "conditionName", {-1, 0}, {42, 36}, 18, kNames[k]);
-        condition.conditionTurnText = &AddText(counter, "conditionTurnText", {37, 0}, {28, 36}, 22);
+        ui::AddText(counter, "conditionName", kNames[k], {-1, 0}, {42, 36}, 18, platform::TextAlign::Center, platform::Color::White());
+        condition.conditionTurnText = &ui::AddText(counter, "conditionTurnText", "", {37, 0}, {28, 36}, 22, platform::TextAlign::Center, platform::Color::White());
         manager.conditionObj[static_cast<std::size_t>(k)] = &condition;
         counter.SetActive(false);
     }
@@ -165,14 +153,14 @@ void BuildPlayerStatus(BattleManager& manager, Node& root) {
     status.AddComponent<platform::Image>("", Color{0.05f, 0.05f, 0.08f, 0.7f}).raycastTarget = false;
     manager.playerImage = &status;
 
-    AddText(status, "levelLabel", {-315, 62}, {50, 40}, 26, "Lv", kLabelColour);
-    manager.levelText = &AddText(status, "levelText", {-260, 62}, {60, 40}, 30);
-    AddText(status, "hpLabel", {-195, 62}, {60, 40}, 24, "HP", kLabelColour);
-    manager.hpSlider = &AddSlider(status, "hpSlider", {20, 62}, {360, 22}, kHpFill);
-    manager.hpText = &AddText(status, "hpText", {280, 62}, {150, 40}, 26);
-    AddText(status, "expLabel", {-195, 28}, {60, 30}, 20, "EXP", kLabelColour);
-    manager.expSlider = &AddSlider(status, "expSlider", {20, 28}, {360, 12}, kExpFill);
-    manager.expText = &AddText(status, "expText", {280, 28}, {150, 30}, 20);
+    ui::AddText(status, "levelLabel", "Lv", {-315, 62}, {50, 40}, 26, platform::TextAlign::Center, kLabelColour);
+    manager.levelText = &ui::AddText(status, "levelText", "", {-260, 62}, {60, 40}, 30, platform::TextAlign::Center, platform::Color::White());
+    ui::AddText(status, "hpLabel", "HP", {-195, 62}, {60, 40}, 24, platform::TextAlign::Center, kLabelColour);
+    manager.hpSlider = &ui::AddSlider(status, "hpSlider", {20, 62}, {360, 22}, kHpFill);
+    manager.hpText = &ui::AddText(status, "hpText", "", {280, 62}, {150, 40}, 26, platform::TextAlign::Center, platform::Color::White());
+    ui::AddText(status, "expLabel", "EXP", {-195, 28}, {60, 30}, 20, platform::TextAlign::Center, kLabelColour);
+    manager.expSlider = &ui::AddSlider(status, "expSlider", {20, 28}, {360, 12}, kExpFill);
+    manager.expText = &ui::AddText(status, "expText", "", {280, 28}, {150, 30}, 20, platform::TextAlign::Center, platform::Color::White());
 
     const struct {
         const char* label;
@@ -183,8 +171,8 @@ void BuildPlayerStatus(BattleManager& manager, Node& root) {
                   {"防御", "guardText", &manager.guardText, 0},
                   {"回復", "healText", &manager.healText, 220}};
     for (const auto& t : totals) {
-        AddText(status, std::string(t.name) + "Label", {t.x - 50, -20}, {80, 40}, 24, t.label, kLabelColour);
-        *t.field = &AddText(status, t.name, {t.x + 40, -20}, {100, 40}, 34, "0");
+        ui::AddText(status, std::string(t.name) + "Label", t.label, {t.x - 50, -20}, {80, 40}, 24, platform::TextAlign::Center, kLabelColour);
+        *t.field = &ui::AddText(status, t.name, "0", {t.x + 40, -20}, {100, 40}, 34, platform::TextAlign::Center, platform::Color::White());
     }
     BuildConditions(manager, status);
 }
@@ -214,14 +202,14 @@ void BuildCommands(BattleManager& manager, Node& root) {
     // Between the hand (down to -449) and the advertising banner (the lowest 100 units).
     auto& area = root.AddChild("buttonArea", {0, -494}, {720, 84});
     manager.buttonArea = &area;
-    AddButton(area, "AllSelect", "全選択", {-264, 0}, kCommandSize, [&manager] { manager.AllSelect(); });
-    AddButton(area, "AllRemove", "全解除", {-88, 0}, kCommandSize, [&manager] { manager.AllRemove(); });
-    AddButton(area, "ShowDeck", "デッキ", {88, 0}, kCommandSize, [&manager] { manager.ShowDeck(); });
-    AddButton(area, "AttackStart", "攻撃！", {264, 0}, kCommandSize, [&manager] { manager.AttackStart(); });
+    ui::AddButton(area, "AllSelect", "全選択", {-264, 0}, kCommandSize, [&manager] { manager.AllSelect(); });
+    ui::AddButton(area, "AllRemove", "全解除", {-88, 0}, kCommandSize, [&manager] { manager.AllRemove(); });
+    ui::AddButton(area, "ShowDeck", "デッキ", {88, 0}, kCommandSize, [&manager] { manager.ShowDeck(); });
+    ui::AddButton(area, "AttackStart", "攻撃！", {264, 0}, kCommandSize, [&manager] { manager.AttackStart(); });
     area.SetActive(false);
 
     auto& back =
-        AddButton(root, "ShowReturnPanel", "戻る", {-290, 600}, {120, 64}, [&manager] { manager.ShowReturnPanel(); });
+        ui::AddButton(root, "ShowReturnPanel", "戻る", {-290, 600}, {120, 64}, [&manager] { manager.ShowReturnPanel(); });
     manager.returnButton = &back.node();
     back.node().SetActive(false);
 }
@@ -293,14 +281,14 @@ void BuildBanners(BattleManager& manager, Node& root) {
 }
 
 void BuildAlert(Node& root) {
-    auto& alert = AddOverlay(root, "EnemyAlertPanel", 0.35f);
+    auto& alert = ui::AddOverlay(root, "EnemyAlertPanel", 0.35f);
     alert.GetComponent<platform::Image>()->raycastTarget = false;
     auto& strip = alert.AddChild("alertStrip");
     strip.size = {720, 160};
     strip.position = {0, 40};
     strip.AddComponent<platform::Image>("", Color{0.7f, 0.1f, 0.1f, 0.85f}).raycastTarget = false;
-    AddText(strip, "alertText", {0, 22}, {700, 70}, 60, "WARNING!!");
-    AddText(strip, "alertSubText", {0, -44}, {700, 44}, 30, "モンスターが現れた！");
+    ui::AddText(strip, "alertText", "WARNING!!", {0, 22}, {700, 70}, 60, platform::TextAlign::Center, platform::Color::White());
+    ui::AddText(strip, "alertSubText", "モンスターが現れた！", {0, -44}, {700, 44}, 30, platform::TextAlign::Center, platform::Color::White());
     platform::AnimationClip clip;
     clip.name = "Alert";
     clip.length = 2.0f;
@@ -314,30 +302,30 @@ void BuildAlert(Node& root) {
 }
 
 void BuildGameOver(BattleManager& manager, Node& root) {
-    auto& panel = AddOverlay(root, "gameOverPanel", 0.8f);
-    AddText(panel, "gameOverText", {0, 260}, {700, 100}, 80, "GAME OVER", {0.9f, 0.25f, 0.25f, 1});
-    AddText(panel, "gameOverSubText", {0, 160}, {700, 50}, 30, "zi と dor は力尽きた…");
-    AddButton(panel, "BattleRetry", "リトライ", {0, 0}, {360, 90}, [&manager] { manager.BattleRetry(); });
-    AddButton(panel, "TitleBack", "タイトルへ", {0, -120}, {360, 90}, [&manager] { manager.TitleBack(); });
-    AddButton(panel, "ReturnBase", "拠点に戻る", {0, -240}, {360, 90}, [&manager] { manager.ReturnBaseDefeated(); });
+    auto& panel = ui::AddOverlay(root, "gameOverPanel", 0.8f);
+    ui::AddText(panel, "gameOverText", "GAME OVER", {0, 260}, {700, 100}, 80, platform::TextAlign::Center, {0.9f, 0.25f, 0.25f, 1});
+    ui::AddText(panel, "gameOverSubText", "zi と dor は力尽きた…", {0, 160}, {700, 50}, 30, platform::TextAlign::Center, platform::Color::White());
+    ui::AddButton(panel, "BattleRetry", "リトライ", {0, 0}, {360, 90}, [&manager] { manager.BattleRetry(); });
+    ui::AddButton(panel, "TitleBack", "タイトルへ", {0, -120}, {360, 90}, [&manager] { manager.TitleBack(); });
+    ui::AddButton(panel, "ReturnBase", "拠点に戻る", {0, -240}, {360, 90}, [&manager] { manager.ReturnBaseDefeated(); });
     manager.gameOverPanel = &panel;
 }
 
 void BuildReturnPanel(BattleManager& manager, Node& root) {
-    auto& panel = AddOverlay(root, "returnPanel");
-    auto& window = AddWindow(panel, {600, 420});
-    AddText(window, "returnText", {0, 90}, {560, 140}, 30, "拠点に戻りますか？\nこの戦闘の結果は残りません。");
-    AddButton(window, "QuickReturn", "戻る", {-130, -110}, {220, 90}, [&manager] { manager.QuickReturn(); });
-    AddButton(window, "CloseReturnPanel", "やめる", {130, -110}, {220, 90}, [&manager] { manager.CloseReturnPanel(); });
+    auto& panel = ui::AddOverlay(root, "returnPanel");
+    auto& window = ui::AddFramedPanel(panel, "window", {0, 0}, {600, 420});
+    ui::AddText(window, "returnText", "拠点に戻りますか？\nこの戦闘の結果は残りません。", {0, 90}, {560, 140}, 30, platform::TextAlign::Center, platform::Color::White());
+    ui::AddButton(window, "QuickReturn", "戻る", {-130, -110}, {220, 90}, [&manager] { manager.QuickReturn(); });
+    ui::AddButton(window, "CloseReturnPanel", "やめる", {130, -110}, {220, 90}, [&manager] { manager.CloseReturnPanel(); });
     manager.returnPanel = &panel;
 }
 
 BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
-    auto& panel = AddOverlay(root, "battleResultPanel");
+    auto& panel = ui::AddOverlay(root, "battleResultPanel");
     auto& result = panel.AddComponent<BattleResultPanel>();
     manager.battleResultPanel = &result;
-    auto& window = AddWindow(panel, {660, 1040}, {0, 20});
-    AddText(window, "resultTitle", {0, 460}, {600, 70}, 54, "VICTORY!!", {1, 0.85f, 0.3f, 1});
+    auto& window = ui::AddFramedPanel(panel, "window", {0, 20}, {660, 1040});
+    ui::AddText(window, "resultTitle", "VICTORY!!", {0, 460}, {600, 70}, 54, platform::TextAlign::Center, {1, 0.85f, 0.3f, 1});
 
     auto& area = window.AddChild("resultArea", {0, 230}, {580, 360});
     auto& lines = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
@@ -346,42 +334,43 @@ BattleResultPanel& BuildResultPanel(BattleManager& manager, Node& root) {
     result.resultArea = &area;
     result.bonusResultText = templates::BuildBonusLine;
 
-    AddText(window, "expLabel", {-200, 10}, {200, 50}, 30, "経験値", kLabelColour);
-    result.expText = &AddText(window, "expText", {60, 10}, {200, 50}, 40);
+    ui::AddText(window, "expLabel", "経験値", {-200, 10}, {200, 50}, 30, platform::TextAlign::Center, kLabelColour);
+    result.expText = &ui::AddText(window, "expText", "", {60, 10}, {200, 50}, 40, platform::TextAlign::Center, platform::Color::White());
     auto& icon = window.AddChild("elementIcon", {-200, -50}, {48, 48});
     result.elementIcon = &icon.AddComponent<platform::Image>();
     result.elementIcon->raycastTarget = false;
-    result.elementNumText = &AddText(window, "elementNumText", {60, -50}, {200, 50}, 40);
+    result.elementNumText = &ui::AddText(window, "elementNumText", "", {60, -50}, {200, 50}, 40, platform::TextAlign::Center, platform::Color::White());
 
     auto& drop = window.AddChild("dropItemObj", {220, -20}, {160, 200});
     auto& dropImage = drop.AddChild("dropItemImage");
     dropImage.size = {160, 200};
     result.dropItemImage = &dropImage.AddComponent<platform::Image>();
     result.dropItemImage->raycastTarget = false;
-    AddText(drop, "dropText", {0, -120}, {200, 36}, 24, "GET!!", {1, 0.9f, 0.4f, 1});
+    ui::AddText(drop, "dropText", "GET!!", {0, -120}, {200, 36}, 24, platform::TextAlign::Center, {1, 0.9f, 0.4f, 1});
     result.dropItemObj = &drop;
     drop.SetActive(false);
 
-    AddText(window, "levelLabel", {-255, -170}, {70, 44}, 28, "Lv", kLabelColour);
-    result.levelText = &AddText(window, "levelText", {-180, -170}, {80, 44}, 34);
-    result.expSlider = &AddSlider(window, "expSlider", {40, -220}, {400, 16}, kExpFill);
-    result.expBarText = &AddText(window, "expBarText", {40, -250}, {300, 34}, 24);
-    result.hpSlider = &AddSlider(window, "hpSlider", {40, -300}, {400, 22}, kHpFill);
-    result.hpText = &AddText(window, "hpText", {40, -334}, {300, 34}, 24);
+    ui::AddText(window, "levelLabel", "Lv", {-255, -170}, {70, 44}, 28, platform::TextAlign::Center, kLabelColour);
+    result.levelText = &ui::AddText(window, "levelText", "", {-180, -170}, {80, 44}, 34, platform::TextAlign::Center, platform::Color::White());
+    result.expSlider = &ui::AddSlider(window, "expSlider", {40, -220}, {400, 16}, kExpFill);
+    result.expBarText = &ui::AddText(window, "expBarText", "", {40, -250}, {300, 34}, 24, platform::TextAlign::Center, platform::Color::White());
+    result.hpSlider = &ui::AddSlider(window, "hpSlider", {40, -300}, {400, 22}, kHpFill);
+    result.hpText = &ui::AddText(window, "hpText", "", {40, -334}, {300, 34}, 24, platform::TextAlign::Center, platform::Color::White());
 
     auto& levelUp = window.AddChild("levelUpPanel", {120, -170}, {300, 60});
     levelUp.AddComponent<platform::Image>("", Color{0.85f, 0.55f, 0.1f, 0.9f}).raycastTarget = false;
-    AddText(levelUp, "levelUpText", {0, 0}, {290, 56}, 36, "LEVEL UP!!");
+    ui::AddText(levelUp, "levelUpText", "LEVEL UP!!", {0, 0}, {290, 56}, 36, platform::TextAlign::Center, platform::Color::White());
     result.levelUpPanel = &levelUp;
     levelUp.SetActive(false);
 
-    AddButton(window, "DropCheck", "OK", {0, -440}, {280, 90}, [&result] { result.DropCheck(); });
+    ui::AddButton(window, "DropCheck", "OK", {0, -440}, {280, 90}, [&result] { result.DropCheck(); });
     return result;
 }
 
 void BuildTreasurePanel(BattleResultPanel& result, Node& root) {
-    auto& panel = AddOverlay(root, "battleTreasureInfoPanel");
-    auto& treasure = cards::BuildTreasureInfoPanel(panel, AddWindow(panel, {660, 1120}), "イマージュを捕獲した！");
+    auto& panel = ui::AddOverlay(root, "battleTreasureInfoPanel");
+    auto& window = ui::AddFramedPanel(panel, "window", {0, 0}, {660, 1120});
+    auto& treasure = cards::BuildTreasureInfoPanel(panel, window, "イマージュを捕獲した！");
     treasure.onClosed = [&result] { result.BackFieldScene(); };
     result.battleTreasureInfoPanel = &treasure;
 }

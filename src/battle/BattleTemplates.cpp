@@ -10,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "ui/Kit.h"
 
 namespace battle::templates {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr platform::Vec2 kCardSize{200, 280};
 // Six cards stand side by side across the screen, five between the page buttons.
 constexpr float kHandCardScale = 0.56f;
-constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr float kHitLength = 0.5f;
 constexpr float kNumberLength = 1.0f;
 
@@ -65,37 +65,6 @@ void AddCompanion(AttackEffectScript& effect, const std::string& companion, plat
 
 }  // namespace
 
-platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
-                        float fontSize, const std::string& text, platform::Color colour) {
-    auto& node = parent.AddChild(name, position, size);
-    return node.AddComponent<platform::Text>(text, fontSize, colour);
-}
-
-platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
-                            platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick) {
-    auto& node = parent.AddChild(operation, position, size);
-    node.AddComponent<platform::Image>("", kButtonColour);
-    auto& button = node.AddComponent<platform::Button>(std::move(onClick));
-    AddText(node, "label", {0, 0}, size, 28, label, platform::Color::Black());
-    return button;
-}
-
-platform::Slider& AddSlider(platform::Node& parent, const std::string& name, platform::Vec2 position,
-                            platform::Vec2 size, platform::Color fill) {
-    auto& node = parent.AddChild(name, position, size);
-    auto& slider = node.AddComponent<platform::Slider>();
-    slider.fill = fill;
-    return slider;
-}
-
-platform::Node& AddOverlay(platform::Node& parent, const std::string& name, float dim) {
-    auto& node = parent.AddChild(name);
-    node.size = {platform::kCanvasWidth, platform::kCanvasHeight};
-    node.AddComponent<platform::Image>("", platform::Color{0, 0, 0, dim});
-    node.SetActive(false);
-    return node;
-}
-
 // Built at the size of the card art and shown scaled down, so the pictures keep their detail.
 BattleCardObj& BuildHandCard(platform::Node& handArea) {
     auto& root = handArea.AddChild("cardObj");
@@ -113,17 +82,17 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     card.elementBadge = &badge.AddComponent<platform::Image>();
     card.elementBadge->raycastTarget = false;
 
-    card.useCountText = &AddText(root, "useCountText", {70, 108}, {52, 52}, 38, "", {1, 0.95f, 0.6f, 1});
+    card.useCountText = &ui::AddText(root, "useCountText", "", {70, 108}, {52, 52}, 38, platform::TextAlign::Center, {1, 0.95f, 0.6f, 1});
     // On a pale plate, so that the cool time reads over a dark picture too.
     auto& plate = root.AddChild("ctPlate", {-70, -115}, {44, 40});
     plate.AddComponent<platform::Image>("", platform::Color{1, 1, 1, 0.85f}).raycastTarget = false;
-    card.ctValue = &AddText(root, "ctValue", {-70, -115}, {52, 44}, 32, "0", {0.2f, 0.3f, 0.6f, 1});
+    card.ctValue = &ui::AddText(root, "ctValue", "0", {-70, -115}, {52, 44}, 32, platform::TextAlign::Center, {0.2f, 0.3f, 0.6f, 1});
 
     auto& turn = root.AddChild("turnImage");
     turn.size = kCardSize;
     auto& shade = turn.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
     shade.raycastTarget = false;
-    AddText(turn, "turnText", {0, 0}, {190, 60}, 44, "", platform::Color::White());
+    ui::AddText(turn, "turnText", "", {0, 0}, {190, 60}, 44, platform::TextAlign::Center, platform::Color::White());
     turn.SetActive(false);
     card.turnImage = &turn;
 
@@ -137,7 +106,7 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
     // Drawn last so that a script (or a player) can find the card by its name.
     auto& nameStrip = root.AddChild("cardNameStrip", {0, -70}, {186, 44});
     nameStrip.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.55f}).raycastTarget = false;
-    card.cardNameText = &AddText(nameStrip, "cardNameText", {0, 0}, {182, 44}, 30, "", platform::Color::White());
+    card.cardNameText = &ui::AddText(nameStrip, "cardNameText", "", {0, 0}, {182, 44}, 30, platform::TextAlign::Center, platform::Color::White());
     card.cardNameText->fitOneLine = true;
     return card;
 }
@@ -163,10 +132,10 @@ BonusText& BuildBonusLine(platform::Node& resultArea) {
     auto& line = resultArea.AddChild("bonusResultText");
     line.size = {560, 44};
     auto& bonus = line.AddComponent<BonusText>();
-    auto& name = AddText(line, "bonusNameText", {-80, 0}, {400, 44}, 28);
+    auto& name = ui::AddText(line, "bonusNameText", "", {-80, 0}, {400, 44}, 28, platform::TextAlign::Center, platform::Color::White());
     name.align = platform::TextAlign::Left;
     bonus.bonusNameText = &name;
-    bonus.bonusRatioText = &AddText(line, "bonusRatioText", {200, 0}, {160, 44}, 28, "", {1, 0.9f, 0.4f, 1});
+    bonus.bonusRatioText = &ui::AddText(line, "bonusRatioText", "", {200, 0}, {160, 44}, 28, platform::TextAlign::Center, {1, 0.9f, 0.4f, 1});
     return bonus;
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/Vec.h"
 
 namespace platform {
-class Button;
 class Node;
-class Slider;
-class Text;
 }  // namespace platform
 
 namespace battle {
@@ -18,19 +14,8 @@ class AttackEffectScript;
 class BattleCardObj;
 class BonusText;
 
-// The small pieces the battle screen creates while it runs, and the helpers its layout uses.
+// The small pieces the battle screen creates while it runs.
 namespace templates {
-
-platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position,
-                        platform::Vec2 size, float fontSize, const std::string& text = "",
-                        platform::Color colour = platform::Color::White());
-// A button named after the operation it calls.
-platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
-                            platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick);
-platform::Slider& AddSlider(platform::Node& parent, const std::string& name, platform::Vec2 position,
-                            platform::Vec2 size, platform::Color fill);
-// A full-screen panel, hidden, whose dimmed backdrop keeps taps from what lies behind it.
-platform::Node& AddOverlay(platform::Node& parent, const std::string& name, float dim = 0.7f);
 
 BattleCardObj& BuildHandCard(platform::Node& handArea);
 // A player hit: its animation ends by retiring the card and calling the next hit.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ElementColor.h"
+#include "content/FieldTraps.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/OptionDatabase.h"
 #include "platform/Engine.h"
@@ -13,6 +14,21 @@
 #include "platform/Text.h"
 
 namespace cards {
+
+std::string FieldItemRule(const content::BattleCard& card) {
+    switch (card.id) {
+        case 2: return "状態異常を全て治す。";
+        case 3: return "斧の使用回数を元に戻す。";
+        case 4: return "デッキのカードのCTをリセットする。";
+        case 11: return "しばらくバトルボーナスが付く。";
+        default: break;
+    }
+    for (int trap = 0; trap < content::kTrapCount; ++trap) {
+        const auto& texts = content::TrapTextsOf(trap);
+        if (card.cardName == texts.item) return std::string("デッキにあれば") + texts.trap + "を防ぐ。";
+    }
+    return {};
+}
 
 std::string CardEffectText(const content::BattleCard& card) {
     const auto n = [](int value) { return std::to_string(value); };
@@ -25,6 +41,7 @@ std::string CardEffectText(const content::BattleCard& card) {
     if (card.cardType == "MonsterCard" && !card.elementType.empty()) text += card.elementType + "属性。";
     if (card.cardType == "FieldItemCard") text += "フィールドで使う。";
     if (!what.empty()) text += what + "。";
+    if (card.cardType == "FieldItemCard") text += FieldItemRule(card);
     if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
     if (card.cardType == "AxeCard") text += "レベルが上がると強くなる。";
     if (card.cardType != "FieldItemCard" && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";

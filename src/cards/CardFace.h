@@ -40,8 +40,14 @@ void ShowHandPicture(platform::Image& picture, platform::Image& frame, const con
 
 // What the card does, in a line or two made from its kind and numbers (the card detail panel
 // says it, so no card needs a text written by hand): damage, guard and healing, the turns it
-// rests, its uses, its element, and the rules of the capture card and of axes.
+// rests, its uses, its element, what a field item does beyond its heal, and the rules of the
+// capture card and of axes.
 std::string CardEffectText(const content::BattleCard& card);
+
+// What field item `card` does beyond its heal, in one sentence (empty for an item that only
+// heals): the effects the field adds when it is used (ids 2, 3, 4, 11), or the trap the item
+// keeps off from the deck.
+std::string FieldItemRule(const content::BattleCard& card);
 
 // One line "optionObj" per crystal of the card under `area`: its name ("nameText") in its
 // element's colour and what it does ("infoText"); crystals without a row are left out. `line`

@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "state/PlayerData.h"
 #include "title/AdvertisingService.h"
+#include "ui/Kit.h"
 
 namespace cards {
 
@@ -27,28 +28,8 @@ namespace {
 
 // A crystal line holds its two-line description.
 constexpr platform::Vec2 kOptionEntrySize{600, 50};
-constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
-constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
-constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
 // A picture may be missing while art is being made; it keeps a card's proportions then.
 constexpr platform::Vec2 kPictureFallbackSize{200, 280};
-
-platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
-                        float fontSize, platform::TextAlign align = platform::TextAlign::Left) {
-    auto& node = parent.AddChild(name, position, size);
-    return node.AddComponent<platform::Text>("", fontSize, kLightText, align);
-}
-
-platform::Button& AddButton(platform::Node& parent, const std::string& operation, const std::string& label,
-                            platform::Vec2 position, std::function<void()> onClick) {
-    auto& node = parent.AddChild(operation, position, {140, 80});
-    node.AddComponent<platform::Image>("", kButtonColour);
-    auto& button = node.AddComponent<platform::Button>(std::move(onClick));
-    auto& caption = node.AddChild("label");
-    caption.size = node.size;
-    caption.AddComponent<platform::Text>(label, 28, platform::Color::Black());
-    return button;
-}
 
 bool CanBeThrownAway(const std::string& cardType) {
     return cardType == "BattleItemCard" || cardType == "FieldItemCard";
@@ -254,12 +235,12 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
     auto& picture = window.AddChild("cardImage", frame.position, kPictureFallbackSize);
     panel.cardImage = &picture.AddComponent<platform::Image>();
 
-    panel.cardNameText = &AddText(window, "cardNameText", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
+    panel.cardNameText = &ui::AddText(window, "cardNameText", "", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
     panel.cardNameText->fitOneLine = true;
-    panel.cardRankText = &AddText(window, "cardRankText", {160, 460}, {300, 50}, 30);
+    panel.cardRankText = &ui::AddText(window, "cardRankText", "", {160, 460}, {300, 50}, 30, platform::TextAlign::Left);
     panel.cardRankText->color = {0.95f, 0.8f, 0.3f, 1};
-    panel.cardTypeText = &AddText(window, "cardTypeText", {160, 404}, {300, 50}, 30);
-    panel.elementTypeText = &AddText(window, "elementTypeText", {160, 348}, {300, 50}, 30);
+    panel.cardTypeText = &ui::AddText(window, "cardTypeText", "", {160, 404}, {300, 50}, 30, platform::TextAlign::Left);
+    panel.elementTypeText = &ui::AddText(window, "elementTypeText", "", {160, 348}, {300, 50}, 30, platform::TextAlign::Left);
 
     const struct {
         const char* label;
@@ -271,10 +252,10 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
                    {"回復力", "healText", &panel.healText, 180},
                    {"CT", "coolTimeText", &panel.coolTimeText, 124}};
     for (const auto& number : numbers) {
-        AddText(window, std::string(number.name) + "Label", {80, number.y}, {140, 50}, 28).text = number.label;
-        *number.field = &AddText(window, number.name, {230, number.y}, {140, 50}, 30, platform::TextAlign::Right);
+        ui::AddText(window, std::string(number.name) + "Label", number.label, {80, number.y}, {140, 50}, 28, platform::TextAlign::Left);
+        *number.field = &ui::AddText(window, number.name, "", {230, number.y}, {140, 50}, 30, platform::TextAlign::Right);
     }
-    panel.effectText = &AddText(window, "effectText", {0, 68}, {640, 58}, 22, platform::TextAlign::Left);
+    panel.effectText = &ui::AddText(window, "effectText", "", {0, 68}, {640, 58}, 22, platform::TextAlign::Left);
 }
 
 void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
@@ -289,9 +270,9 @@ void BuildOptionArea(CardInfoPanel& panel, platform::Node& window) {
 // The deck and repository buttons share a place: a card shows only the one that fits it.
 void BuildButtons(CardInfoPanel& panel, platform::Node& window) {
     constexpr float y = -525;
-    panel.deckInButton = &AddButton(window, "DeckIn", "デッキへ", {-240, y}, [&panel] { panel.DeckIn(); });
+    panel.deckInButton = &ui::AddButton(window, "DeckIn", "デッキへ", {-240, y}, {140, 80}, [&panel] { panel.DeckIn(); });
     panel.repositoryInButton =
-        &AddButton(window, "RepositoryIn", "倉庫へ", {-240, y}, [&panel] { panel.RepositoryIn(); });
+        &ui::AddButton(window, "RepositoryIn", "倉庫へ", {-240, y}, {140, 80}, [&panel] { panel.RepositoryIn(); });
     const struct {
         CardTrashKind kind;
         const char* operation;
@@ -303,10 +284,10 @@ void BuildButtons(CardInfoPanel& panel, platform::Node& window) {
     for (const auto& trash : trashes) {
         if (trash.kind != panel.trashKind) continue;
         auto op = trash.trash;
-        panel.trashButton = &AddButton(window, trash.operation, "捨てる", {-80, y}, [&panel, op] { (panel.*op)(); });
+        panel.trashButton = &ui::AddButton(window, trash.operation, "捨てる", {-80, y}, {140, 80}, [&panel, op] { (panel.*op)(); });
     }
-    panel.useButton = &AddButton(window, "CardUse", "使う", {80, y}, [&panel] { panel.CardUse(); });
-    AddButton(window, "ClosePanel", "閉じる", {240, y}, [&panel] { panel.ClosePanel(); });
+    panel.useButton = &ui::AddButton(window, "CardUse", "使う", {80, y}, {140, 80}, [&panel] { panel.CardUse(); });
+    ui::AddButton(window, "ClosePanel", "閉じる", {240, y}, {140, 80}, [&panel] { panel.ClosePanel(); });
 }
 
 }  // namespace
@@ -321,11 +302,10 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
     panel.container = &root;
     panel.trashKind = trashKind;
 
-    auto& window = root.AddChild("window");
-    window.size = {660, 1160};
     // Clear of the advertising banner at the bottom of the canvas.
-    window.position.y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + window.size.y / 2;
-    window.AddComponent<platform::Image>("", kWindowColour);
+    constexpr platform::Vec2 kWindowSize{660, 1160};
+    const float y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + kWindowSize.y / 2;
+    auto& window = ui::AddFramedPanel(root, "window", {0, y}, kWindowSize);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);
     BuildButtons(panel, window);

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "ui/Kit.h"
 
 namespace cards {
 
@@ -14,12 +15,6 @@ namespace {
 
 constexpr platform::Vec2 kTileSize{200, 280};
 constexpr platform::Vec2 kPictureFallbackSize{180, 250};
-
-platform::Text& AddText(platform::Node& parent, const std::string& name, platform::Vec2 position, platform::Vec2 size,
-                        float fontSize) {
-    auto& node = parent.AddChild(name, position, size);
-    return node.AddComponent<platform::Text>("", fontSize, platform::Color::White());
-}
 
 }  // namespace
 
@@ -76,7 +71,7 @@ DeckListObj& BuildDeckListObj(platform::Node& parent, content::BattleCard& card)
     auto& turn = root.AddChild("turnImage");
     turn.size = kTileSize;
     turn.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
-    AddText(turn, "turnText", {0, 0}, {kTileSize.x, 60}, 36);
+    ui::AddText(turn, "turnText", "", {0, 0}, {kTileSize.x, 60}, 36, platform::TextAlign::Center, platform::Color::White());
     tile.turnImage = &turn;
 
     tile.CardDataLoad();

@@ -10,13 +10,12 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
+#include "ui/Kit.h"
 
 namespace cards {
 
 namespace {
 
-constexpr platform::Color kWindowColour{0.12f, 0.12f, 0.16f, 1};
-constexpr platform::Color kButtonColour{0.8784314f, 0.8509804f, 0.7490196f, 1};
 constexpr platform::Vec2 kDeckAreaSize{640, 820};
 constexpr int kColumns = 5;
 // A tile is 200 x 280 and fills most of its cell.
@@ -80,9 +79,7 @@ DeckListPanel& BuildDeckListPanel(platform::Node& parent, cards::CardInfoPanel* 
     panel.cardInfoPanel = cardInfoPanel;
     if (cardInfoPanel && !cardInfoPanel->deckListPanel) cardInfoPanel->deckListPanel = &panel;
 
-    auto& window = root.AddChild("window");
-    window.size = {680, 1040};
-    window.AddComponent<platform::Image>("", kWindowColour);
+    auto& window = ui::AddFramedPanel(root, "window", {0, 0}, {680, 1040});
 
     auto& cost = window.AddChild("deckCountText", {0, 460}, {620, 60});
     panel.deckCountText = &cost.AddComponent<platform::Text>("", 36, platform::Color::White());
@@ -91,11 +88,7 @@ DeckListPanel& BuildDeckListPanel(platform::Node& parent, cards::CardInfoPanel* 
     area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 0);
     panel.deckArea = &area;
 
-    auto& close = window.AddChild("ClosePanel", {0, -470}, {200, 70});
-    close.AddComponent<platform::Image>("", kButtonColour);
-    close.AddComponent<platform::Button>([&panel] { panel.ClosePanel(); });
-    close.AddChild("label").AddComponent<platform::Text>("閉じる", 28, platform::Color::Black());
-    close.Child(0)->size = close.size;
+    ui::AddButton(window, "ClosePanel", "閉じる", {0, -470}, {200, 70}, [&panel] { panel.ClosePanel(); });
     return panel;
 }
 

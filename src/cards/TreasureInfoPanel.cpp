@@ -16,7 +16,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace cards {
 
@@ -123,10 +123,10 @@ void TreasureInfoPanel::Close() {
 TreasureInfoPanel& BuildTreasureInfoPanel(platform::Node& panel, platform::Node& frame, const std::string& title) {
     using platform::Color;
     using platform::TextAlign;
-    using title::AddButton;
-    using title::AddPanel;
-    using title::AddText;
-    constexpr Color kLight{0.95f, 0.95f, 0.95f, 1};
+    using ui::AddButton;
+    using ui::AddPanel;
+    using ui::AddText;
+    constexpr Color kLight = ui::theme::kLightText;
     auto& treasure = panel.AddComponent<TreasureInfoPanel>();
     AddText(frame, "treasureTitle", title, {0, 520}, {600, 60}, 40, TextAlign::Center, Color{1, 0.85f, 0.3f, 1});
     auto& cardFrame = AddPanel(frame, "cardFrame", {-160, 280}, {260, 364}, Color::White(), "CardFrame/1");

@@ -14,7 +14,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace field {
 
@@ -98,17 +98,17 @@ constexpr Vec2 kNodeSize{200, 96};
 constexpr Color kNodeColour{0.35f, 0.55f, 0.4f, 1};
 
 void BuildNode(DungeonManager& manager, Node& area, const content::ContentSettings::DungeonNode& setting) {
-    auto& node = title::AddPanel(area, "DungeonNode" + std::to_string(setting.dungeonID), {0, 0}, kNodeSize, kNodeColour);
+    auto& node = ui::AddPanel(area, "DungeonNode" + std::to_string(setting.dungeonID), {0, 0}, kNodeSize, kNodeColour);
     auto& dungeonNode = node.AddComponent<DungeonNode>();
     dungeonNode.dungeonID = setting.dungeonID;
     dungeonNode.needOfferPoint = setting.needOfferPoint;
     const int id = setting.dungeonID;
     dungeonNode.button = &node.AddComponent<platform::Button>([&manager, id] { manager.DungeonSelect(id); });
-    title::AddText(node, "nameText", DungeonNodeName(id), {0, 0}, {kNodeSize.x - 12, kNodeSize.y - 8}, 30,
+    ui::AddText(node, "nameText", DungeonNodeName(id), {0, 0}, {kNodeSize.x - 12, kNodeSize.y - 8}, 30,
                    platform::TextAlign::Center, Color::White());
-    auto& mask = title::AddPanel(node, "mask", {0, 0}, kNodeSize, Color{0, 0, 0, 0.7f});
+    auto& mask = ui::AddPanel(node, "mask", {0, 0}, kNodeSize, Color{0, 0, 0, 0.7f});
     // Says which points open it, the way the offer shop's locked rewards do.
-    title::AddText(mask, "lockText", "献上ポイント " + std::to_string(setting.needOfferPoint) + " で解放", {0, -28},
+    ui::AddText(mask, "lockText", "献上ポイント " + std::to_string(setting.needOfferPoint) + " で解放", {0, -28},
                    {kNodeSize.x - 12, 36}, 22, platform::TextAlign::Center, Color{0.9f, 0.9f, 0.9f, 1})
         .fitOneLine = true;
     dungeonNode.mask = &mask;
@@ -118,7 +118,7 @@ void BuildNode(DungeonManager& manager, Node& area, const content::ContentSettin
 }
 
 void BuildBlackout(DungeonManager& manager, Node& root) {
-    auto& blackout = title::AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
+    auto& blackout = ui::AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight},
                                      Color{0, 0, 0, 1});
     platform::AnimationClip clip;
     clip.name = "Anten";
@@ -137,13 +137,13 @@ void BuildBlackout(DungeonManager& manager, Node& root) {
 platform::Button& BuildDungeonPanel(Node& menuRoot, Vec2 buttonPosition, Vec2 buttonSize) {
     const auto& nodes = content::GameSettings::Current().content.dungeonNodes;
     // The button first, so that the panel draws over it.
-    auto& open = title::AddButton(menuRoot, "ShowDungeonPanel", "ダンジョン", buttonPosition, buttonSize, [] {});
-    auto& window = title::AddWindow(menuRoot, "DungeonManager", {680, 1160});
+    auto& open = ui::AddButton(menuRoot, "ShowDungeonPanel", "ダンジョン", buttonPosition, buttonSize, [] {}, 36);
+    auto& window = ui::AddWindow(menuRoot, "DungeonManager", {680, 1160});
     auto& manager = window.AddComponent<DungeonManager>();
     open.RemoveAllListeners();
     open.AddListener([&manager] { manager.ShowDungeonPanel(); });
-    auto& frame = title::FrameOf(window);
-    title::AddText(frame, "heading", "ダンジョン選択", {0, 520}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "ダンジョン選択", {0, 520}, {600, 70}, 44, platform::TextAlign::Center, Color::White());
 
     auto& area = frame.AddChild("dungeonNodes", {0, 130}, {3 * kNodeSize.x + 2 * 12, 640});
     auto& grid = area.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Grid, 12);
@@ -151,11 +151,11 @@ platform::Button& BuildDungeonPanel(Node& menuRoot, Vec2 buttonPosition, Vec2 bu
     grid.columns = 3;
     for (const auto& setting : nodes) BuildNode(manager, area, setting);
 
-    auto& go = title::AddButton(frame, "goButton", "", {0, -330}, {460, 100}, [&manager] { manager.DungeonGo(); }, 34);
+    auto& go = ui::AddButton(frame, "goButton", "", {0, -330}, {460, 100}, [&manager] { manager.DungeonGo(); }, 34);
     manager.goButton = &go.node();
     manager.goButtonText = go.node().FindChild("label")->GetComponent<platform::Text>();
     go.node().SetActive(false);
-    title::AddButton(frame, "CloseWindow", "閉じる", {0, -470}, {300, 80}, [&manager] { manager.CloseWindow(); });
+    ui::AddButton(frame, "CloseWindow", "閉じる", {0, -470}, {300, 80}, [&manager] { manager.CloseWindow(); }, 36);
     BuildBlackout(manager, window);
 
     return open;

@@ -8,6 +8,7 @@
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
+#include "content/FieldTraps.h"
 #include "field/MoveManager.h"
 #include "field/PlayerStatus.h"
 #include "platform/Engine.h"
@@ -25,42 +26,6 @@ enum Trap { kPit, kPoisonTrap, kParalyze, kWeakness, kBlood, kDarknessTrap };
 enum Condition { kDarkness = 0, kPoison = 1, kParalysis = 2, kWeak = 3, kBleeding = 4, kBattleBonus = 5 };
 constexpr float kBreakChance = 0.1f;
 
-const FieldInfoPanel::TrapTexts kTraps[] = {
-    {"ロープ",
-     {"落とし穴を回避した！", "落ちたら大変なことになってたわねぇ。\nでもロープが切れちゃったわ。\nあれ、dorがいないわね・・・。",
-      "落とし穴を回避した。\nしかし、ロープは壊れた。"},
-     {"落とし穴を回避した！", "落ちたら大変なことになってたわね。\n私がロープの先を持ってるから助かったのよ、感謝なさい。",
-      "落とし穴を回避した。"},
-     {"落とし穴にはまった！", "どわああああああぁぁ！！\n誰だ、こんなところに穴を掘った奴は！！", ""}},
-    {"りんご",
-     {"毒矢がりんごを貫いた！", "りんごは犠牲になったのだ・・・。\nしかし、頭の上にりんごがないとそれはそれで落ち着かんな・・・。",
-      "毒矢を回避した。\nしかし、りんごは壊れた。"},
-     {"毒矢がりんごに刺さった！", "りんごがなければ即死だった・・・。\nって、なぜ俺がこんなもんを頭の上に乗せにゃならんのだ・・・。",
-      "毒矢を回避した。"},
-     {"毒矢を受けてしまった！", "いってぇぇぇぇぇ！！\nおいzi！ 避けるなら避けるって言え！！", "毒状態になった。\n歩く度にダメージを受ける。"}},
-    {"スマートホーン",
-     {"スマートホーンが爆発した！", "うおおおおぉぉぉぉ！？\nスマートホーンが爆発しただと！？",
-      "ビリビリ罠を回避した。\nが、スマートホーンは壊れた。"},
-     {"スマートホーン充電！！", "おぉ〜、ツノがビリビリしてるぞ。\n充電するのも命がけだな・・・。", "ビリビリ罠を回避した。"},
-     {"ビリビリ罠に掛かった！", "あばばばばばばっっっ！！？？", "麻痺状態になった。\nバトル中の攻撃力半減。"}},
-    {"撥水抜群マント",
-     {"マントに穴が開いていた！", "あぁ、カッコよくてオシャレなマントが・・・。\n頼むからもっと大切に扱ってくれ・・・。",
-      "ビショビショ罠を回避した。\nしかし、撥水抜群マントは壊れた。"},
-     {"マントが水を弾いた！", "どうだ見たかzi！！\nお前が濡れてないのはマントのおかげだぞ、マントの！", "ビショビショ罠を回避した。"},
-     {"ビショビショ罠に掛かった！", "あー、もうビショビショ・・・。\nげんなりしちゃうわ・・・。", "虚弱状態になった。\nバトル中の防御力半減。"}},
-    {"肉球手袋",
-     {"ぷにぷに無くても痛くない！", "ああ、ぷにぷにがとれちゃった・・・。\nもうこの手袋に価値はないわね。",
-      "トゲトゲ罠を回避した。\nしかし、肉球手袋は壊れた。"},
-     {"ぷにぷにのおかげで痛くない！", "ぷにぷにのおかげで痛くないわね。\nぷにぷに。", "トゲトゲ罠を回避した。"},
-     {"トゲトゲ罠に掛かった！", "痛っ！？血が出ちゃった・・・。\nって、魂の状態なのになんで出血するのよ・・・。",
-      "出血状態になった。\n出血中はHPが回復しない。"}},
-    {"水筒",
-     {"魔法の水は切れてしまった！", "チッ・・・、酒が切れたか。\n闇に溺れるくらいなら酒に溺れたい。\nつまりそういうことだ。",
-      "開発者の未来罠を回避した。\nしかし、水筒は壊れた。"},
-     {"魔法の水を飲んだ！", "どんな闇であろうと酒を手にした俺は無敵だ。\n怖いものなど何もない、例えそれが斧を携えた鬼でもだ。",
-      "開発者の未来罠を回避した。"},
-     {"開発者の未来罠に掛かった！", "ああ、なんかもう希望が見えんぞ・・・。\nお先真っ暗だ・・・。", "暗闇状態になった。\n色々見えなくなった。"}},
-};
 
 struct Buff {
     const char* title;
@@ -81,10 +46,6 @@ std::string CardName(const Table* table, int id) {
 }
 
 }  // namespace
-
-const FieldInfoPanel::TrapTexts& FieldInfoPanel::TrapTextsOf(int trap) {
-    return kTraps[trap >= kPit && trap <= kBlood ? trap : kDarknessTrap];
-}
 
 void FieldInfoPanel::ShowEvent() {
     playerData = state::PlayerData::instancePD;
@@ -203,7 +164,7 @@ void FieldInfoPanel::SetTrap() {
 }
 
 void FieldInfoPanel::RunTrap(int trap, const std::function<std::string()>& hit) {
-    const TrapTexts& texts = TrapTextsOf(trap);
+    const content::TrapTexts& texts = content::TrapTextsOf(trap);
     auto& deck = playerData->battleDeck;
     auto item = std::find_if(deck.begin(), deck.end(), [&](const auto& card) { return card->cardName == texts.item; });
     if (item != deck.end()) {

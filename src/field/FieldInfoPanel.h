@@ -59,20 +59,6 @@ public:
     state::PlayerData* playerData = nullptr;
     audio::SoundManager* soundManager = nullptr;
 
-    // Texts of one outcome: title, speech bubble, message.
-    struct Texts {
-        const char* title;
-        const char* bubble;
-        const char* message;
-    };
-    // A trap's protective item and its three outcomes.
-    struct TrapTexts {
-        const char* item;
-        Texts broken;
-        Texts protectedTexts;
-        Texts hit;
-    };
-    static const TrapTexts& TrapTextsOf(int trap);
 
 private:
     void SetTexts(const std::string& title, const std::string& bubble, const std::string& message);

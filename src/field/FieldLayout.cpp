@@ -23,7 +23,7 @@
 #include "platform/dialogue/DialogueRunner.h"
 #include "story/ScreenDialogues.h"
 #include "title/AdvertisingService.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace field {
 
@@ -33,11 +33,6 @@ using platform::Color;
 using platform::Node;
 using platform::TextAlign;
 using platform::Vec2;
-using title::AddButton;
-using title::AddPanel;
-using title::AddText;
-using title::AddWindow;
-using title::FrameOf;
 
 // Row holders from the front row up the screen; their cards shrink with the distance.
 constexpr float kRowY[kRowHolders] = {-108, 40, 175, 295, 400, 490};
@@ -46,7 +41,7 @@ constexpr struct {
     float y;
     float height;
 } kMaskBands[4] = {{40, 140}, {173, 127}, {293, 113}, {440, 180}};
-constexpr Color kLight{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kLight = ui::theme::kLightText;
 
 // A clip that fades in, holds and fades out, calling `operations` as it ends.
 void AddFadeClip(Node& node, const char* name, float length, std::vector<std::string> operations) {
@@ -65,13 +60,13 @@ void AddCloseOperation(Node& node) {
 }
 
 void BuildTopBar(MoveManager& manager, MapManager& map, Node& root) {
-    auto& back = AddButton(root, "returnButton", "戻る", {-290, 600}, {120, 64}, [&manager] {
+    auto& back = ui::AddButton(root, "returnButton", "戻る", {-290, 600}, {120, 64}, [&manager] {
         manager.returnPanel->SetActive(true);
     }, 30);
     map.returnButton = &back.node();
-    map.mapNameText = &AddText(root, "mapNameText", "", {-40, 600}, {360, 56}, 32, TextAlign::Center, kLight);
-    map.floorNumText = &AddText(root, "floorNumText", "", {185, 600}, {90, 56}, 34, TextAlign::Center, kLight);
-    AddButton(root, "ShowDeck", "デッキ", {290, 600}, {120, 64}, [&map] { map.ShowDeck(); }, 30);
+    map.mapNameText = &ui::AddText(root, "mapNameText", "", {-40, 600}, {360, 56}, 32, TextAlign::Center, kLight);
+    map.floorNumText = &ui::AddText(root, "floorNumText", "", {185, 600}, {90, 56}, 34, TextAlign::Center, kLight);
+    ui::AddButton(root, "ShowDeck", "デッキ", {290, 600}, {120, 64}, [&map] { map.ShowDeck(); }, 30);
     auto& slider = root.AddChild("mapSlider", {0, 548}, {560, 14});
     manager.mapSlider = &slider.AddComponent<platform::Slider>();
     manager.mapSlider->fill = Color{0.95f, 0.8f, 0.35f, 1};
@@ -84,24 +79,24 @@ void BuildRows(MoveManager& manager, Node& root) {
         manager.fieldCards[static_cast<std::size_t>(holder)] = &row;
     }
     for (std::size_t i = 0; i < manager.maskObj.size(); ++i) {
-        auto& band = AddPanel(root, "maskObj" + std::to_string(i), {0, kMaskBands[i].y}, {720, kMaskBands[i].height},
+        auto& band = ui::AddPanel(root, "maskObj" + std::to_string(i), {0, kMaskBands[i].y}, {720, kMaskBands[i].height},
                               Color{0, 0, 0, 0});
         manager.maskObj[i] = band.GetComponent<platform::Image>();
         manager.maskObj[i]->raycastTarget = false;
     }
-    auto& area = AddPanel(root, "moveArea", {0, -108}, {340, 193}, Color{1, 0.9f, 0.4f, 0.35f});
+    auto& area = ui::AddPanel(root, "moveArea", {0, -108}, {340, 193}, Color{1, 0.9f, 0.4f, 0.35f});
     area.GetComponent<platform::Image>()->raycastTarget = false;
     manager.moveArea = &area;
     auto& front = root.AddChild("fieldCards0", {0, kRowY[0]}, {720, FieldCard::kSize.y});
     manager.zerolayoutGroup = &front.AddComponent<platform::LayoutGroup>(platform::LayoutGroup::Kind::Horizontal, 5);
     manager.fieldCards[0] = &front;
     for (int i = 0; i < kColumns; ++i) {
-        auto& icon = AddPanel(root, "moveIcon" + std::to_string(i), {kColumnX[static_cast<std::size_t>(i)], -192},
+        auto& icon = ui::AddPanel(root, "moveIcon" + std::to_string(i), {kColumnX[static_cast<std::size_t>(i)], -192},
                               {44, 8}, Color{1, 0.85f, 0.3f, 1});
         manager.moveIcons[static_cast<std::size_t>(i)] = icon.GetComponent<platform::Image>();
         manager.moveIcons[static_cast<std::size_t>(i)]->raycastTarget = false;
     }
-    auto& marker = AddPanel(root, "characterPos", {0, kMarkerY}, {43, 72}, Color::White(), "Chara/zi");
+    auto& marker = ui::AddPanel(root, "characterPos", {0, kMarkerY}, {43, 72}, Color::White(), "Chara/zi");
     marker.GetComponent<platform::Image>()->raycastTarget = false;
     manager.characterPos = &marker;
 }
@@ -114,14 +109,14 @@ constexpr float kHandHeight = 100;
 constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + kHandHeight / 2;
 
 void BuildHand(MoveManager& manager, Node& root) {
-    auto& view = AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
+    auto& view = ui::AddPanel(root, "handView", {0, kHandY}, {720, kHandHeight}, Color{0, 0, 0, 0.45f});
     view.GetComponent<platform::Image>()->raycastTarget = false;
     auto& area = platform::AddPagedRow(view, "handArea", {0, 0}, {720, kHandHeight - 4}).node();
     manager.handView = &view;
     manager.handArea = &area;
     // One opaque strip the width of the screen behind the scaled-down bar, whose own backing
     // is then left clear.
-    AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, Color{0.1f, 0.12f, 0.18f, 1})
+    ui::AddPanel(root, "statusBack", {0, kStatusY}, {720, PlayerStatus::kSize.y * kStatusScale}, ui::theme::kStatusBar)
         .GetComponent<platform::Image>()
         ->raycastTarget = false;
     manager.playerStatus = &PlayerStatus::Build(root, {0, kStatusY});
@@ -131,10 +126,10 @@ void BuildHand(MoveManager& manager, Node& root) {
 }
 
 void BuildBanners(MoveManager& manager, MapManager& map, Node& root) {
-    auto& banner = AddPanel(root, "mapNameView", {0, 150}, {720, 170}, Color{0, 0, 0, 0.7f});
+    auto& banner = ui::AddPanel(root, "mapNameView", {0, 150}, {720, 170}, Color{0, 0, 0, 0.7f});
     banner.GetComponent<platform::Image>()->raycastTarget = false;
-    auto& name = AddText(banner, "mapNameText", "", {0, 30}, {700, 64}, 46, TextAlign::Center, kLight);
-    auto& floor = AddText(banner, "floorNumText", "", {0, -45}, {300, 56}, 40, TextAlign::Center, kLight);
+    auto& name = ui::AddText(banner, "mapNameText", "", {0, 30}, {700, 64}, 46, TextAlign::Center, kLight);
+    auto& floor = ui::AddText(banner, "floorNumText", "", {0, -45}, {300, 56}, 40, TextAlign::Center, kLight);
     auto& info = banner.AddComponent<MapInfo>();
     info.moveManager = &manager;
     banner.RegisterOperation("MapUpdate", [&info] { info.MapUpdate(); });
@@ -145,9 +140,9 @@ void BuildBanners(MoveManager& manager, MapManager& map, Node& root) {
     map.bannerNameText = &name;
     map.bannerFloorText = &floor;
 
-    auto& poison = AddPanel(root, "poisonAlert", {0, 40}, {400, 70}, Color{0.4f, 0.15f, 0.5f, 0.85f});
+    auto& poison = ui::AddPanel(root, "poisonAlert", {0, 40}, {400, 70}, Color{0.4f, 0.15f, 0.5f, 0.85f});
     poison.GetComponent<platform::Image>()->raycastTarget = false;
-    AddText(poison, "poisonText", "毒のダメージ！", {0, 0}, {390, 60}, 34, TextAlign::Center, kLight);
+    ui::AddText(poison, "poisonText", "毒のダメージ！", {0, 0}, {390, 60}, 34, TextAlign::Center, kLight);
     AddCloseOperation(poison);
     AddFadeClip(poison, "Show", 1.0f, {"Close"});
     poison.SetActive(false);
@@ -155,16 +150,16 @@ void BuildBanners(MoveManager& manager, MapManager& map, Node& root) {
 }
 
 FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
-    auto& window = AddWindow(root, "fieldInfoPanel", {640, 820});
+    auto& window = ui::AddWindow(root, "fieldInfoPanel", {640, 820});
     auto& panel = window.AddComponent<FieldInfoPanel>();
-    auto& frame = FrameOf(window);
-    auto& icon = AddPanel(frame, "eventIcon", {0, 280}, {160, 160}, Color::White());
+    auto& frame = ui::FrameOf(window);
+    auto& icon = ui::AddPanel(frame, "eventIcon", {0, 280}, {160, 160}, Color::White());
     panel.eventIcon = icon.GetComponent<platform::Image>();
-    panel.eventTitleText = &AddText(frame, "eventTitleText", "", {0, 150}, {600, 60}, 36, TextAlign::Center, kLight);
-    AddPanel(frame, "fukidashi", {0, -20}, {600, 230}, Color{0.98f, 0.96f, 0.9f, 1});
-    panel.fukidashiText = &AddText(frame, "fukidashiText", "", {0, -20}, {570, 210}, 25, TextAlign::Left);
-    panel.messageText = &AddText(frame, "messageText", "", {0, -205}, {600, 110}, 30, TextAlign::Center, kLight);
-    AddButton(frame, "ShowInventory", "閉じる", {0, -335}, {300, 80}, [&panel] { panel.ShowInventory(); });
+    panel.eventTitleText = &ui::AddText(frame, "eventTitleText", "", {0, 150}, {600, 60}, 36, TextAlign::Center, kLight);
+    ui::AddPanel(frame, "fukidashi", {0, -20}, {600, 230}, Color{0.98f, 0.96f, 0.9f, 1});
+    panel.fukidashiText = &ui::AddText(frame, "fukidashiText", "", {0, -20}, {570, 210}, 25, TextAlign::Left, platform::Color::Black());
+    panel.messageText = &ui::AddText(frame, "messageText", "", {0, -205}, {600, 110}, 30, TextAlign::Center, kLight);
+    ui::AddButton(frame, "ShowInventory", "閉じる", {0, -335}, {300, 80}, [&panel] { panel.ShowInventory(); }, 36);
     panel.moveManager = &manager;
     panel.playerStatusView = manager.playerStatus;
     manager.fieldInfoPanel = &panel;
@@ -172,8 +167,8 @@ FieldInfoPanel& BuildFieldInfoPanel(MoveManager& manager, Node& root) {
 }
 
 cards::TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
-    auto& window = AddWindow(root, "treasureInfoPanel", {660, 1140});
-    auto& treasure = cards::BuildTreasureInfoPanel(window, FrameOf(window), "お宝を手に入れた！");
+    auto& window = ui::AddWindow(root, "treasureInfoPanel", {660, 1140});
+    auto& treasure = cards::BuildTreasureInfoPanel(window, ui::FrameOf(window), "お宝を手に入れた！");
     // Whatever the choice, the rows advance and the hand shows the deck as it now is.
     treasure.onClosed = [&manager] {
         manager.FieldEventOff();
@@ -184,23 +179,23 @@ cards::TreasureInfoPanel& BuildTreasurePanel(MoveManager& manager, Node& root) {
 }
 
 void BuildUseItemPanel(MoveManager& manager, Node& root) {
-    auto& window = AddWindow(root, "useItemPanel", {620, 560});
+    auto& window = ui::AddWindow(root, "useItemPanel", {620, 560});
     auto& panel = window.AddComponent<UseItemPanel>();
-    auto& frame = FrameOf(window);
-    panel.effectTitle = &AddText(frame, "effectTitle", "", {0, 200}, {580, 60}, 38, TextAlign::Center, kLight);
-    AddPanel(frame, "fukidashi", {0, 40}, {580, 170}, Color{0.98f, 0.96f, 0.9f, 1});
-    panel.comment = &AddText(frame, "comment", "", {0, 40}, {550, 150}, 26, TextAlign::Left);
-    panel.effectInfo = &AddText(frame, "effectInfo", "", {0, -110}, {580, 100}, 30, TextAlign::Center, kLight);
-    AddButton(frame, "ClosePanel", "閉じる", {0, -220}, {300, 80}, [&panel] { panel.ClosePanel(); });
+    auto& frame = ui::FrameOf(window);
+    panel.effectTitle = &ui::AddText(frame, "effectTitle", "", {0, 200}, {580, 60}, 38, TextAlign::Center, kLight);
+    ui::AddPanel(frame, "fukidashi", {0, 40}, {580, 170}, Color{0.98f, 0.96f, 0.9f, 1});
+    panel.comment = &ui::AddText(frame, "comment", "", {0, 40}, {550, 150}, 26, TextAlign::Left, platform::Color::Black());
+    panel.effectInfo = &ui::AddText(frame, "effectInfo", "", {0, -110}, {580, 100}, 30, TextAlign::Center, kLight);
+    ui::AddButton(frame, "ClosePanel", "閉じる", {0, -220}, {300, 80}, [&panel] { panel.ClosePanel(); }, 36);
     manager.useItemPanel = &panel;
 }
 
 void BuildReturnPanel(MoveManager& manager, Node& root) {
-    auto& window = AddWindow(root, "returnPanel", {600, 420});
-    auto& frame = FrameOf(window);
-    AddText(frame, "returnText", "拠点に戻りますか？", {0, 90}, {560, 120}, 32, TextAlign::Center, kLight);
-    AddButton(frame, "QuickReturn", "戻る", {-130, -100}, {220, 90}, [&manager] { manager.QuickReturn(); });
-    AddButton(frame, "CloseReturnPanel", "やめる", {130, -100}, {220, 90}, [&window] { window.SetActive(false); });
+    auto& window = ui::AddWindow(root, "returnPanel", {600, 420});
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "returnText", "拠点に戻りますか？", {0, 90}, {560, 120}, 32, TextAlign::Center, kLight);
+    ui::AddButton(frame, "QuickReturn", "戻る", {-130, -100}, {220, 90}, [&manager] { manager.QuickReturn(); }, 36);
+    ui::AddButton(frame, "CloseReturnPanel", "やめる", {130, -100}, {220, 90}, [&window] { window.SetActive(false); }, 36);
     manager.returnPanel = &window;
 }
 
@@ -218,7 +213,7 @@ void BuildCardPanels(MoveManager& manager, MapManager& map, cards::TreasureInfoP
 }
 
 void BuildBlackout(MoveManager& manager, Node& root) {
-    auto& blackout = AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, Color::Black());
+    auto& blackout = ui::AddPanel(root, "antenAnim", {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, Color::Black());
     platform::AnimationClip clip;
     clip.name = "Anten";
     clip.length = 1;
@@ -279,7 +274,7 @@ MoveManager& BuildFieldScreen(Node& root) {
     manager.dialogue = &runner;
 
     // The floor picture is dimmed by its tint, not by a veil over it: one full-screen blend less.
-    auto& background = AddPanel(root, "backGroundImage", {0, 0}, root.size, Color{0.65f, 0.65f, 0.65f, 1});
+    auto& background = ui::AddPanel(root, "backGroundImage", {0, 0}, root.size, Color{0.65f, 0.65f, 0.65f, 1});
     map.backGroundImage = background.GetComponent<platform::Image>();
     map.backGroundImage->raycastTarget = false;
 

@@ -7,6 +7,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
+#include "ui/Kit.h"
 
 namespace field {
 
@@ -63,17 +64,8 @@ using platform::Node;
 using platform::TextAlign;
 using platform::Vec2;
 
-platform::Text* AddText(Node& parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
-                        TextAlign align = TextAlign::Left) {
-    auto& node = parent.AddChild(name, position, size);
-    return &node.AddComponent<platform::Text>("", fontSize, Color::White(), align);
-}
-
 platform::Slider* AddBar(Node& parent, const std::string& name, Vec2 position, Color fill) {
-    auto& node = parent.AddChild(name, position, {300, 22});
-    auto& slider = node.AddComponent<platform::Slider>();
-    slider.fill = fill;
-    return &slider;
+    return &ui::AddSlider(parent, name, position, {300, 22}, fill);
 }
 
 void AddIcon(Node& parent, const std::string& name, const std::string& sprite, Vec2 position) {
@@ -86,22 +78,22 @@ void AddIcon(Node& parent, const std::string& name, const std::string& sprite, V
 // Rows from the top: level and the two bars; the condition icons; the five counters.
 PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
     auto& bar = parent.AddChild("PlayerStatus", position, kSize);
-    bar.AddComponent<platform::Image>("", Color{0.1f, 0.12f, 0.18f, 0.85f}).raycastTarget = false;
+    bar.AddComponent<platform::Image>("", ui::theme::WithAlpha(ui::theme::kStatusBar, 0.85f)).raycastTarget = false;
     auto& status = bar.AddComponent<PlayerStatus>();
 
-    AddText(bar, "levelLabel", {-300, 80}, {60, 40}, 30)->text = "Lv";
-    status.levelText = AddText(bar, "levelText", {-230, 80}, {80, 40}, 34);
-    AddText(bar, "hpLabel", {-150, 95}, {60, 30}, 24)->text = "HP";
-    status.hpSlider = AddBar(bar, "hpSlider", {40, 95}, Color{0.3f, 0.8f, 0.4f, 1});
-    status.hpText = AddText(bar, "hpText", {270, 95}, {150, 30}, 22, TextAlign::Right);
-    AddText(bar, "expLabel", {-150, 60}, {60, 30}, 24)->text = "EXP";
-    status.expSlider = AddBar(bar, "expSlider", {40, 60}, Color{0.4f, 0.6f, 1, 1});
-    status.expText = AddText(bar, "expText", {270, 60}, {150, 30}, 22, TextAlign::Right);
+    ui::AddText(bar, "levelLabel", "Lv", {-300, 80}, {60, 40}, 30, TextAlign::Left, Color::White());
+    status.levelText = &ui::AddText(bar, "levelText", "", {-230, 80}, {80, 40}, 34, TextAlign::Left, Color::White());
+    ui::AddText(bar, "hpLabel", "HP", {-150, 95}, {60, 30}, 24, TextAlign::Left, Color::White());
+    status.hpSlider = AddBar(bar, "hpSlider", {40, 95}, ui::theme::kHpFill);
+    status.hpText = &ui::AddText(bar, "hpText", "", {270, 95}, {150, 30}, 22, TextAlign::Right, Color::White());
+    ui::AddText(bar, "expLabel", "EXP", {-150, 60}, {60, 30}, 24, TextAlign::Left, Color::White());
+    status.expSlider = AddBar(bar, "expSlider", {40, 60}, ui::theme::kExpFill);
+    status.expText = &ui::AddText(bar, "expText", "", {270, 60}, {150, 30}, 22, TextAlign::Right, Color::White());
 
     for (int i = 0; i < kConditionIcons; ++i) {
         auto& icon = bar.AddChild("conditionObj" + std::to_string(i), {-300 + 64.0f * i, 5}, {52, 52});
         icon.AddComponent<platform::Image>("Condition/" + std::to_string(i)).raycastTarget = false;
-        AddText(icon, "turnText", {16, -16}, {30, 24}, 20, TextAlign::Right);
+        ui::AddText(icon, "turnText", "", {16, -16}, {30, 24}, 20, TextAlign::Right, Color::White());
         icon.SetActive(false);
         status.conditionObj[static_cast<std::size_t>(i)] = &icon;
     }
@@ -119,7 +111,7 @@ PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
     float x = -320;
     for (const auto& counter : counters) {
         AddIcon(bar, std::string(counter.name) + "Icon", counter.sprite, {x, -75});
-        status.*counter.text = AddText(bar, counter.name, {x + 70, -75}, {90, 40}, 28);
+        status.*counter.text = &ui::AddText(bar, counter.name, "", {x + 70, -75}, {90, 40}, 28, TextAlign::Left, Color::White());
         x += 135;
     }
     return status;

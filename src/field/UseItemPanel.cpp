@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/BattleCard.h"
+#include "field/FieldInfoPanel.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"

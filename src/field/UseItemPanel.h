@@ -4,6 +4,9 @@
 
 #include "platform/Component.h"
 
+namespace content {
+class BattleCard;
+}
 namespace platform {
 class Text;
 }

@@ -13,7 +13,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "settings/PlayerSettings.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace settings {
 
@@ -22,9 +22,9 @@ namespace {
 using platform::Color;
 using platform::Vec2;
 
-constexpr Color kLight{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kButton{0.98f, 0.95f, 0.86f, 1};
-constexpr Color kChosen{0.95f, 0.78f, 0.3f, 1};
+constexpr Color kLight = ui::theme::kLightText;
+constexpr Color kButton = ui::theme::kButton;
+constexpr Color kChosen = ui::theme::kOptionOn;
 constexpr Vec2 kStepButton{84, 72};
 constexpr Vec2 kChoiceButton{120, 72};
 
@@ -62,10 +62,10 @@ struct VolumeRow {
 
 VolumeRow AddVolumeRow(platform::Node& frame, const char* label, const std::string& name, float y,
                        SettingsPanel& panel, void (SettingsPanel::*change)(int), void (SettingsPanel::*setTo)(int)) {
-    title::AddText(frame, name + "Label", label, {-187, y}, {226, 60}, 34, platform::TextAlign::Left, kLight);
-    title::AddButton(frame, name + "Down", "－", {40, y}, kStepButton, [&panel, change] { (panel.*change)(-1); }, 40);
-    auto& value = title::AddText(frame, name + "Text", "", {150, y}, {120, 60}, 34, platform::TextAlign::Center, kLight);
-    title::AddButton(frame, name + "Up", "＋", {260, y}, kStepButton, [&panel, change] { (panel.*change)(1); }, 40);
+    ui::AddText(frame, name + "Label", label, {-187, y}, {226, 60}, 34, platform::TextAlign::Left, kLight);
+    ui::AddButton(frame, name + "Down", "－", {40, y}, kStepButton, [&panel, change] { (panel.*change)(-1); }, 40);
+    auto& value = ui::AddText(frame, name + "Text", "", {150, y}, {120, 60}, 34, platform::TextAlign::Center, kLight);
+    ui::AddButton(frame, name + "Up", "＋", {260, y}, kStepButton, [&panel, change] { (panel.*change)(1); }, 40);
     // A strip a finger can hit, with the thin bar drawn in it.
     auto& strip = frame.AddChild(name + "Bar", {0, y - 62}, {560, 48});
     strip.AddComponent<platform::Image>("", Color{0, 0, 0, 0});
@@ -77,7 +77,7 @@ VolumeRow AddVolumeRow(platform::Node& frame, const char* label, const std::stri
 
 platform::Image& AddChoice(platform::Node& frame, const std::string& name, const char* label, Vec2 at,
                            std::function<void()> choose) {
-    return *title::AddButton(frame, name, label, at, kChoiceButton, std::move(choose), 34)
+    return *ui::AddButton(frame, name, label, at, kChoiceButton, std::move(choose), 34)
                 .node()
                 .GetComponent<platform::Image>();
 }
@@ -160,11 +160,11 @@ void SettingsPanel::Refresh() {
 }
 
 SettingsPanel& BuildSettingsPanel(platform::Node& root) {
-    auto& window = title::AddWindow(root, "settingsPanel", {660, 980});
+    auto& window = ui::AddWindow(root, "settingsPanel", {660, 980});
     auto& panel = window.AddComponent<SettingsPanel>();
     panel.container = &window;
-    auto& frame = title::FrameOf(window);
-    title::AddText(frame, "heading", "設定", {0, 420}, {600, 70}, 44, platform::TextAlign::Center, kLight);
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "設定", {0, 420}, {600, 70}, 44, platform::TextAlign::Center, kLight);
 
     const VolumeRow music = AddVolumeRow(frame, "BGMの音量", "MusicVolume", 240, panel, &SettingsPanel::ChangeMusicVolume,
                                           &SettingsPanel::SetMusicVolume);
@@ -176,7 +176,7 @@ SettingsPanel& BuildSettingsPanel(platform::Node& root) {
     panel.effectVolumeText = effect.value;
     panel.effectVolumeBar = effect.bar;
 
-    title::AddText(frame, "battleSpeedLabel", "バトルの速さ", {-187, -80}, {226, 60}, 34, platform::TextAlign::Left,
+    ui::AddText(frame, "battleSpeedLabel", "バトルの速さ", {-187, -80}, {226, 60}, 34, platform::TextAlign::Left,
                    kLight);
     const int speeds[] = {1, 2, 4};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -186,24 +186,24 @@ SettingsPanel& BuildSettingsPanel(platform::Node& root) {
                                            [&panel, speed] { panel.SetBattleSpeed(speed); });
     }
 
-    title::AddText(frame, "textSizeLabel", "文字の大きさ", {-150, -200}, {300, 60}, 34, platform::TextAlign::Left,
+    ui::AddText(frame, "textSizeLabel", "文字の大きさ", {-150, -200}, {300, 60}, 34, platform::TextAlign::Left,
                    kLight);
     panel.textButtons[0] = &AddChoice(frame, "TextStandard", "標準", {83, -200}, [&panel] { panel.SetLargeText(false); });
     panel.textButtons[1] = &AddChoice(frame, "TextLarge", "大きい", {209, -200}, [&panel] { panel.SetLargeText(true); });
 
-    title::AddText(frame, "reduceShakeLabel", "揺れを減らす", {-150, -320}, {300, 60}, 34, platform::TextAlign::Left,
+    ui::AddText(frame, "reduceShakeLabel", "揺れを減らす", {-150, -320}, {300, 60}, 34, platform::TextAlign::Left,
                    kLight);
     panel.shakeButtons[0] = &AddChoice(frame, "ShakeOn", "しない", {83, -320}, [&panel] { panel.SetReduceShake(false); });
     panel.shakeButtons[1] = &AddChoice(frame, "ShakeReduced", "する", {209, -320}, [&panel] { panel.SetReduceShake(true); });
 
-    title::AddButton(frame, "CloseSettingsPanel", "閉じる", {0, -420}, {300, 80}, [&panel] { panel.CloseSettingsPanel(); });
+    ui::AddButton(frame, "CloseSettingsPanel", "閉じる", {0, -420}, {300, 80}, [&panel] { panel.CloseSettingsPanel(); }, 36);
     panel.Refresh();
     return panel;
 }
 
 platform::Button& AddSettingsButton(platform::Node& parent, SettingsPanel& panel, platform::Vec2 position,
                                     platform::Vec2 size) {
-    auto& button = title::AddButton(parent, "ShowSettingsPanel", "設定", position, size,
+    auto& button = ui::AddButton(parent, "ShowSettingsPanel", "設定", position, size,
                                     [&panel] { panel.ShowSettingsPanel(); }, 30);
     // The open panel covers its own button too.
     panel.container->SetAsLastSibling();

@@ -5,32 +5,27 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayData.h"
+#include "ui/Kit.h"
 
 namespace state {
 
 namespace {
-
-platform::Text* AddText(platform::Node& parent, const char* name, platform::Vec2 position, platform::Vec2 size,
-                        float fontSize, platform::TextAlign align) {
-    auto& node = parent.AddChild(name, position, size);
-    return &node.AddComponent<platform::Text>("", fontSize, platform::Color::Black(), align);
-}
 
 }  // namespace
 
 SlotEntryView SlotEntryView::Build(platform::Node& parent, const std::string& name, platform::Vec2 position) {
     using platform::TextAlign;
     auto& entry = parent.AddChild(name, position, kSize);
-    entry.AddComponent<platform::Image>("", platform::Color{0.98f, 0.95f, 0.86f, 1});
+    entry.AddComponent<platform::Image>(ui::theme::kButtonSprite, ui::theme::kButton);
 
     SlotEntryView view;
     view.button = &entry.AddComponent<platform::Button>();
-    view.nameText = AddText(entry, "nameText", {-130, 45}, {340, 50}, 38, TextAlign::Left);
-    view.levelLabel = AddText(entry, "levelLabel", {-265, -5}, {70, 44}, 30, TextAlign::Left);
-    view.levelText = AddText(entry, "levelText", {-170, -5}, {120, 44}, 30, TextAlign::Left);
-    view.offerLabelText = AddText(entry, "offerLabelText", {10, -5}, {120, 44}, 30, TextAlign::Left);
-    view.offerPointText = AddText(entry, "offerPointText", {150, -5}, {140, 44}, 30, TextAlign::Left);
-    view.timeText = AddText(entry, "timeText", {0, -55}, {600, 40}, 26, TextAlign::Right);
+    view.nameText = &ui::AddText(entry, "nameText", "", {-130, 45}, {340, 50}, 38, TextAlign::Left, ui::theme::kButtonText);
+    view.levelLabel = &ui::AddText(entry, "levelLabel", "", {-265, -5}, {70, 44}, 30, TextAlign::Left, ui::theme::kButtonText);
+    view.levelText = &ui::AddText(entry, "levelText", "", {-170, -5}, {120, 44}, 30, TextAlign::Left, ui::theme::kButtonText);
+    view.offerLabelText = &ui::AddText(entry, "offerLabelText", "", {10, -5}, {120, 44}, 30, TextAlign::Left, ui::theme::kButtonText);
+    view.offerPointText = &ui::AddText(entry, "offerPointText", "", {150, -5}, {140, 44}, 30, TextAlign::Left, ui::theme::kButtonText);
+    view.timeText = &ui::AddText(entry, "timeText", "", {0, -55}, {600, 40}, 26, TextAlign::Right, ui::theme::kButtonText);
 
     auto& mark = entry.AddChild("clearFlag", {240, 45}, {120, 44});
     mark.AddComponent<platform::Image>("", platform::Color::Rgb255(230, 180, 40)).raycastTarget = false;

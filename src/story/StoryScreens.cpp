@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/SaveListWindow.h"
+#include "title/SaveListWindow.h"
 #include "content/GameSettings.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -20,7 +20,7 @@
 #include "story/SelfScript.h"
 #include "story/SenarioLoader.h"
 #include "title/ClearPanel.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace story {
 
@@ -29,9 +29,6 @@ namespace {
 using platform::Color;
 using platform::Node;
 using platform::Vec2;
-using title::AddButton;
-using title::AddPanel;
-using title::AddText;
 
 constexpr Vec2 kCanvas{platform::kCanvasWidth, platform::kCanvasHeight};
 constexpr Color kGold = Color::Rgb255(255, 220, 120);
@@ -62,7 +59,7 @@ platform::AnimationTrack Alpha(std::vector<std::pair<float, float>> keys) {
 
 // A full-screen picture, tinted white with the given alpha.
 platform::Image& AddPicture(Node& parent, const std::string& name, const std::string& sprite, float alpha) {
-    return *AddPanel(parent, name, {0, 0}, kCanvas, {1, 1, 1, alpha}, sprite).GetComponent<platform::Image>();
+    return *ui::AddPanel(parent, name, {0, 0}, kCanvas, {1, 1, 1, alpha}, sprite).GetComponent<platform::Image>();
 }
 
 // One narration line in the middle of its panel; it fades in by itself.
@@ -76,10 +73,10 @@ NarationText& BuildNarationLine(Node& panel) {
 platform::Animator& BuildTitleCard(Node& parent, const std::string& subtitle) {
     auto& card = parent.AddChild("title", {0, 0}, kCanvas);
     card.alpha = 0;
-    AddPanel(card, "logo", {0, 300}, {360, 360}, Color::White(), "Title/Logo");
-    AddText(card, "titleText", "re＆rad", {0, 60}, {640, 120}, 96, platform::TextAlign::Center, Color::White());
+    ui::AddPanel(card, "logo", {0, 300}, {360, 360}, Color::White(), "Title/Logo");
+    ui::AddText(card, "titleText", "re＆rad", {0, 60}, {640, 120}, 96, platform::TextAlign::Center, Color::White());
     if (!subtitle.empty())
-        AddText(card, "subtitleText", subtitle, {0, -40}, {640, 60}, 32, platform::TextAlign::Center, Color::White());
+        ui::AddText(card, "subtitleText", subtitle, {0, -40}, {640, 60}, 32, platform::TextAlign::Center, Color::White());
     auto& animator = card.AddComponent<platform::Animator>();
     animator.AddClip(Clip("TitleOn", 3, {Alpha({{0, 0}, {3, 1}}), {platform::AnimationTrack::Property::Scale, {{0, 0.92f}, {3, 1}}}}));
     animator.BindClip("TitleOn", true, "TitleOn");
@@ -87,7 +84,7 @@ platform::Animator& BuildTitleCard(Node& parent, const std::string& subtitle) {
 }
 
 void BuildOpening(Node& root) {
-    AddPanel(root, "blackBack", {0, 0}, kCanvas, Color::Black());
+    ui::AddPanel(root, "blackBack", {0, 0}, kCanvas, Color::Black());
     auto& loader = root.AddChild("SenarioLoader").AddComponent<SenarioLoader>();
     loader.backGround = &AddPicture(root, "backGround", "", 0);
     loader.backGroundSprits = {"Background/Opening0", "Background/Opening1"};
@@ -96,12 +93,12 @@ void BuildOpening(Node& root) {
     loader.anim = &BuildTitleCard(root, "");
 
     // A tap anywhere advances the narration.
-    auto& advance = AddPanel(root, "narationPanel", {0, 0}, kCanvas, Color{0, 0, 0, 0});
+    auto& advance = ui::AddPanel(root, "narationPanel", {0, 0}, kCanvas, Color{0, 0, 0, 0});
     advance.AddComponent<platform::Button>([&loader] { loader.CreateText(); });
-    AddText(advance, "hintText", "タップで次へ", {0, -470}, {400, 50}, 26, platform::TextAlign::Center,
+    ui::AddText(advance, "hintText", "タップで次へ", {0, -470}, {400, 50}, 26, platform::TextAlign::Center,
             Color{1, 1, 1, 0.6f});
     loader.advanceArea = &advance;
-    loader.skipButton = &AddButton(
+    loader.skipButton = &ui::AddButton(
         root, "skipButton", "スキップ", {250, 580}, {180, 72}, [&loader] { loader.ShowTitle(); }, 30);
 }
 
@@ -123,7 +120,7 @@ void BuildCharacters(Node& root, EventManager& event) {
     // Drawn back row first, so zi and dor stand in front.
     for (int index : {0, 1, 4, 2, 3}) {
         const Place& place = places[index];
-        auto& picture = AddPanel(layer, place.name, place.position, {192 * place.scale, 320 * place.scale},
+        auto& picture = ui::AddPanel(layer, place.name, place.position, {192 * place.scale, 320 * place.scale},
                                  Color::White(), std::string("Chara/") + place.name);
         picture.SetActive(false);
         event.charaObj[static_cast<std::size_t>(index)] = picture.GetComponent<platform::Image>();
@@ -138,7 +135,7 @@ Node& BuildCreditEntry(Node& panel) {
     const Vec2 anchor{0, -(platform::kCanvasHeight / 2 + kHeading / 2)};
     auto& entry = panel.AddChild("rollObj", anchor, {660, kHeading});
     entry.AddComponent<platform::Text>("", 30, kGold);
-    AddText(entry, "Text", "", {0, -(kHeading + kNames) / 2}, {660, kNames}, 26, platform::TextAlign::Center,
+    ui::AddText(entry, "Text", "", {0, -(kHeading + kNames) / 2}, {660, kNames}, 26, platform::TextAlign::Center,
             Color::White());
     entry.AddComponent<EndingText>(anchor);
     return entry;
@@ -155,7 +152,7 @@ platform::Image& BuildEndingPicture(Node& canvas) {
 }
 
 void BuildEvent(Node& root) {
-    AddPanel(root, "blackBack", {0, 0}, kCanvas, Color::Black());
+    ui::AddPanel(root, "blackBack", {0, 0}, kCanvas, Color::Black());
     auto& event = root.AddChild("EventManager").AddComponent<EventManager>();
     event.backgroundImage = &AddPicture(root, "backgroundImage", "Background/Event", 0);
     BuildCharacters(root, event);
@@ -169,7 +166,7 @@ void BuildEvent(Node& root) {
         event.serifText = store->endingLines;
         event.credits = store->credits;
     }
-    auto& hint = AddText(root, "rollHint", "長押しで早送り", {0, 590}, {400, 50}, 26, platform::TextAlign::Center,
+    auto& hint = ui::AddText(root, "rollHint", "長押しで早送り", {0, 590}, {400, 50}, 26, platform::TextAlign::Center,
                          Color::White());
     hint.node().AddComponent<SelfScript>();
     AddPlayingAnimator(hint.node(), Clip("RollHint", 6, {}, {{6, "TextFadeOut"}}));
@@ -180,7 +177,7 @@ void BuildEvent(Node& root) {
 
 void BuildEnd(Node& root) {
     AddPicture(root, "background", "Ending/6", 1);
-    AddPanel(root, "shade", {0, 0}, kCanvas, Color{0, 0, 0, 0.4f});  // keeps the white title readable
+    ui::AddPanel(root, "shade", {0, 0}, kCanvas, Color{0, 0, 0, 0.4f});  // keeps the white title readable
     auto& endNode = root.AddChild("EndingManager", {0, 0}, kCanvas);
     auto& ending = endNode.AddComponent<EndingManager>();
     ending.anim = &BuildTitleCard(endNode, "遊んでくれて、ありがとう。");
@@ -199,17 +196,17 @@ void BuildEnd(Node& root) {
     float y = -160;  // below the closing title; the lowest stays clear of the advertising banner
     for (const auto& button : buttons) {
         Node& parent = std::string(button.name) == "TopScene" ? clear.node() : endNode;
-        auto& node = AddButton(parent, button.name, button.label, {0, y}, {440, 88}, button.onClick, 34).node();
+        auto& node = ui::AddButton(parent, button.name, button.label, {0, y}, {440, 88}, button.onClick, 34).node();
         node.SetActive(false);
         ending.endButtons.push_back(&node);
         y -= 104;
     }
 
     // The screen opens from black; the closing title comes when the veil has lifted.
-    auto& veil = AddPanel(endNode, "veil", {0, 0}, kCanvas, Color::Black());
+    auto& veil = ui::AddPanel(endNode, "veil", {0, 0}, kCanvas, Color::Black());
     veil.AddComponent<SelfScript>();
     AddPlayingAnimator(veil, Clip("Open", 2, {Alpha({{0, 1}, {2, 0}})}, {{2, "ShowTitle"}, {2, "ThisNonActive"}}));
-    ending.savePanel = &base::BuildSaveList(root);
+    ending.savePanel = &title::BuildSaveList(root);
 }
 
 }  // namespace

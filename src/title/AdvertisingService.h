@@ -7,6 +7,7 @@
 #include "platform/Sequence.h"
 #include "title/AdNetwork.h"
 #include "title/Advertising.h"
+#include "ui/Theme.h"
 
 namespace platform {
 class Node;
@@ -21,7 +22,8 @@ namespace title {
 class AdvertisingService : public platform::Component, public Advertising {
 public:
     static constexpr float kReconnectWait = 30;
-    static constexpr float kBannerHeight = 100;  // an adaptive banner's height on the canvas
+    // An adaptive banner's height on the canvas: the room every screen leaves at the bottom.
+    static constexpr float kBannerHeight = ui::theme::kBannerHeight;
 
     static AdvertisingService* instance;
 

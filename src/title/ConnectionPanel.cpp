@@ -5,7 +5,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "title/IAPExample.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace title {
 
@@ -29,15 +29,15 @@ void ConnectionPanel::LoginRetry() {
 }
 
 void AddConnectionPanel(platform::Node& startRoot) {
-    AddPanel(startRoot, "background", {0, 0}, {720, 1280}, platform::Color::White(), "Background/Title");
+    ui::AddPanel(startRoot, "background", {0, 0}, {720, 1280}, platform::Color::White(), "Background/Title");
     auto& holder = startRoot.AddChild("ConnectionPanel");
     auto& panel = holder.AddComponent<ConnectionPanel>();
-    panel.backing = &AddPanel(holder, "loginBacking", {0, 120}, {680, 440}, platform::Color{0, 0, 0, 0.6f});
-    panel.loginText = &AddText(holder, "loginText", "", {0, 120}, {640, 420}, 28, platform::TextAlign::Center,
+    panel.backing = &ui::AddPanel(holder, "loginBacking", {0, 120}, {680, 440}, platform::Color{0, 0, 0, 0.6f});
+    panel.loginText = &ui::AddText(holder, "loginText", "", {0, 120}, {640, 420}, 28, platform::TextAlign::Center,
                                platform::Color::White());
-    panel.retryButton = &AddButton(holder, "LoginRetry", "再試行", {0, -200}, {360, 96}, [&panel] { panel.LoginRetry(); })
+    panel.retryButton = &ui::AddButton(holder, "LoginRetry", "再試行", {0, -200}, {360, 96}, [&panel] { panel.LoginRetry(); }, 36)
                              .node();
-    panel.connectingText = &AddText(holder, "connectingText", ConnectionPanel::kConnectingText, {0, -420},
+    panel.connectingText = &ui::AddText(holder, "connectingText", ConnectionPanel::kConnectingText, {0, -420},
                                     {640, 60}, 32, platform::TextAlign::Center, platform::Color::White())
                                 .node();
     panel.SetShown(false);

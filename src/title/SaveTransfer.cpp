@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/GameData.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace title {
 
@@ -125,21 +125,21 @@ SaveTransfer& AddSaveTransfer(platform::Node& root, platform::Node& list, platfo
     auto& transfer = list.AddComponent<SaveTransfer>();
     transfer.heading = &heading;
     transfer.idleHeading = heading.text;
-    auto& question = AddWindow(root, "saveTransferWindow", {600, 460});
-    auto& questionFrame = FrameOf(question);
+    auto& question = ui::AddWindow(root, "saveTransferWindow", {600, 460});
+    auto& questionFrame = ui::FrameOf(question);
     transfer.window = &question;
-    transfer.message = &AddText(questionFrame, "saveTransferText", "", {0, 70}, {560, 260}, 30,
+    transfer.message = &ui::AddText(questionFrame, "saveTransferText", "", {0, 70}, {560, 260}, 30,
                                 platform::TextAlign::Center, Color::White());
-    transfer.yes = &AddButton(questionFrame, "ConfirmSaveTransfer", "はい", {-130, -150}, {220, 80},
-                              [&transfer] { transfer.Confirm(); }).node();
-    transfer.no = &AddButton(questionFrame, "CancelSaveTransfer", "いいえ", {130, -150}, {220, 80}, [&transfer, &question] {
+    transfer.yes = &ui::AddButton(questionFrame, "ConfirmSaveTransfer", "はい", {-130, -150}, {220, 80},
+                              [&transfer] { transfer.Confirm(); }, 36).node();
+    transfer.no = &ui::AddButton(questionFrame, "CancelSaveTransfer", "いいえ", {130, -150}, {220, 80}, [&transfer, &question] {
                       question.SetActive(false);
                       transfer.Reset();
-                  }).node();
-    transfer.close = &AddButton(questionFrame, "CloseSaveTransfer", "閉じる", {0, -150}, {300, 80},
-                                [&question] { question.SetActive(false); }).node();
-    AddButton(frame, "ExportSave", "書き出す", {-215, -490}, {200, 80}, [&transfer] { transfer.BeginExport(); }, 32);
-    AddButton(frame, "ImportSave", "読み込む", {0, -490}, {200, 80}, [&transfer] { transfer.BeginImport(); }, 32);
+                  }, 36).node();
+    transfer.close = &ui::AddButton(questionFrame, "CloseSaveTransfer", "閉じる", {0, -150}, {300, 80},
+                                [&question] { question.SetActive(false); }, 36).node();
+    ui::AddButton(frame, "ExportSave", "書き出す", {-215, -490}, {200, 80}, [&transfer] { transfer.BeginExport(); }, 32);
+    ui::AddButton(frame, "ImportSave", "読み込む", {0, -490}, {200, 80}, [&transfer] { transfer.BeginImport(); }, 32);
     return transfer;
 }
 

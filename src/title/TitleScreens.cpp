@@ -1,6 +1,7 @@
 #include "title/TitleScreens.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,14 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "state/SlotEntryView.h"
 #include "title/PlayDataNode.h"
-#include "title/SaveTransfer.h"
+#include "title/SaveListWindow.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
 #include "settings/SettingsPanel.h"
 #include "title/TitleManager.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace title {
 
@@ -32,17 +34,17 @@ constexpr const char* kGameName = "re＆rad";
 // game's name; the name stands between the logo and the menu.
 void BuildLogo(Node& root) {
     constexpr Vec2 kLogoBox{400, 310};
-    auto& logo = AddPanel(root, "logo", {0, 365}, kLogoBox, kLight, "Title/Logo");
+    auto& logo = ui::AddPanel(root, "logo", {0, 365}, kLogoBox, kLight, "Title/Logo");
     auto& picture = *logo.GetComponent<platform::Image>();
     picture.SetNativeSize();
     if (logo.size.x <= 0 || logo.size.y <= 0) logo.size = {kLogoBox.y, kLogoBox.y};  // a missing picture stays square
     logo.scale = std::min(kLogoBox.x / logo.size.x, kLogoBox.y / logo.size.y);
-    auto& name = AddText(root, "gameName", kGameName, {0, 150}, {600, 100}, 84, platform::TextAlign::Center, kLight);
+    auto& name = ui::AddText(root, "gameName", kGameName, {0, 150}, {600, 100}, 84, platform::TextAlign::Center, kLight);
     name.fitOneLine = true;
 }
 
 void BuildMainMenu(Node& root, TitleManager& title) {
-    AddPanel(root, "background", {0, 0}, {720, 1280}, kLight, "Background/Title");
+    ui::AddPanel(root, "background", {0, 0}, {720, 1280}, kLight, "Background/Title");
     BuildLogo(root);
     struct Entry {
         const char* name;
@@ -56,77 +58,61 @@ void BuildMainMenu(Node& root, TitleManager& title) {
     // The banner takes the bottom 100 units, so the menu stops above it.
     float y = 30;
     for (const auto& entry : entries) {
-        AddButton(
+        ui::AddButton(
             root, entry.name, entry.label, {0, y}, {420, 96}, [&title, op = entry.op] { (title.*op)(); }, 40);
         y -= 124;
     }
-    AddButton(
+    ui::AddButton(
         root, "ShowPolicy", "プライバシーポリシー", {0, -470}, {360, 64}, [&title] { title.ShowPolicy(); }, 28);
     // The test entries open a battle or the base camp on whatever the profile holds: for the
     // developer only, a player's new game would meet a battle at Lv 0 with no cards.
     if (!title.engine().Developer()) return;
-    AddButton(
+    ui::AddButton(
         root, "TestBattle", "テストバトル", {-230, 580}, {220, 64}, [&title] { title.TestBattle(); }, 28);
-    AddButton(
+    ui::AddButton(
         root, "TestMenu", "テストメニュー", {230, 580}, {220, 64}, [&title] { title.TestMenu(); }, 28);
 }
 
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
-    auto& window = AddWindow(root, "saveDataPanel", {680, 1120});
-    auto& frame = FrameOf(window);
-    auto& heading = AddText(frame, "heading", "ロード", {0, 500}, {600, 70}, 44, platform::TextAlign::Center, kLight);
-    // Writing a slot out and reading one in: the next entry tapped is the slot.
-    auto& transfer = AddSaveTransfer(root, window, frame, heading);
-    for (int i = 0; i < 5; ++i) {
-        auto view = state::SlotEntryView::Build(frame, "PlayDataNode" + std::to_string(i), {0, 360 - 175.0f * i});
-        auto& entryNode = view.button->node();
-        auto& entry = entryNode.AddComponent<PlayDataNode>();
+    title.saveDataPanel = BuildSlotList(root, "ロード", "PlayDataNode", [&title, &anten](int i, const state::SlotEntryView& view) {
+        auto& entry = view.button->node().AddComponent<PlayDataNode>();
         entry.dataIndex = i;
         entry.view = view;
         entry.titleManager = &title;
         entry.antenAnim = &anten;
-        transfer.entries.push_back(view);
-        view.button->AddListener([&entry, &transfer] {
-            if (!transfer.TakeEntry(entry.dataIndex)) entry.LoadData();
-        });
-    }
-    AddButton(frame, "CloseSaveDataPanel", "閉じる", {215, -490}, {200, 80}, [&window, &transfer] {
-        transfer.Reset();
-        window.SetActive(false);
-    });
-    transfer.window->SetAsLastSibling();
-    title.saveDataPanel = &window;
+        return std::function<void()>([&entry] { entry.LoadData(); });
+    }).window;
 }
 
 void BuildCredits(Node& root, TitleManager& title) {
-    auto& window = AddWindow(root, "creditPanel", {700, 1160});
-    auto& frame = FrameOf(window);
-    AddText(frame, "heading", "クレジット", {0, 535}, {600, 60}, 40, platform::TextAlign::Center, kLight);
+    auto& window = ui::AddWindow(root, "creditPanel", {700, 1160});
+    auto& frame = ui::FrameOf(window);
+    ui::AddText(frame, "heading", "クレジット", {0, 535}, {600, 60}, 40, platform::TextAlign::Center, kLight);
     int index = 0;
     for (const auto& credit : content::GameSettings::Current().content.credits) {
         const float x = index % 2 == 0 ? -170.0f : 170.0f;
         const float y = 450 - 100.0f * static_cast<float>(index / 2);
         auto& block = frame.AddChild("credit" + std::to_string(index), {x, y}, {330, 100});
-        AddText(block, "heading", credit.heading, {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
+        ui::AddText(block, "heading", credit.heading, {0, 34}, {330, 30}, 22, platform::TextAlign::Center,
                 Color::Rgb255(255, 220, 120));
-        AddText(block, "names", credit.names, {0, -14}, {330, 66}, 19, platform::TextAlign::Center,
+        ui::AddText(block, "names", credit.names, {0, -14}, {330, 66}, 19, platform::TextAlign::Center,
                 kLight);
         ++index;
     }
     auto& link = frame.AddChild("PolicyLink").AddComponent<PolicyLink>(title.privacyPolicyUrl);
     link.node().position = {-170, -520};
-    AddButton(
+    ui::AddButton(
         link.node(), "PolicyPage", "プライバシーポリシー", {0, 0}, {320, 70}, [&link] { link.PolicyPage(); }, 26);
-    AddButton(frame, "CloseCredit", "閉じる", {170, -520}, {300, 70}, [&window] { window.SetActive(false); });
+    ui::AddButton(frame, "CloseCredit", "閉じる", {170, -520}, {300, 70}, [&window] { window.SetActive(false); }, 36);
     title.creditPanel = &window;
 }
 
 void BuildSupportPanel(Node& root, TitleManager& title) {
-    auto& window = AddWindow(root, "purchasesPanel", {640, 900});
-    auto& frame = FrameOf(window);
+    auto& window = ui::AddWindow(root, "purchasesPanel", {640, 900});
+    auto& frame = ui::FrameOf(window);
     auto& panel = window.AddComponent<PurchasePanel>();
-    AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
-    AddText(frame, "info", "ご支援による特典はありません。\nお気持ちだけで十分嬉しいです。", {0, 230}, {580, 110}, 28,
+    ui::AddText(frame, "heading", "開発者を支援する", {0, 340}, {580, 60}, 40, platform::TextAlign::Center, kLight);
+    ui::AddText(frame, "info", "ご支援による特典はありません。\nお気持ちだけで十分嬉しいです。", {0, 230}, {580, 110}, 28,
             platform::TextAlign::Center, kLight);
     const auto& build = content::GameSettings::Current().build;
     float y = 90;
@@ -135,29 +121,29 @@ void BuildSupportPanel(Node& root, TitleManager& title) {
         const auto& catalog = build.store.catalog;
         auto item = std::find_if(catalog.begin(), catalog.end(), [&](const auto& entry) { return entry.itemId == product; });
         const std::string label = item != catalog.end() ? item->title : product;
-        AddButton(frame, "CreatorSupport" + std::to_string(i), label, {0, y}, {420, 90},
-                  [&title, product] { title.CreatorSupport(product); });
+        ui::AddButton(frame, "CreatorSupport" + std::to_string(i), label, {0, y}, {420, 90},
+                  [&title, product] { title.CreatorSupport(product); }, 36);
         y -= 115;
         ++i;
     }
-    AddButton(
+    ui::AddButton(
         frame, "RestoreSupport", "購入の復元", {0, -260}, {420, 80}, [&title] { title.RestoreSupport(); }, 32);
-    AddButton(frame, "ClosePanel", "閉じる", {0, -390}, {300, 80}, [&panel] { panel.ClosePanel(); });
+    ui::AddButton(frame, "ClosePanel", "閉じる", {0, -390}, {300, 80}, [&panel] { panel.ClosePanel(); }, 36);
     title.purchasesPanel = &window;
 }
 
 void BuildMessageWindow(Node& root, TitleManager& title) {
-    auto& window = AddWindow(root, "logObj", {660, 760});
-    auto& frame = FrameOf(window);
-    title.logText = &AddText(frame, "logText", "", {0, 50}, {620, 600}, 26, platform::TextAlign::Center, kLight);
-    AddButton(frame, "CloseLog", "閉じる", {0, -320}, {300, 80}, [&window] { window.SetActive(false); });
+    auto& window = ui::AddWindow(root, "logObj", {660, 760});
+    auto& frame = ui::FrameOf(window);
+    title.logText = &ui::AddText(frame, "logText", "", {0, 50}, {620, 600}, 26, platform::TextAlign::Center, kLight);
+    ui::AddButton(frame, "CloseLog", "閉じる", {0, -320}, {300, 80}, [&window] { window.SetActive(false); }, 36);
     title.logObj = &window;
     if (auto* panel = title.purchasesPanel->GetComponent<PurchasePanel>()) panel->logObj = &window;
 }
 
 // The blackout before the base camp opens; hidden until a slot is chosen, then it blocks taps.
 platform::Animator& BuildBlackout(Node& root) {
-    auto& anten = AddPanel(root, "Anten", {0, 0}, {720, 1280}, Color::Black());
+    auto& anten = ui::AddPanel(root, "Anten", {0, 0}, {720, 1280}, Color::Black());
     anten.alpha = 0;
     auto& animator = anten.AddComponent<platform::Animator>();
     platform::AnimationClip clip;

@@ -7,6 +7,7 @@
 #include "cards/DeckListObj.h"
 #include "content/MonsterCard.h"
 #include "content/OptionDatabase.h"
+#include "platform/Button.h"
 #include "platform/dialogue/DialogueRunner.h"
 
 namespace base {
@@ -135,6 +136,24 @@ TEST_F(OfferingTest, RefusalsOutOfTurnAndAgainstTheRules) {
     EXPECT_FALSE(panel.Offer()) << "id 77 and above are never offered";
     panel.battleCard = playerData().battleDeck.front().get();
     EXPECT_FALSE(panel.Offer()) << "deck cards are never offered";
+}
+
+// The panel opened with no card (or one the altar does not take) greys 献上する out and says why.
+TEST_F(OfferingTest, OfferIsGreyedOutUntilACardIsChosen) {
+    Captured(5, {1, 2});
+    Load("Menu");
+    auto& panel = Panel();
+    const auto& offer = *Node("offerPanel/frame/Offer").GetComponent<platform::Button>();
+    panel.container->SetActive(true);
+    EXPECT_FALSE(offer.interactable) << "nothing chosen";
+    EXPECT_EQ(offer.disabledReason, "献上するイマージュを選んでください");
+    EXPECT_FALSE(panel.Offer());
+    panel.container->SetActive(false);
+
+    Tap("ShowOfferListPanel");
+    Tap("offerCardList/tile0");
+    EXPECT_TRUE(offer.interactable) << "a held monster card is chosen";
+    EXPECT_TRUE(offer.disabledReason.empty());
 }
 
 TEST_F(OfferingTest, TheSecondKindStartsTheOfferingSceneOnce) {

@@ -116,6 +116,25 @@ TEST_F(CardInfoPanelTest, ShowsTheCardInFull) {
     }
 }
 
+// A field item's line names what it does beyond healing: each kind of the item table.
+TEST_F(CardInfoPanelTest, AFieldItemSaysWhatItDoes) {
+    Build(CardTrashKind::Field);
+    const struct {
+        int id;
+        const char* says;
+    } cases[] = {{0, "フィールドで使う。HPを51回復。1回使える。"},
+                 {2, "フィールドで使う。HPを16回復。状態異常を全て治す。1回使える。"},
+                 {3, "フィールドで使う。斧の使用回数を元に戻す。2回使える。"},
+                 {4, "フィールドで使う。デッキのカードのCTをリセットする。1回使える。"},
+                 {5, "フィールドで使う。HPを6回復。デッキにあれば落とし穴を防ぐ。1回使える。"},
+                 {10, "フィールドで使う。HPを10回復。デッキにあれば開発者の未来罠を防ぐ。1回使える。"},
+                 {11, "フィールドで使う。HPを6回復。しばらくバトルボーナスが付く。1回使える。"}};
+    for (const auto& c : cases) {
+        panel->LoadCardData(InRepository(FieldItem(c.id)));
+        EXPECT_EQ(panel->effectText->text, c.says) << FieldItem(c.id).cardName;
+    }
+}
+
 TEST_F(CardInfoPanelTest, ElementLabelAndPictureScaleByKind) {
     Build(CardTrashKind::General);
     struct Case {

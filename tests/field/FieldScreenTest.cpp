@@ -9,6 +9,7 @@
 #include "content/AxeCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
+#include "content/FieldTraps.h"
 #include "content/ObjectExtension.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
@@ -203,7 +204,7 @@ TEST_F(FieldScreenTest, EveryTrapHitsWardsOffOrBreaksItsProtectiveItem) {
             panel.eventType = 4;
             panel.eventEffect = trap.effect;
             panel.ShowEvent();
-            const auto& texts = FieldInfoPanel::TrapTextsOf(trap.effect);
+            const auto& texts = content::TrapTextsOf(trap.effect);
             EXPECT_EQ(texts.item, std::string(trap.item));
             const auto& expected = outcome == kHit ? texts.hit : outcome == kBroken ? texts.broken : texts.protectedTexts;
             EXPECT_EQ(panel.eventTitleText->text, expected.title);

@@ -516,3 +516,26 @@ def menu_icon(draw):
     m = Mvg()
     draw(m)
     return m
+
+
+# The interface's chrome: light pictures that the game tints with its palette and stretches
+# over panels and buttons of any size, so they hold only a soft vertical light and thin bands
+# that survive stretching.
+UI_PANEL_W, UI_PANEL_H = 64, 256
+UI_BUTTON_W, UI_BUTTON_H = 128, 48
+
+
+def ui_panel():
+    """A window's panel: lit from above, a faint sheen along the top."""
+    m = Mvg()
+    m.rect(0, 0, UI_PANEL_W - 1, 6, "#ffffff", opacity=0.25)
+    return "gradient:#ffffff-#9a9aa8", m
+
+
+def ui_button():
+    """A button: a bright top edge, a body that darkens a little downward, and a thin darker
+    lip along the bottom that gives it depth to be pressed into."""
+    m = Mvg()
+    m.rect(0, 0, UI_BUTTON_W - 1, 1, "#ffffff")
+    m.rect(0, UI_BUTTON_H - 2, UI_BUTTON_W - 1, UI_BUTTON_H - 1, "#a39a88")
+    return "gradient:#ffffff-#efebe3", m

@@ -120,6 +120,8 @@ def ui_jobs(tools, resources):
         jobs.append(picture(tools, resources, "ElementBadge/%d" % slot, 64, 64, lambda e=element: icons.badge(e)))
     for index in icons.CONDITIONS:
         jobs.append(picture(tools, resources, "Condition/%d" % index, 64, 64, lambda i=index: icons.condition_icon(i)))
+    jobs.append(picture(tools, resources, "UI/Panel", icons.UI_PANEL_W, icons.UI_PANEL_H, icons.ui_panel))
+    jobs.append(picture(tools, resources, "UI/Button", icons.UI_BUTTON_W, icons.UI_BUTTON_H, icons.ui_button))
     jobs.append(picture(tools, resources, "Icon/RemoveStone", 64, 64, icons.remove_stone))
     jobs.append(picture(tools, resources, "Icon/Offered", 64, 64, icons.offered_mark))
     for name, draw in icons.MENU_ICONS.items():

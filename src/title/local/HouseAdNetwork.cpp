@@ -5,7 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace title::local {
 
@@ -85,38 +85,38 @@ private:
     }
 
     void BuildBanner() {
-        Node& strip = AddPanel(*bannerView, "houseBanner", {0, 0}, bannerView->size, Color{0.1f, 0.13f, 0.22f, 1});
+        Node& strip = ui::AddPanel(*bannerView, "houseBanner", {0, 0}, bannerView->size, Color{0.1f, 0.13f, 0.22f, 1});
         strip.AddComponent<platform::Button>([this] { network.engine().OpenURL(network.StorePageUrl()); });
         const float w = bannerView->size.x, h = bannerView->size.y;
-        AddPanel(strip, "picture", {-w / 2 + h / 2 + 10, 0}, {h - 10, h - 10}, Color::White(),
+        ui::AddPanel(strip, "picture", {-w / 2 + h / 2 + 10, 0}, {h - 10, h - 10}, Color::White(),
                  "MonsterCard/" + std::to_string(creative.monster));
-        AddText(strip, "line", creative.line, {h / 2, 0}, {w - h - 40, h - 12}, 28, platform::TextAlign::Left,
+        ui::AddText(strip, "line", creative.line, {h / 2, 0}, {w - h - 40, h - 12}, 28, platform::TextAlign::Left,
                 Color::White());
-        AddText(strip, "adTag", "広告", {w / 2 - 34, h / 2 - 14}, {60, 24}, 18, platform::TextAlign::Center,
+        ui::AddText(strip, "adTag", "広告", {w / 2 - 34, h / 2 - 14}, {60, 24}, 18, platform::TextAlign::Center,
                 Color{1, 1, 1, 0.8f});
         view = strip.Ref();
     }
 
     void BuildFullScreen() {
         Node& root = network.node();
-        Node& screen = AddPanel(root, kind == Kind::Interstitial ? "houseInterstitial" : "houseRewarded", {0, 0},
+        Node& screen = ui::AddPanel(root, kind == Kind::Interstitial ? "houseInterstitial" : "houseRewarded", {0, 0},
                                 {720, 1280}, Color::White(), std::string("Map/") + creative.dungeon);
-        AddPanel(screen, "picture", {0, 140}, {440, 440}, Color::White(), "MonsterCard/" + std::to_string(creative.monster));
-        auto& band = AddPanel(screen, "band", {0, -300}, {720, 200}, Color{0, 0, 0, 0.6f});
+        ui::AddPanel(screen, "picture", {0, 140}, {440, 440}, Color::White(), "MonsterCard/" + std::to_string(creative.monster));
+        auto& band = ui::AddPanel(screen, "band", {0, -300}, {720, 200}, Color{0, 0, 0, 0.6f});
         std::string line = creative.line;
         if (auto comma = line.find("、"); comma != std::string::npos) line.insert(comma + std::string("、").size(), "\n");
-        AddText(band, "line", line, {0, 0}, {660, 180}, 40, platform::TextAlign::Center, Color::White());
-        AddText(screen, "adTag", "広告", {-300, 590}, {90, 44}, 28, platform::TextAlign::Center, Color::White());
+        ui::AddText(band, "line", line, {0, 0}, {660, 180}, 40, platform::TextAlign::Center, Color::White());
+        ui::AddText(screen, "adTag", "広告", {-300, 590}, {90, 44}, 28, platform::TextAlign::Center, Color::White());
         view = screen.Ref();
         if (kind == Kind::Rewarded) {
-            AddText(screen, "rewardCountdown", "", {0, -500}, {660, 60}, 34, platform::TextAlign::Center, Color::White());
+            ui::AddText(screen, "rewardCountdown", "", {0, -500}, {660, 60}, 34, platform::TextAlign::Center, Color::White());
             ShowClose();  // a rewarded advertisement may be left early, without its reward
         }
     }
 
     void ShowClose() {
         if (Node* screen = view.get(); screen && !screen->FindChild("adClose"))
-            AddButton(*screen, "adClose", "閉じる", {250, 580}, {180, 76}, [this] { Close(); }, 32);
+            ui::AddButton(*screen, "adClose", "閉じる", {250, 580}, {180, 76}, [this] { Close(); }, 32);
     }
 
     void Countdown(int secondsLeft) {

@@ -10,7 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "title/Receipt.h"
-#include "title/UiParts.h"
+#include "ui/Kit.h"
 
 namespace title::local {
 
@@ -94,16 +94,16 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
 
 void LocalStore::ShowPanel(const Product& product) {
     if (Node* old = panel.get()) old->Destroy();
-    auto& window = AddWindow(node(), "purchasePanel", {600, 560});
-    auto& frame = FrameOf(window);
+    auto& window = ui::AddWindow(node(), "purchasePanel", {600, 560});
+    auto& frame = ui::FrameOf(window);
     const auto light = platform::Color::White();
-    AddText(frame, "heading", "購入の確認", {0, 200}, {540, 60}, 40, platform::TextAlign::Center, light);
-    AddText(frame, "productTitle", product.metadata.localizedTitle, {0, 100}, {540, 60}, 34, platform::TextAlign::Center,
+    ui::AddText(frame, "heading", "購入の確認", {0, 200}, {540, 60}, 40, platform::TextAlign::Center, light);
+    ui::AddText(frame, "productTitle", product.metadata.localizedTitle, {0, 100}, {540, 60}, 34, platform::TextAlign::Center,
             light);
-    AddText(frame, "productPrice", FormatPrice(product.metadata), {0, 20}, {540, 60}, 34, platform::TextAlign::Center,
+    ui::AddText(frame, "productPrice", FormatPrice(product.metadata), {0, 20}, {540, 60}, 34, platform::TextAlign::Center,
             light);
-    AddButton(frame, "purchaseConfirm", "購入する", {0, -100}, {380, 90}, [this] { ConfirmPurchase(); });
-    AddButton(frame, "purchaseCancel", "キャンセル", {0, -210}, {380, 90}, [this] { CancelPurchase(); });
+    ui::AddButton(frame, "purchaseConfirm", "購入する", {0, -100}, {380, 90}, [this] { ConfirmPurchase(); }, 36);
+    ui::AddButton(frame, "purchaseCancel", "キャンセル", {0, -210}, {380, 90}, [this] { CancelPurchase(); }, 36);
     window.SetActive(true);
     panel = window.Ref();
 }

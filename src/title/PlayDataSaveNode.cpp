@@ -1,4 +1,4 @@
-#include "base/PlayDataSaveNode.h"
+#include "title/PlayDataSaveNode.h"
 
 #include "audio/SoundManager.h"
 #include "platform/Node.h"
@@ -6,7 +6,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 
-namespace base {
+namespace title {
 
 void PlayDataSaveNode::Start() {
     gameData = state::GameData::instanceGD;
@@ -28,4 +28,4 @@ void PlayDataSaveNode::SavePlayData() {
     LoadData();
 }
 
-}  // namespace base
+}  // namespace title

@@ -15,7 +15,7 @@ class GameData;
 class PlayerData;
 }  // namespace state
 
-namespace base {
+namespace title {
 
 // One entry of the base camp's save list. A tap writes the run into the slot at once (there
 // is no confirmation); if the file cannot be written the player is told and the entry keeps
@@ -38,4 +38,4 @@ public:
     audio::SoundManager* soundManager = nullptr;
 };
 
-}  // namespace base
+}  // namespace title
