@@ -14,7 +14,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace base {

@@ -22,7 +22,7 @@
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "story/ScreenDialogues.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 #include "title/UiParts.h"
 
 namespace field {

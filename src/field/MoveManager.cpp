@@ -24,7 +24,7 @@
 #include "platform/dialogue/DialogueRunner.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 
 namespace field {
 

@@ -14,7 +14,7 @@
 #include "state/PlayerData.h"
 #include "story/NarationText.h"
 #include "story/ScreenDialogues.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 
 namespace story {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 
 namespace title {
 
