@@ -20,7 +20,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
-#include "settings/SettingsPanel.h"
+#include "settings_panel/SettingsPanel.h"
 #include "story/ScreenDialogues.h"
 #include "title/UiParts.h"
 

@@ -13,7 +13,7 @@
 #include "title/SaveTransfer.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
-#include "settings/SettingsPanel.h"
+#include "settings_panel/SettingsPanel.h"
 #include "title/TitleManager.h"
 #include "title/UiParts.h"
 
