@@ -10,7 +10,7 @@
 
 #include "platform/ContentError.h"
 #include "platform/dialogue/DialogueScript.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 
 namespace {
 

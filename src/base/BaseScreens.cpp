@@ -21,7 +21,7 @@
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "settings_panel/SettingsPanel.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 #include "title/UiParts.h"
 
 namespace base {

@@ -6,7 +6,7 @@
 #include "field/MoveManager.h"
 #include "platform/Resources.h"
 #include "platform/dialogue/DialogueScript.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 
 namespace content_check {
 

@@ -21,7 +21,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 #include "services/AdvertisingService.h"
 #include "title/UiParts.h"
 

@@ -13,7 +13,7 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "story/NarationText.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 #include "services/AdvertisingService.h"
 
 namespace story {

@@ -1,4 +1,4 @@
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 
 namespace story {
 
