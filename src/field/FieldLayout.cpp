@@ -282,7 +282,7 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
                             manager.SetEventKey(key);
                         }));
     runner.AddOperation("GetActionCard", std::function<void(int)>([&manager](int id) { manager.GetActionCard(id); }));
-    for (const auto& battle : MoveManager::NamedBattles()) {
+    for (const auto& battle : story::NamedBattles()) {
         const std::string key = battle.eventKey;
         runner.AddOperation(battle.operation, std::function<void()>([&manager, key] { manager.NamedBattle(key); }));
     }

@@ -7,6 +7,7 @@
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "content/ObjectExtension.h"
+#include "content/ScreenDialogues.h"
 #include "content/AxeCardDatabase.h"
 #include "field/CardInfoPanel.h"
 #include "field/FieldCard.h"
@@ -549,7 +550,7 @@ TEST_F(FieldScreenTest, ABossCardPlaysItsStoryOnceThenFightsAtOnce) {
 }
 
 TEST_F(FieldScreenTest, NamedBattlesSetTheirStoryKey) {
-    EXPECT_EQ(MoveManager::NamedBattles().size(), 17u);
+    EXPECT_EQ(story::NamedBattles().size(), 17u);
     auto& field = Enter(2, 0);
     run().id = 33;
     field.EventBattle();
