@@ -63,10 +63,10 @@ function(rerad_subsystem name)
     target_include_directories(rerad_${name} PUBLIC ${RERAD_SUBSYSTEM_ROOT})
     target_link_libraries(rerad_${name} PUBLIC ${links} ${arg_LINKS})
 
-    # The check runs again only when one of the library's files changes.
+    # The check runs again only when a file of the library or its declaration changes (the
+    # file list holds the declaration too).
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/layers/${name}.checked)
     set(file_list ${CMAKE_CURRENT_BINARY_DIR}/layers/${name}.files)
-    # The list changes with the declaration too, so a changed declaration checks again.
     string(REPLACE ";" "\n" file_lines "${checked}")
     file(CONFIGURE OUTPUT ${file_list} CONTENT "# ${arg_USES} | ${arg_SYSTEM_HEADERS}\n${file_lines}\n")
     string(REPLACE ";" "," allowed_arg "${allowed}")
@@ -99,8 +99,8 @@ if(CMAKE_SCRIPT_MODE_FILE AND SUBSYSTEM)
         set(uses_text "nothing")
     endif()
     file(STRINGS ${FILES} files)
-    set(problems)
     list(FILTER files EXCLUDE REGEX "^#")
+    set(problems)
     foreach(file IN LISTS files)
         # One list element per line: the characters a CMake list treats specially go first.
         file(READ ${file} text)

@@ -1,4 +1,5 @@
 // Includes a folder of the engine and one of the game; the case says which it declares.
+
 #include "engine/Engine.h"
 #include "game/Game.h"
 
