@@ -11,7 +11,7 @@
 #include "BenchEngine.h"
 #include "platform/ContentError.h"
 #include "platform/dialogue/DialogueScript.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 
 namespace {
 

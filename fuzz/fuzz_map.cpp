@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "field/MapDataLoader.h"
+#include "content/MapDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     field::MapDataLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -20,8 +20,8 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
-#include "settings/SettingsPanel.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
+#include "settings_panel/SettingsPanel.h"
 #include "ui/Kit.h"
 
 namespace base {

@@ -15,7 +15,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 #include "ui/Kit.h"
 
 namespace base {

@@ -7,7 +7,7 @@
 
 #include "base/BaseUi.h"
 #include "platform/Component.h"
-#include "title/Advertising.h"
+#include "services/Advertising.h"
 
 namespace content {
 class BattleCard;

@@ -26,7 +26,7 @@
 #include "platform/Text.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 
 namespace battle {
 

@@ -19,7 +19,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 #include "ui/Kit.h"
 
 namespace cards {

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "content/GameSettings.h"
-#include "field/MoveManager.h"
+#include "content/ScreenDialogues.h"
 #include "platform/Resources.h"
 #include "platform/dialogue/DialogueScript.h"
-#include "story/ScreenDialogues.h"
 
 namespace content_check {
 
@@ -150,7 +149,7 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& set
     std::vector<Need> needs;
     if (&setup == &story::FieldDialogue()) {
         std::vector<std::string> battles{"EventBattle"};
-        for (const auto& battle : field::MoveManager::NamedBattles()) battles.push_back(battle.operation);
+        for (const auto& battle : story::NamedBattles()) battles.push_back(battle.operation);
         for (const auto& boss : field.bossStories) needs.push_back({boss, battles, {"RecordFlag"}});
         for (const auto& event : field.eventStories) {
             Need need{event, {"FieldEventOff", "Warp", "QuickReturn", "GetActionCard"}, {}};
@@ -160,7 +159,7 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& set
             needs.push_back(need);
         }
         needs.push_back({"暴力反対", {"GetCapture"}, {"RecordFlag", "SetEventkey_shoukai"}});
-        for (const auto& battle : field::MoveManager::NamedBattles()) {
+        for (const auto& battle : story::NamedBattles()) {
             // The last battle's key is played on the story screen, after the capture.
             if (std::string(battle.operation) == "LastBattle") continue;
             needs.push_back({battle.eventKey, {"ShowMapName", "FieldEventOff"}, {"ResetEventKey"}});

@@ -8,7 +8,7 @@
 
 #include "content_check/ProblemList.h"
 #include "content_check/TableSummary.h"
-#include "field/MapDataLoader.h"
+#include "content/MapDataLoader.h"
 
 namespace platform {
 class Resources;

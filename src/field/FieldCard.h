@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "field/FieldData.h"
+#include "content/FieldData.h"
 #include "platform/Component.h"
 #include "platform/Vec.h"
 

@@ -21,8 +21,8 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/dialogue/DialogueRunner.h"
-#include "story/ScreenDialogues.h"
-#include "title/AdvertisingService.h"
+#include "content/ScreenDialogues.h"
+#include "services/AdvertisingService.h"
 #include "ui/Kit.h"
 
 namespace field {
@@ -244,7 +244,7 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
                             manager.SetEventKey(key);
                         }));
     runner.AddOperation("GetActionCard", std::function<void(int)>([&manager](int id) { manager.GetActionCard(id); }));
-    for (const auto& battle : MoveManager::NamedBattles()) {
+    for (const auto& battle : story::NamedBattles()) {
         const std::string key = battle.eventKey;
         runner.AddOperation(battle.operation, std::function<void()>([&manager, key] { manager.NamedBattle(key); }));
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "field/MapDataLoader.h"
+#include "content/MapDataLoader.h"
 #include "platform/Component.h"
 
 namespace audio {

@@ -24,7 +24,7 @@
 #include "platform/dialogue/DialogueRunner.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 
 namespace field {
 
@@ -35,18 +35,6 @@ constexpr int kPoison = 1;
 constexpr int kDarkness = 0;
 
 }  // namespace
-
-const std::vector<MoveManager::BattleOperation>& MoveManager::NamedBattles() {
-    static const std::vector<BattleOperation> battles{
-        {"TreenBattle", "薪割り"},       {"GriffinBattle", "急遽変更"},   {"WormBattle", "土神様"},
-        {"KappaBattle", "教訓"},         {"TorrentBattle", "断罪"},       {"ChimairaBattle", "退治"},
-        {"BigWormBattle", "親"},         {"GustaveBattle", "死中に活"},   {"RichBattle", "酷似"},
-        {"FrauBattle", "マント"},        {"BehemothBattle", "ハンター"},  {"OrochiBattle", "ガブリ"},
-        {"SuperTanuBattle", "たぬ天狗捕獲"}, {"RaijinBattle", "雷神捕獲"}, {"FujinBattle", "風神捕獲"},
-        {"GabuBattle", "ガブリzi捕獲"},  {"LastBattle", "エンディング"},
-    };
-    return battles;
-}
 
 void MoveManager::Start() {
     gameData = state::GameData::instanceGD;

@@ -94,14 +94,8 @@ public:
     // once per save. An id outside the table gives nothing and the field goes on.
     void GetActionCard(int id);
     void EventBattle();
-    // The named boss battles: each sets its story key and starts the battle.
+    // The named boss battles (story::NamedBattles): each sets its story key and starts the battle.
     void NamedBattle(const std::string& eventKey);
-    // The named battles the dialogue calls and the story key each one sets.
-    struct BattleOperation {
-        const char* operation;
-        const char* eventKey;
-    };
-    static const std::vector<BattleOperation>& NamedBattles();
     void MoveSEPlay();
 
     // A field item used from the card detail panel: its effect, the use panel, the hand.

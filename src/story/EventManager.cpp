@@ -13,8 +13,8 @@
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "story/NarationText.h"
-#include "story/ScreenDialogues.h"
-#include "title/AdvertisingService.h"
+#include "content/ScreenDialogues.h"
+#include "services/AdvertisingService.h"
 
 namespace story {
 

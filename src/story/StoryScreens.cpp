@@ -16,7 +16,7 @@
 #include "story/EventManager.h"
 #include "story/NarationDatabase.h"
 #include "story/NarationText.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 #include "story/SelfScript.h"
 #include "story/SenarioLoader.h"
 #include "title/ClearPanel.h"

@@ -7,8 +7,8 @@
 #include "platform/SingleInstance.h"
 #include "title/ConnectionPanel.h"
 #include "title/DeviceId.h"
-#include "title/Price.h"
-#include "title/Receipt.h"
+#include "services/Price.h"
+#include "services/Receipt.h"
 #include "title/TitleManager.h"
 
 namespace title {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "title/GameBackend.h"
-#include "title/Store.h"
-#include "title/SupportPurchase.h"
+#include "services/GameBackend.h"
+#include "services/Store.h"
+#include "services/SupportPurchase.h"
 
 namespace content {
 struct BuildSettings;

@@ -15,7 +15,7 @@
 #include "title/SaveListWindow.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
-#include "settings/SettingsPanel.h"
+#include "settings_panel/SettingsPanel.h"
 #include "title/TitleManager.h"
 #include "ui/Kit.h"
 

@@ -2,11 +2,11 @@
 
 #include "content/GameSettings.h"
 #include "platform/Engine.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 #include "title/IAPExample.h"
-#include "title/local/HouseAdNetwork.h"
-#include "title/local/LocalGameBackend.h"
-#include "title/local/LocalStore.h"
+#include "services/local/HouseAdNetwork.h"
+#include "services/local/LocalGameBackend.h"
+#include "services/local/LocalStore.h"
 
 namespace title {
 

@@ -5,7 +5,7 @@
 #include "base/BaseCampFixture.h"
 #include "base/ItemShop.h"
 #include "content/GameSettings.h"
-#include "title/Advertising.h"
+#include "services/Advertising.h"
 
 namespace base {
 namespace {

@@ -11,6 +11,9 @@
 #include "content/FieldItemCardDatabase.h"
 #include "content/FieldTraps.h"
 #include "content/ObjectExtension.h"
+#include "cards/CardInfoPanel.h"
+#include "content/AxeCardDatabase.h"
+#include "content/ScreenDialogues.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"
 #include "field/MapManager.h"
@@ -550,7 +553,7 @@ TEST_F(FieldScreenTest, ABossCardPlaysItsStoryOnceThenFightsAtOnce) {
 }
 
 TEST_F(FieldScreenTest, NamedBattlesSetTheirStoryKey) {
-    EXPECT_EQ(MoveManager::NamedBattles().size(), 17u);
+    EXPECT_EQ(story::NamedBattles().size(), 17u);
     auto& field = Enter(2, 0);
     run().id = 33;
     field.EventBattle();

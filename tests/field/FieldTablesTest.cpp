@@ -6,7 +6,7 @@
 #include <string>
 
 #include "field/FieldTables.h"
-#include "field/MapDataLoader.h"
+#include "content/MapDataLoader.h"
 #include "platform/FileStore.h"
 
 namespace field {

@@ -15,7 +15,7 @@
 #include "story/NarationText.h"
 #include "story/SelfScript.h"
 #include "story/SenarioLoader.h"
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 #include "title/GameTestSupport.h"
 
 namespace story {

@@ -9,9 +9,9 @@
 #include "platform/FileStore.h"
 #include "title/ConnectionPanel.h"
 #include "title/IAPExample.h"
-#include "title/Receipt.h"
-#include "title/local/LocalGameBackend.h"
-#include "title/local/StoreSigningKey.h"
+#include "services/Receipt.h"
+#include "services/local/LocalGameBackend.h"
+#include "services/local/StoreSigningKey.h"
 
 namespace title {
 namespace {

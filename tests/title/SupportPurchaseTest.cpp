@@ -6,12 +6,12 @@
 #include "platform/FileStore.h"
 #include "title/DeviceId.h"
 #include "title/IAPExample.h"
-#include "title/Price.h"
+#include "services/Price.h"
 #include "title/PurchasePanel.h"
-#include "title/Receipt.h"
+#include "services/Receipt.h"
 #include "title/TitleManager.h"
-#include "title/local/LocalGameBackend.h"
-#include "title/local/LocalStore.h"
+#include "services/local/LocalGameBackend.h"
+#include "services/local/LocalStore.h"
 
 namespace title {
 namespace {

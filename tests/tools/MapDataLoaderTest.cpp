@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "field/MapDataLoader.h"
+#include "content/MapDataLoader.h"
 #include "platform/ContentError.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Button.h"
 #include "platform/dialogue/DialogueRunner.h"
 #include "platform/dialogue/DialogueScript.h"
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 #include "support/TestEngine.h"
 
 using namespace platform;

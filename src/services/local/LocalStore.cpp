@@ -1,4 +1,4 @@
-#include "title/local/LocalStore.h"
+#include "services/local/LocalStore.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "title/Receipt.h"
+#include "services/Receipt.h"
 #include "ui/Kit.h"
 
 namespace title::local {

@@ -5,8 +5,8 @@
 
 #include "platform/Component.h"
 #include "platform/Sequence.h"
-#include "title/AdNetwork.h"
-#include "title/Advertising.h"
+#include "services/AdNetwork.h"
+#include "services/Advertising.h"
 #include "ui/Theme.h"
 
 namespace platform {

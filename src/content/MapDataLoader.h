@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "field/FieldData.h"
+#include "content/FieldData.h"
 
 namespace field {
 

@@ -7,8 +7,8 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "content/GameSettings.h"
-#include "title/Store.h"
-#include "title/local/StoreSigningKey.h"
+#include "services/Store.h"
+#include "services/local/StoreSigningKey.h"
 
 namespace title::local {
 

@@ -1,4 +1,4 @@
-#include "title/Receipt.h"
+#include "services/Receipt.h"
 
 #include <limits>
 

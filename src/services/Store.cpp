@@ -1,4 +1,4 @@
-#include "title/Store.h"
+#include "services/Store.h"
 
 namespace title {
 

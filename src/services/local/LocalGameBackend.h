@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "title/GameBackend.h"
+#include "services/GameBackend.h"
 #include "content/GameSettings.h"
-#include "title/local/StoreSigningKey.h"
+#include "services/local/StoreSigningKey.h"
 
 namespace title::local {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/dialogue/DialogueRunner.h"
 
 namespace story {
@@ -11,5 +13,12 @@ const platform::DialogueSetup& FieldDialogue();
 const platform::DialogueSetup& MenuDialogue();
 const platform::DialogueSetup& EventDialogue();
 const std::vector<const platform::DialogueSetup*>& AllDialogues();
+
+// The field's named boss battles: the operation the dialogue calls and the story key it sets.
+struct NamedBattle {
+    const char* operation;
+    const char* eventKey;
+};
+const std::vector<NamedBattle>& NamedBattles();
 
 }  // namespace story

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "title/AdNetwork.h"
+#include "services/AdNetwork.h"
 
 namespace title::local {
 

@@ -1,4 +1,4 @@
-#include "story/ScreenDialogues.h"
+#include "content/ScreenDialogues.h"
 
 namespace story {
 
@@ -29,6 +29,18 @@ const platform::DialogueSetup& FieldDialogue() {
         },
     };
     return setup;
+}
+
+const std::vector<NamedBattle>& NamedBattles() {
+    static const std::vector<NamedBattle> battles{
+        {"TreenBattle", "薪割り"},       {"GriffinBattle", "急遽変更"},   {"WormBattle", "土神様"},
+        {"KappaBattle", "教訓"},         {"TorrentBattle", "断罪"},       {"ChimairaBattle", "退治"},
+        {"BigWormBattle", "親"},         {"GustaveBattle", "死中に活"},   {"RichBattle", "酷似"},
+        {"FrauBattle", "マント"},        {"BehemothBattle", "ハンター"},  {"OrochiBattle", "ガブリ"},
+        {"SuperTanuBattle", "たぬ天狗捕獲"}, {"RaijinBattle", "雷神捕獲"}, {"FujinBattle", "風神捕獲"},
+        {"GabuBattle", "ガブリzi捕獲"},  {"LastBattle", "エンディング"},
+    };
+    return battles;
 }
 
 const platform::DialogueSetup& MenuDialogue() {

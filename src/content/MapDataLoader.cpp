@@ -1,4 +1,4 @@
-#include "field/MapDataLoader.h"
+#include "content/MapDataLoader.h"
 
 #include <optional>
 

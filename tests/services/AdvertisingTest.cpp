@@ -5,8 +5,8 @@
 #include "platform/ScriptRunner.h"
 #include "platform/Text.h"
 #include "support/TestEngine.h"
-#include "title/AdvertisingService.h"
-#include "title/local/HouseAdNetwork.h"
+#include "services/AdvertisingService.h"
+#include "services/local/HouseAdNetwork.h"
 
 namespace title {
 namespace {

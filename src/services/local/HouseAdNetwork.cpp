@@ -1,4 +1,4 @@
-#include "title/local/HouseAdNetwork.h"
+#include "services/local/HouseAdNetwork.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "title/Price.h"
+#include "services/Price.h"
 
 namespace title {
 

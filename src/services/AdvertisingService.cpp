@@ -1,4 +1,4 @@
-#include "title/AdvertisingService.h"
+#include "services/AdvertisingService.h"
 
 #include "content/GameSettings.h"
 #include "platform/Engine.h"

@@ -1,4 +1,4 @@
-#include "settings/SettingsPanel.h"
+#include "settings_panel/SettingsPanel.h"
 
 #include <algorithm>
 #include <cmath>

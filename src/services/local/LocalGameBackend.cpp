@@ -1,4 +1,4 @@
-#include "title/local/LocalGameBackend.h"
+#include "services/local/LocalGameBackend.h"
 
 #include <algorithm>
 #include <iostream>
@@ -11,8 +11,8 @@
 #include "platform/Engine.h"
 #include "platform/FileStore.h"
 #include "platform/JsonText.h"
-#include "title/Price.h"
-#include "title/Receipt.h"
+#include "services/Price.h"
+#include "services/Receipt.h"
 
 namespace title::local {
 

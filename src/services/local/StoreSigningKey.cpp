@@ -1,4 +1,4 @@
-#include "title/local/StoreSigningKey.h"
+#include "services/local/StoreSigningKey.h"
 
 #include <sodium.h>
 

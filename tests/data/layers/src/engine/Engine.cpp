@@ -1,0 +1,5 @@
+#include "engine/Engine.h"
+
+namespace engine {
+int Frames() { return 1; }
+}
