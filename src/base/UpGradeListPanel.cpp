@@ -93,7 +93,7 @@ void UpGradeListPanel::LoadCardList() {
     if (!run) return;
     std::vector<BattleCard*> cards;
     for (auto& card : run->battleDeck)
-        if (card->cardType == "MonsterCard") cards.push_back(card.get());
+        if (card->cardType == content::CardKind::Monster) cards.push_back(card.get());
     upGradeCardList->Show(static_cast<int>(cards.size()), [cards](Node& area, int i) {
         auto& tile = area.AddChild("tile", {0, 0}, {kTileCell.x, kTileCell.y});
         auto& obj = tile.AddComponent<UpGradeCardObj>();

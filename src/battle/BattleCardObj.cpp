@@ -67,11 +67,11 @@ void BattleCardObj::CardDataLoad() {
     cardImage->sprite = battleCard->PicturePath();
     if (cardNameText) cardNameText->text = battleCard->cardName;
     cardImage->SetNativeSize();
-    if (battleCard->cardType != "MonsterCard")
+    if (battleCard->cardType != content::CardKind::Monster)
         cardImage->node().scale = 1.3f;
     else
         cardFrame->sprite = content::CardFrameSprite(*battleCard);
-    if (battleCard->cardType == "AxeCard") battleCard->LoadCardLevel();
+    if (battleCard->cardType == content::CardKind::Axe) battleCard->LoadCardLevel();
     ElementSet();
     CheckCoolTime();
 }

@@ -236,7 +236,7 @@ void BattleManager::SortHand() {
     auto cards = HandCards();
     auto key = [](const BattleCardObj* obj) {
         const content::BattleCard& c = *obj->battleCard;
-        return std::tuple(c.turn, BattleRules::KindRank(c.cardType), c.elementNum, c.id);
+        return std::tuple(c.turn, content::FactsOf(c.cardType).handRank, c.elementNum, c.id);
     };
     std::stable_sort(cards.begin(), cards.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -433,7 +433,7 @@ void BattleManager::AttackCreate(content::BattleCard& card) {
     if (card.cardName == "キャプチャー") capture = 1;
     effect.block = battleMonster->guard > 0;
     battleMonster->SetGuard(battleMonster->guard - effect.damage);
-    if (card.cardType == "MonsterCard") bonus[6] = false;
+    if (card.cardType == content::CardKind::Monster) bonus[6] = false;
     if (effect.critical) bonus[5] = true;
     if (impact) impact->MonsterHit(effect, battleMonster->maxHP, attackCard ? &attackCard->node() : nullptr);
 }
@@ -523,9 +523,9 @@ bool BattleManager::ExpCalc() {
 }
 
 void BattleManager::DropCalc() {
-    battleResultPanel->dropItemType.clear();
+    battleResultPanel->dropItemType.reset();
     if (capture != 1) return;
-    battleResultPanel->dropItemType = "MonsterCard";
+    battleResultPanel->dropItemType = content::CardKind::Monster;
     battleResultPanel->dropItemID = playerData->id;
 }
 

@@ -68,9 +68,9 @@ void BattleResultPanel::ElementLoad(const std::string& elementType, int rank) {
 }
 
 void BattleResultPanel::ShowDrop() {
-    if (dropItemType.empty()) return;
+    if (!dropItemType) return;
     dropItemObj->SetActive(true);
-    dropItemImage->sprite = dropItemType + "/" + std::to_string(dropItemID);
+    dropItemImage->sprite = std::string(content::CardKindText(*dropItemType)) + "/" + std::to_string(dropItemID);
     dropItemImage->SetNativeSize();
     dropItemImage->node().scale = kDropScale;
 }
@@ -122,11 +122,11 @@ void BattleResultPanel::ExpCalc() {
 }
 
 void BattleResultPanel::DropCheck() {
-    if (dropItemType.empty()) {
+    if (!dropItemType) {
         engine().LoadScreen("Field");
         return;
     }
-    if (dropItemType == "MonsterCard") {
+    if (dropItemType == content::CardKind::Monster) {
         BattleTreasureOn();
         if (gameData && dropItemID >= 0 && static_cast<std::size_t>(dropItemID) < gameData->monsterCount.size() &&
             gameData->monsterCount[static_cast<std::size_t>(dropItemID)] < 0)
@@ -136,7 +136,7 @@ void BattleResultPanel::DropCheck() {
 }
 
 void BattleResultPanel::BattleTreasureOn() {
-    battleTreasureInfoPanel->cardType = dropItemType;
+    battleTreasureInfoPanel->cardType = *dropItemType;
     battleTreasureInfoPanel->cardID = dropItemID;
     battleTreasureInfoPanel->node().SetActive(true);
 }

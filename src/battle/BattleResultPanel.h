@@ -2,9 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/BattleRules.h"
+#include "content/CardKind.h"
 #include "platform/Component.h"
 
 namespace audio {
@@ -54,7 +56,7 @@ public:
     int totalExp = 0;
     int baseElementNum = 0;
     int totalElementNum = 0;
-    std::string dropItemType;
+    std::optional<content::CardKind> dropItemType;  // none: the battle drops nothing
     int dropItemID = 0;
     bool levelUp = false;
     std::array<std::string, 4> elementSprite = kElementSprites;

@@ -50,14 +50,6 @@ int BattleRules::AttackEffectSlot(const std::string& cardElement) {
     return 0;
 }
 
-int BattleRules::KindRank(const std::string& cardType) {
-    if (cardType == "ActionCard") return 0;
-    if (cardType == "AxeCard") return 1;
-    if (cardType == "MonsterCard") return 2;
-    if (cardType == "BattleItemCard") return 3;
-    return -1;
-}
-
 BattleRules::GuardResult BattleRules::AbsorbWithGuard(int newGuard, int hp, int maxHP) {
     if (newGuard >= 0) return {newGuard, hp, false};
     return {0, std::min(maxHP, hp + newGuard), true};

@@ -26,8 +26,6 @@ public:
 
     // Hit effect slot by card element: 1 fire, 2 water, 3 earth, 4 wind, 0 anything else.
     static int AttackEffectSlot(const std::string& cardElement);
-    // Sort rank of a card kind in the hand; -1 for a kind the battle does not know.
-    static int KindRank(const std::string& cardType);
 
     // Guard absorption, the same on both sides: what the guard cannot take comes off HP
     // (kept at most maxHP), and the guard drops to 0.

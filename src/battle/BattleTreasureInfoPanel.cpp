@@ -1,13 +1,11 @@
 #include "battle/BattleTreasureInfoPanel.h"
 
-#include "content/BattleItemCardDatabase.h"
 #include "content/CardFace.h"
 #include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
-#include "content/FieldItemCardDatabase.h"
-#include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
 #include "content/OptionDatabase.h"
+#include "content/TableCards.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -16,16 +14,6 @@
 #include "state/PlayerData.h"
 
 namespace battle {
-
-namespace {
-
-template <class Table>
-const content::BattleCard* Row(const Table* table, int id) {
-    if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return nullptr;
-    return &table->cards[static_cast<std::size_t>(id)];
-}
-
-}  // namespace
 
 void BattleTreasureInfoPanel::OnEnable() {
     if (loaded) return;
@@ -36,13 +24,7 @@ void BattleTreasureInfoPanel::OnEnable() {
 }
 
 std::unique_ptr<content::BattleCard> BattleTreasureInfoPanel::CopyOfDrop() const {
-    const content::BattleCard* row = nullptr;
-    if (cardType == "MonsterCard")
-        row = Row(content::MonsterCardDatabase::instance, cardID);
-    else if (cardType == "BattleItemCard")
-        row = Row(content::BattleItemCardDatabase::instance, cardID);
-    else
-        row = Row(content::FieldItemCardDatabase::instance, cardID);
+    const content::BattleCard* row = content::TableCard(cardType, cardID);
     return row ? content::ObjectExtension::DeepClone(*row) : nullptr;
 }
 
@@ -58,14 +40,14 @@ void BattleTreasureInfoPanel::LoadCardData() {
     ShowCrystals();
     cardFrame->sprite = content::CardFrameSprite(*card);
     CheckDeckCount();
-    trashButton->interactable = card->cardType == "BattleItemCard" || card->cardType == "FieldItemCard";
+    trashButton->interactable = content::FactsOf(card->cardType).item;
 }
 
 void BattleTreasureInfoPanel::ShowCard() {
-    const bool monster = cardType == "MonsterCard";
+    const bool monster = cardType == content::CardKind::Monster;
     elementTypeText->text = monster ? card->elementType + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card->elementNum);
-    cardImage->sprite = cardType + "/" + std::to_string(cardID);
+    cardImage->sprite = card->PicturePath();
     cardImage->SetNativeSize();
     cardImage->node().scale = monster ? 0.75f : 1.3f;
     cardNameText->text = card->cardName;

@@ -35,7 +35,7 @@ public:
     void TrashCard();
     void BackFieldScene();
 
-    std::string cardType;
+    content::CardKind cardType = content::CardKind::Monster;
     int cardID = 0;
     std::unique_ptr<content::BattleCard> card;
 

@@ -12,9 +12,7 @@ namespace content {
 class AxeCard final : public BattleCard {
 public:
     AxeCard() = default;
-    AxeCard(int id, std::string cardType, std::string typeName, std::string cardName, int cardLevel,
-            int cardRank, std::string elementType, int elementNum, int attack, int guard, int heal,
-            int coolTime, int maxUseCount, std::string cardInfo, const std::string& baseOptionID);
+    using BattleCard::BattleCard;
 
     void LoadOptionData() override;
     void LoadCardLevel() override;

@@ -21,12 +21,12 @@ std::string CardEffectText(const BattleCard& card) {
     if (card.guard > 0) add(n(card.guard) + "のダメージを防ぐ");
     if (card.heal > 0) add("HPを" + n(card.heal) + "回復");
     std::string text;
-    if (card.cardType == "MonsterCard" && !card.elementType.empty()) text += card.elementType + "属性。";
-    if (card.cardType == "FieldItemCard") text += "フィールドで使う。";
+    if (card.cardType == CardKind::Monster && !card.elementType.empty()) text += card.elementType + "属性。";
+    if (card.cardType == CardKind::FieldItem) text += "フィールドで使う。";
     if (!what.empty()) text += what + "。";
     if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
-    if (card.cardType == "AxeCard") text += "レベルが上がると強くなる。";
-    if (card.cardType != "FieldItemCard" && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";
+    if (card.cardType == CardKind::Axe) text += "レベルが上がると強くなる。";
+    if (card.cardType != CardKind::FieldItem && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";
     if (card.maxUseCount > 0) text += n(card.maxUseCount) + "回使える。";
     return text;
 }
@@ -36,7 +36,7 @@ std::string CardFrameSprite(const BattleCard& card) {
     if (crystals == kMaxCrystals) return "CardFrame/3";
     // Only monster cards take crystals; any other card has its own id space, so comparing it
     // with the monster card of the same id would call it upgraded when it is not.
-    if (card.cardType != "MonsterCard") return "CardFrame/1";
+    if (card.cardType != CardKind::Monster) return "CardFrame/1";
     const auto* table = MonsterCardDatabase::instance;
     if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
     return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"

@@ -77,17 +77,25 @@ std::vector<Record> ReadTable(const platform::Resources& resources, const char* 
 // Integer columns are parsed first and left to right, so the first bad one is the one reported.
 template <class Card>
 Card BuildCard(const std::array<std::string, 15>& row) {
-    const int id = IntegerColumn(row, 0);
-    const int cardLevel = IntegerColumn(row, 4);
-    const int cardRank = IntegerColumn(row, 5);
-    const int elementNum = IntegerColumn(row, 7);
-    const int attack = IntegerColumn(row, 8);
-    const int guard = IntegerColumn(row, 9);
-    const int heal = IntegerColumn(row, 10);
-    const int coolTime = IntegerColumn(row, 11);
-    const int maxUseCount = IntegerColumn(row, 12);
-    return Card(id, row[1], row[2], row[3], cardLevel, cardRank, row[6], elementNum, attack, guard, heal, coolTime,
-                maxUseCount, row[13], row[14]);
+    CardRow columns;
+    columns.id = IntegerColumn(row, 0);
+    columns.cardLevel = IntegerColumn(row, 4);
+    columns.cardRank = IntegerColumn(row, 5);
+    columns.elementNum = IntegerColumn(row, 7);
+    columns.attack = IntegerColumn(row, 8);
+    columns.guard = IntegerColumn(row, 9);
+    columns.heal = IntegerColumn(row, 10);
+    columns.coolTime = IntegerColumn(row, 11);
+    columns.maxUseCount = IntegerColumn(row, 12);
+    const std::optional<CardKind> kind = ParseCardKind(row[1]);
+    if (!kind) throw FieldError("cardType \"" + row[1] + "\" is not a card kind", 1);
+    columns.cardType = *kind;
+    columns.typeName = row[2];
+    columns.cardName = row[3];
+    columns.elementType = row[6];
+    columns.cardInfo = row[13];
+    columns.baseOptionID = row[14];
+    return MakeCard<Card>(columns);
 }
 
 Option BuildOption(const std::array<std::string, 10>& row) {

@@ -62,9 +62,7 @@ void BuildOptionObj(platform::Node& optionArea, const content::Option& crystal, 
     info.text = crystal.info;
 }
 
-bool CanBeThrownAway(const std::string& cardType) {
-    return cardType == "BattleItemCard" || cardType == "FieldItemCard";
-}
+bool CanBeThrownAway(content::CardKind cardType) { return content::FactsOf(cardType).item; }
 
 // The owning pointer of `card` taken out of `list`, or null when the list does not hold it.
 std::unique_ptr<content::BattleCard> TakeCard(std::vector<std::unique_ptr<content::BattleCard>>& list,
@@ -98,8 +96,8 @@ void CardInfoPanel::ShowPicture(content::BattleCard& card) {
     cardImage->node().size = kPictureFallbackSize;
     cardImage->SetNativeSize();
     cardNameText->text = card.cardName;
-    const bool monster = card.cardType == "MonsterCard";
-    if (card.cardType == "AxeCard") card.LoadCardLevel(PlayerLevel());
+    const bool monster = card.cardType == content::CardKind::Monster;
+    if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(PlayerLevel());
     elementTypeText->text = monster ? card.elementType + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;
@@ -138,7 +136,7 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     if (!inDeck) CheckDeckCount();
     trashButton->SetEnabled(CanBeThrownAway(card.cardType), "捨てられるのはアイテムのカードだけです");
     trashButton->node().SetActive(battleOver);
-    useButton->interactable = card.cardType == "FieldItemCard";
+    useButton->interactable = card.cardType == content::CardKind::FieldItem;
     // Field items are used between steps of the field: never in a battle, and not at the base
     // camp, where the party is always at full HP.
     useButton->node().SetActive(trashKind == CardTrashKind::Field);
@@ -199,7 +197,7 @@ void CardInfoPanel::LoadRepository() {
 // Only a card still in the deck is used: a trap may have broken it while the panel was open.
 void CardInfoPanel::CardUse() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->cardType != "FieldItemCard" || !useFieldItem) return;
+    if (!run || !battleCard || battleCard->cardType != content::CardKind::FieldItem || !useFieldItem) return;
     if (!Holds(run->battleDeck, *battleCard)) {
         battleCard = nullptr;
         ClosePanel();

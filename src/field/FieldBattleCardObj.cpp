@@ -18,7 +18,7 @@ void FieldBattleCardObj::CardDataLoad() {
     cardImage->sprite = battleCard->PicturePath();
     cardImage->SetNativeSize();
     if (cardNameText) cardNameText->text = battleCard->cardName;
-    if (battleCard->cardType != "MonsterCard")
+    if (battleCard->cardType != content::CardKind::Monster)
         cardImage->node().scale = 1.3f;
     else
         cardFrame->sprite = content::CardFrameSprite(*battleCard);

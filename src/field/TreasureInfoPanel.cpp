@@ -34,9 +34,7 @@ void CountFind(std::vector<int>& counts, int id) {
     counts[static_cast<std::size_t>(id)] += 1;
 }
 
-bool IsItem(const content::BattleCard& card) {
-    return card.cardType == "BattleItemCard" || card.cardType == "FieldItemCard";
-}
+bool IsItem(const content::BattleCard& card) { return content::FactsOf(card.cardType).item; }
 
 }  // namespace
 
@@ -75,11 +73,11 @@ void TreasureInfoPanel::LoadCardData(int _id, int _effectType) {
 
 void TreasureInfoPanel::ShowCard(int id) {
     auto& card = *battleCard;
-    cardImage->sprite = card.cardType + "/" + std::to_string(id);
+    cardImage->sprite = std::string(content::CardKindText(card.cardType)) + "/" + std::to_string(id);
     cardImage->SetNativeSize();
     cardNameText->text = card.cardName;
-    const bool monster = card.cardType == "MonsterCard";
-    if (card.cardType == "AxeCard") card.LoadCardLevel(playerData ? playerData->level : 0);
+    const bool monster = card.cardType == content::CardKind::Monster;
+    if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(playerData ? playerData->level : 0);
     elementTypeText->text = monster ? card.elementType + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;

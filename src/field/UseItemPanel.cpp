@@ -25,7 +25,7 @@ int UseFieldItem(state::PlayerData& run, int _id, int _heal) {
         case 2: run.conditionList.fill(0); break;
         case 3:
             for (auto& card : run.battleDeck)
-                if (card->cardType == "AxeCard") card->useCount = 0;
+                if (card->cardType == content::CardKind::Axe) card->useCount = 0;
             break;
         case 4:
             for (auto& card : run.battleDeck) card->turn = 0;

@@ -176,7 +176,7 @@ TEST_F(BattleResultTest, CapturedCardGoesToTheDeckOnlyWithinTheDeckCost) {
         EXPECT_EQ(run().battleDeck.size(), deckBefore + (c.deckAllowed ? 1 : 0));
         EXPECT_EQ(run().repositoryList.size(), repositoryBefore + (c.deckAllowed ? 0 : 1));
         const auto& taken = c.deckAllowed ? *run().battleDeck.back() : *run().repositoryList.back();
-        EXPECT_EQ(taken.cardType, "MonsterCard");
+        EXPECT_EQ(taken.cardType, content::CardKind::Monster);
         EXPECT_EQ(taken.id, 12);
         run().NewGameData();
     }

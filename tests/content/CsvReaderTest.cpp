@@ -54,7 +54,7 @@ TEST_F(CsvReaderTest, RecordsTakeTheirColumns) {
     EXPECT_EQ(goblin.actions[3], (ActionData{12, 0, 3}));
 
     const BattleItemCard& bomb = tables.battleItemCards.cards[0];
-    EXPECT_EQ(bomb.cardType, "BattleItemCard");
+    EXPECT_EQ(bomb.cardType, content::CardKind::BattleItem);
     EXPECT_EQ(bomb.typeName, "アイテム");
     EXPECT_EQ(bomb.cardName, "爆弾");
     EXPECT_EQ(bomb.cardLevel, 3);

@@ -397,7 +397,7 @@ TEST_F(CardInfoPanelTest, RepositoryTrashTakesTheCardFromWhereverItIs) {
 
     EXPECT_TRUE(run->battleDeck.empty());
     ASSERT_EQ(run->repositoryList.size(), 1u);
-    EXPECT_EQ(run->repositoryList[0]->cardType, "ActionCard");
+    EXPECT_EQ(run->repositoryList[0]->cardType, content::CardKind::Action);
     EXPECT_EQ(repositoryReloads, 2);
 }
 
@@ -500,7 +500,7 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     const int captureRank = content::MonsterCardDatabase::instance->cards.at(1).cardRank;
     run.deckMaxNum = item.cardRank + captureRank - 1;
     auto& capture = *manager->battleResultPanel->battleTreasureInfoPanel;
-    capture.cardType = "MonsterCard";
+    capture.cardType = content::CardKind::Monster;
     capture.cardID = 1;
     capture.node().SetActive(true);
     ASSERT_FALSE(capture.deckInButton->interactable);

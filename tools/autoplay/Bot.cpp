@@ -434,7 +434,7 @@ int Bot::CardsHeld(const std::function<bool(const content::BattleCard&)>& matche
 }
 
 int Bot::CopiesHeld(int monsterId) const {
-    return CardsHeld([&](const content::BattleCard& card) { return card.cardType == "MonsterCard" && card.id == monsterId; });
+    return CardsHeld([&](const content::BattleCard& card) { return card.cardType == content::CardKind::Monster && card.id == monsterId; });
 }
 
 int Bot::CopiesHeld(const std::string& cardName) const {
@@ -569,7 +569,7 @@ bool Bot::RebuildDeck() {
     }
     while (deckPlanNext < deckPlan.size()) {
         content::BattleCard* card = deckPlan[deckPlanNext];
-        const int tab = card->cardType == "MonsterCard" ? 1 : card->cardType == "BattleItemCard" ? 2 : 0;
+        const int tab = card->cardType == content::CardKind::Monster ? 1 : card->cardType == content::CardKind::BattleItem ? 2 : 0;
         if (tab != deckTab) {
             if (!Tap("LoadRepositoryButton" + std::to_string(tab))) return false;
             deckTab = tab;

@@ -41,7 +41,7 @@ std::vector<content::BattleCard*> PlanDeck(const std::vector<content::BattleCard
     std::vector<content::BattleCard*> deck, ranked;
     int cost = 0, captures = 0;
     for (content::BattleCard* card : pool) {
-        if (card->cardType == "FieldItemCard") continue;
+        if (card->cardType == content::CardKind::FieldItem) continue;
         if (!IsCapture(*card)) {
             ranked.push_back(card);
         } else if (captures < kCapturesKept && cost + card->cardRank <= limit) {
