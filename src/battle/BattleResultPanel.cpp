@@ -80,9 +80,9 @@ platform::Sequence BattleResultPanel::ResultShow() {
     const auto* battle = node().GetComponentInParent<BattleManager>();
     const float speed = battle ? battle->speed : 1;
     co_await platform::Wait(kOpenWait / speed);
-    for (int i = 0; i < BattleRules::kBonusCount; ++i) {
-        if (!bonus[static_cast<std::size_t>(i)]) continue;
-        BonusCreate(i);
+    for (content::VictoryBonus earned : content::kVictoryBonuses) {
+        if (!bonus[earned]) continue;
+        BonusCreate(earned);
         co_await platform::Wait(kLineWait / speed);
     }
     ExpCalc();
@@ -106,10 +106,10 @@ void BattleResultPanel::PlayBonusCue() {
     if (soundManager) soundManager->Bonus();
 }
 
-void BattleResultPanel::BonusCreate(int index) {
+void BattleResultPanel::BonusCreate(content::VictoryBonus earned) {
     BonusText& line = bonusResultText(*resultArea);
-    line.bonusType = index;
-    totalBonusRatio += BattleRules::BonusIncrement(index);
+    line.bonusType = earned;
+    totalBonusRatio += content::FactsOf(earned).increment;
 }
 
 void BattleResultPanel::ExpCalc() {

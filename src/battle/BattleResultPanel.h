@@ -7,6 +7,7 @@
 
 #include "battle/BattleRules.h"
 #include "content/CardKind.h"
+#include "content/VictoryBonus.h"
 #include "platform/Component.h"
 
 namespace audio {
@@ -44,13 +45,13 @@ public:
     void ElementLoad(const std::string& elementType, int rank);
     void ShowDrop();
     platform::Sequence ResultShow();
-    void BonusCreate(int index);
+    void BonusCreate(content::VictoryBonus earned);
     void ExpCalc();
     void DropCheck();
     void BattleTreasureOn();
     void BackFieldScene();
 
-    std::array<bool, BattleRules::kBonusCount> bonus{};
+    content::EarnedBonuses bonus;
     float totalBonusRatio = 1;
     int baseExp = 0;
     int totalExp = 0;

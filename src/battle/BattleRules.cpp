@@ -6,9 +6,6 @@ namespace battle {
 
 namespace {
 
-constexpr std::array<float, BattleRules::kBonusCount> kBonusIncrements{1.0f, 0.1f, 0.25f, 0.1f,
-                                                                       0.25f, 0.1f, 0.2f, 0.5f};
-
 struct ElementPair {
     const char* monster;
     const char* card;
@@ -71,15 +68,10 @@ std::string BattleRules::ShiftingElement(int battleTurn) {
     }
 }
 
-float BattleRules::BonusIncrement(int index) {
-    if (index < 0 || index >= kBonusCount) return 0;
-    return kBonusIncrements[static_cast<std::size_t>(index)];
-}
-
-float BattleRules::BonusRatio(const std::array<bool, kBonusCount>& bonus) {
+float BattleRules::BonusRatio(const content::EarnedBonuses& bonus) {
     float ratio = 1;
-    for (int i = 0; i < kBonusCount; ++i)
-        if (bonus[static_cast<std::size_t>(i)]) ratio += BonusIncrement(i);
+    for (content::VictoryBonus earned : content::kVictoryBonuses)
+        if (bonus[earned]) ratio += content::FactsOf(earned).increment;
     return ratio;
 }
 

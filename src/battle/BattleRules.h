@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "content/VictoryBonus.h"
+
 namespace battle {
 
 // The arithmetic of a battle, kept apart from the screen so that the controller, the monster
 // and the simulation in bench/ compute every number the same way.
 class BattleRules {
 public:
-    static constexpr int kBonusCount = 8;
     static constexpr float kAttackSupportRatio = 1.5f;
     static constexpr float kGuardSupportRatio = 2.0f;
 
@@ -44,9 +45,8 @@ public:
     // The element of monster 81 from turn 2 on, by turn number.
     static std::string ShiftingElement(int battleTurn);
 
-    static float BonusIncrement(int index);
-    // 1 plus the increments of every earned bonus, added in index order in single precision.
-    static float BonusRatio(const std::array<bool, kBonusCount>& bonus);
+    // 1 plus the increments of every earned bonus, added in list order in single precision.
+    static float BonusRatio(const content::EarnedBonuses& bonus);
     static int Scaled(float ratio, int base);
 };
 

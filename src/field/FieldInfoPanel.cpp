@@ -21,7 +21,6 @@ namespace field {
 namespace {
 
 enum Trap { kPit, kPoisonTrap, kParalyze, kWeakness, kBlood, kDarknessTrap };
-enum Condition { kDarkness = 0, kPoison = 1, kParalysis = 2, kWeak = 3, kBleeding = 4, kBattleBonus = 5 };
 constexpr float kBreakChance = 0.1f;
 
 const FieldInfoPanel::TrapTexts kTraps[] = {
@@ -165,7 +164,7 @@ void FieldInfoPanel::SetBuff() {
     switch (eventEffect) {
         case 0: {
             int heal = Percent(engine().random().Range(30, 51));
-            if (playerData->conditionList[kBleeding] > 0) heal = 0;
+            if (playerData->conditionList[content::SlotOf(content::Condition::Bleeding)] > 0) heal = 0;
             const int before = playerData->hp;
             playerData->hp = std::max(before, std::min(playerData->maxHP, before + heal));
             // What was restored, not what was rolled: near full HP most of the roll is lost.
@@ -177,7 +176,7 @@ void FieldInfoPanel::SetBuff() {
             messageText->text = "状態異常がリセットされた。";
             break;
         case 2:
-            playerData->conditionList[kBattleBonus] = engine().random().Range(4, 8);
+            playerData->conditionList[content::SlotOf(content::Condition::BattleBonus)] = engine().random().Range(4, 8);
             messageText->text = "バトルボーナス +1.5倍。";
             break;
         case 3:
@@ -224,8 +223,8 @@ void FieldInfoPanel::RunTrap(int trap, const std::function<std::string()>& hit) 
     RefreshStatus();
 }
 
-void FieldInfoPanel::AddCondition(int condition) {
-    playerData->conditionList[static_cast<std::size_t>(condition)] += engine().random().Range(4, 8);
+void FieldInfoPanel::AddCondition(content::Condition condition) {
+    playerData->conditionList[content::SlotOf(condition)] += engine().random().Range(4, 8);
 }
 
 void FieldInfoPanel::PitTrap() {
@@ -241,35 +240,35 @@ void FieldInfoPanel::PitTrap() {
 
 void FieldInfoPanel::PoisonTrap() {
     RunTrap(kPoisonTrap, [this] {
-        AddCondition(kPoison);
+        AddCondition(content::Condition::Poison);
         return std::string();
     });
 }
 
 void FieldInfoPanel::ParalyzeTrap() {
     RunTrap(kParalyze, [this] {
-        AddCondition(kParalysis);
+        AddCondition(content::Condition::Paralysis);
         return std::string();
     });
 }
 
 void FieldInfoPanel::WeaknessTrap() {
     RunTrap(kWeakness, [this] {
-        AddCondition(kWeak);
+        AddCondition(content::Condition::Weakness);
         return std::string();
     });
 }
 
 void FieldInfoPanel::BloodTrap() {
     RunTrap(kBlood, [this] {
-        AddCondition(kBleeding);
+        AddCondition(content::Condition::Bleeding);
         return std::string();
     });
 }
 
 void FieldInfoPanel::DarknessTrap() {
     RunTrap(kDarknessTrap, [this] {
-        AddCondition(kDarkness);
+        AddCondition(content::Condition::Darkness);
         if (moveManager) moveManager->DarknessCheck();
         return std::string();
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Condition.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
@@ -10,7 +11,6 @@ namespace field {
 
 namespace {
 
-constexpr int kBattleBonus = 5;
 constexpr int kBattleBonusSteps = 5;
 
 }  // namespace
@@ -30,7 +30,7 @@ int UseFieldItem(state::PlayerData& run, int _id, int _heal) {
         case 4:
             for (auto& card : run.battleDeck) card->turn = 0;
             break;
-        case 11: run.conditionList[kBattleBonus] += kBattleBonusSteps; break;
+        case 11: run.conditionList[content::SlotOf(content::Condition::BattleBonus)] += kBattleBonusSteps; break;
         default: break;
     }
     return restored;

@@ -34,7 +34,7 @@ TEST_F(AttackResolutionTest, ElementsDecideWeakAndResistedHits) {
         EXPECT_EQ(Label(*hit), c.label);
         EXPECT_EQ(hit->damageText->text, std::to_string(c.damage));
         EXPECT_EQ(battle.battleMonster->hp, 100 - c.damage);
-        EXPECT_EQ(battle.bonus[5], std::string(c.label) == "WEAK!!");
+        EXPECT_EQ(battle.bonus[content::VictoryBonus::HitWeakness], std::string(c.label) == "WEAK!!");
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(AttackResolutionTest, SupportAndParalysisMultiplyInOrderAndTruncate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.monster) + (c.paralysed ? " paralysed" : ""));
         BattleFixture::Dummy(c.monster, 100);
-        run().conditionList[BattleManager::kParalysis] = c.paralysed ? 5 : 0;
+        run().conditionList[content::SlotOf(content::Condition::Paralysis)] = c.paralysed ? 5 : 0;
         std::vector<std::unique_ptr<content::BattleCard>> deck;
         deck.push_back(Card("水の剣", 7, 0, 0, "水"));
         deck.push_back(TableAction(3));  // 攻撃サポート
@@ -154,7 +154,7 @@ TEST_F(AttackResolutionTest, JustKillNeedsExactlyZeroAfterEveryHit) {
         PlayTurn();
         EXPECT_TRUE(battle.battleEnd);
         EXPECT_EQ(battle.battleMonster->hp, c.hpAfter);
-        EXPECT_EQ(battle.bonus[0], c.justKill);
+        EXPECT_EQ(battle.bonus[content::VictoryBonus::JustKill], c.justKill);
         EXPECT_EQ(battle.battleMonster->hpText->text, "0 / 5");
         EXPECT_FLOAT_EQ(battle.battleMonster->hpSlider->value, 0);
     }
@@ -163,8 +163,8 @@ TEST_F(AttackResolutionTest, JustKillNeedsExactlyZeroAfterEveryHit) {
 TEST_F(AttackResolutionTest, BleedingStopsHealsAndWeaknessHalvesGuard) {
     SetMonster(kTestMonster, "無", 1000, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
     run().hp = 100;
-    run().conditionList[BattleManager::kBleeding] = 3;
-    run().conditionList[BattleManager::kWeakness] = 3;
+    run().conditionList[content::SlotOf(content::Condition::Bleeding)] = 3;
+    run().conditionList[content::SlotOf(content::Condition::Weakness)] = 3;
     std::vector<std::unique_ptr<content::BattleCard>> deck;
     deck.push_back(Card("薬草", 0, 15, 30));
     Deck(std::move(deck));
