@@ -97,7 +97,7 @@ void OfferPanel::LoadCardData() {
     auto* run = state::PlayerData::instancePD;
     if (!battleCard || !run) return;
     stoneNumText[0]->text = std::to_string(run->removeStone);
-    ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
+    ui::ShowCardDetails(details, *battleCard, content::ElementText(battleCard->elementType));
     cardInfoText->text = battleCard->cardInfo;
     ui::ShowCrystalNames(*optionArea, battleCard->optionList);
     extractPanel->SetActive(false);

@@ -189,7 +189,7 @@ void UpGradePanel::OnEnable() {
 void UpGradePanel::LoadCardData() {
     if (!battleCard) return;
     OptionsLoad();
-    ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
+    ui::ShowCardDetails(details, *battleCard, content::ElementText(battleCard->elementType));
     ui::ShowCrystalNames(*optionArea, battleCard->optionList);
     ShowMaterials();
 }

@@ -438,11 +438,11 @@ void BattleManager::AttackCreate(content::BattleCard& card) {
     if (impact) impact->MonsterHit(effect, battleMonster->maxHP, attackCard ? &attackCard->node() : nullptr);
 }
 
-bool BattleManager::CriticalCalc(const std::string& cardElement) const {
+bool BattleManager::CriticalCalc(content::Element cardElement) const {
     return BattleRules::CriticalCalc(battleMonster->elementType, cardElement);
 }
 
-bool BattleManager::RegistCalc(const std::string& cardElement) const {
+bool BattleManager::RegistCalc(content::Element cardElement) const {
     return BattleRules::RegistCalc(battleMonster->elementType, cardElement);
 }
 
@@ -510,15 +510,9 @@ bool BattleManager::ExpCalc() {
     const int levelBefore = playerData->level;
     playerData->EXP(playerData->exp + BattleRules::Scaled(bonusRatio, battleMonster->exp));
     const int fragments = BattleRules::Scaled(bonusRatio, battleMonster->rank);
-    const std::string& element = battleMonster->elementType;
-    if (element == "火")
-        playerData->fireElement += fragments;
-    else if (element == "水")
-        playerData->waterElement += fragments;
-    else if (element == "土")
-        playerData->earthElement += fragments;
-    else
-        playerData->windElement += fragments;
+    int* const counters[] = {&playerData->fireElement, &playerData->waterElement, &playerData->earthElement,
+                             &playerData->windElement};
+    *counters[BattleRules::RewardFragment(battleMonster->elementType)] += fragments;
     return playerData->level > levelBefore;
 }
 
@@ -632,7 +626,7 @@ nlohmann::ordered_json BattleManager::StateJson() const {
     if (battleMonster) {
         j["monster"] = {{"id", battleMonster->id},     {"hp", battleMonster->hp},
                         {"attack", battleMonster->attack}, {"guard", battleMonster->guard},
-                        {"heal", battleMonster->heal}, {"elementType", battleMonster->elementType},
+                        {"heal", battleMonster->heal}, {"elementType", content::ElementText(battleMonster->elementType)},
                         {"actionTurn", battleMonster->actionTurn}};
     }
     return j;

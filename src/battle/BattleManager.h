@@ -113,8 +113,8 @@ public:
     platform::Sequence SupportAction();
     void NextAttack();
     void AttackCreate(content::BattleCard& card);
-    bool CriticalCalc(const std::string& cardElement) const;
-    bool RegistCalc(const std::string& cardElement) const;
+    bool CriticalCalc(content::Element cardElement) const;
+    bool RegistCalc(content::Element cardElement) const;
     void DestroyAttackedCard();
     void AliveCheck();
     void DeadlyCheck();

@@ -49,22 +49,15 @@ void BattleResultPanel::GetEnemiesData(const BattleMonster& monster) {
     ElementLoad(monster.elementType, monster.rank);
 }
 
-void BattleResultPanel::ElementLoad(const std::string& elementType, int rank) {
+void BattleResultPanel::ElementLoad(content::Element elementType, int rank) {
     baseElementNum = rank;
     elementNumText->text = std::to_string(rank);
-    struct Look {
-        const char* element;
-        int icon;
-        platform::Color colour;
-    };
-    static constexpr Look kLooks[] = {{"火", 0, {0.7f, 0.4f, 0.4f, 1}},
-                                      {"水", 1, {0.6f, 0.6f, 0.8f, 1}},
-                                      {"土", 2, {0.7f, 0.7f, 0.5f, 1}}};
-    Look look{"", 3, {0.6f, 0.8f, 0.6f, 1}};
-    for (const auto& candidate : kLooks)
-        if (elementType == candidate.element) look = candidate;
-    elementIcon->sprite = elementSprite[static_cast<std::size_t>(look.icon)];
-    elementNumText->color = look.colour;
+    // By fragment: fire, water, earth, wind.
+    static constexpr platform::Color kColours[] = {
+        {0.7f, 0.4f, 0.4f, 1}, {0.6f, 0.6f, 0.8f, 1}, {0.7f, 0.7f, 0.5f, 1}, {0.6f, 0.8f, 0.6f, 1}};
+    const auto fragment = static_cast<std::size_t>(BattleRules::RewardFragment(elementType));
+    elementIcon->sprite = elementSprite[fragment];
+    elementNumText->color = kColours[fragment];
 }
 
 void BattleResultPanel::ShowDrop() {

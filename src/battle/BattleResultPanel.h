@@ -42,7 +42,7 @@ public:
     void OnEnable() override;
 
     void GetEnemiesData(const BattleMonster& monster);
-    void ElementLoad(const std::string& elementType, int rank);
+    void ElementLoad(content::Element elementType, int rank);
     void ShowDrop();
     platform::Sequence ResultShow();
     void BonusCreate(content::VictoryBonus earned);

@@ -45,7 +45,7 @@ void BattleTreasureInfoPanel::LoadCardData() {
 
 void BattleTreasureInfoPanel::ShowCard() {
     const bool monster = cardType == content::CardKind::Monster;
-    elementTypeText->text = monster ? card->elementType + "属性" : "無属性";
+    elementTypeText->text = monster ? content::ElementText(card->elementType) + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card->elementNum);
     cardImage->sprite = card->PicturePath();
     cardImage->SetNativeSize();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/CardKind.h"
+#include "content/Element.h"
 
 namespace content {
 
@@ -16,7 +17,7 @@ struct CardRow {
     std::string cardName;
     int cardLevel = 0;
     int cardRank = 0;
-    std::string elementType;
+    Element elementType = Element::None;
     int elementNum = 0;
     int attack = 0;
     int guard = 0;
@@ -58,7 +59,7 @@ public:
     std::string typeName;
     int cardLevel = 0;
     int cardRank = 0;
-    std::string elementType;
+    Element elementType = Element::None;
     int elementNum = 0;
     int baseAttack = 0;
     int attack = 0;

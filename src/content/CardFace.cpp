@@ -21,7 +21,7 @@ std::string CardEffectText(const BattleCard& card) {
     if (card.guard > 0) add(n(card.guard) + "のダメージを防ぐ");
     if (card.heal > 0) add("HPを" + n(card.heal) + "回復");
     std::string text;
-    if (card.cardType == CardKind::Monster && !card.elementType.empty()) text += card.elementType + "属性。";
+    if (card.cardType == CardKind::Monster) text += ElementText(card.elementType) + "属性。";
     if (card.cardType == CardKind::FieldItem) text += "フィールドで使う。";
     if (!what.empty()) text += what + "。";
     if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
@@ -43,11 +43,8 @@ std::string CardFrameSprite(const BattleCard& card) {
                                                                                          : "CardFrame/2";
 }
 
-int ElementBadgeSlot(const std::string& elementType) {
-    static const std::array<std::string, 5> kElements{"火", "水", "風", "土", "聖"};
-    for (std::size_t slot = 0; slot < kElements.size(); ++slot)
-        if (elementType == kElements[slot]) return static_cast<int>(slot);
-    return -1;
+int ElementBadgeSlot(Element elementType) {
+    return elementType == Element::None ? -1 : FactsOf(elementType).badge;
 }
 
 void AddCrystalLines(platform::Node& area, const BattleCard& card) {

@@ -20,9 +20,8 @@ constexpr std::size_t kMaxCrystals = 10;
 // there is no such table card).
 std::string CardFrameSprite(const BattleCard& card);
 
-// The element badge a card shows: 0 for "火", 1 "水", 2 "風", 3 "土", 4 "聖"; -1 (no badge)
-// for no element or any other text.
-int ElementBadgeSlot(const std::string& elementType);
+// The element badge a card shows ("ElementBadge/N"); -1 (no badge) for 無.
+int ElementBadgeSlot(Element elementType);
 
 // What the card does, in a line or two made from its kind and numbers (the card detail panel
 // says it, so no card needs a text written by hand): damage, guard and healing, the turns it

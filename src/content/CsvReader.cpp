@@ -74,6 +74,14 @@ std::vector<Record> ReadTable(const platform::Resources& resources, const char* 
     return records;
 }
 
+// The tables' rules let only the six element texts through.
+template <std::size_t N>
+Element ElementColumn(const std::array<std::string, N>& row, int column) {
+    const std::string& text = row[static_cast<std::size_t>(column)];
+    if (const std::optional<Element> element = ParseElement(text)) return *element;
+    throw FieldError("element \"" + text + "\" is not one of 火 水 風 土 聖 無", column);
+}
+
 // Integer columns are parsed first and left to right, so the first bad one is the one reported.
 template <class Card>
 Card BuildCard(const std::array<std::string, 15>& row) {
@@ -92,7 +100,7 @@ Card BuildCard(const std::array<std::string, 15>& row) {
     columns.cardType = *kind;
     columns.typeName = row[2];
     columns.cardName = row[3];
-    columns.elementType = row[6];
+    columns.elementType = ElementColumn(row, 6);
     columns.cardInfo = row[13];
     columns.baseOptionID = row[14];
     return MakeCard<Card>(columns);
@@ -106,7 +114,7 @@ Option BuildOption(const std::array<std::string, 10>& row) {
     const int coolTime = IntegerColumn(row, 5);
     const int elementNum = IntegerColumn(row, 8);
     const int rank = IntegerColumn(row, 9);
-    return Option(id, row[1], attack, guard, heal, coolTime, row[6], row[7], elementNum, rank);
+    return Option(id, row[1], attack, guard, heal, coolTime, row[6], ElementColumn(row, 7), elementNum, rank);
 }
 
 Monster BuildMonster(const std::array<std::string, 10>& row) {
@@ -114,7 +122,7 @@ Monster BuildMonster(const std::array<std::string, 10>& row) {
     const int rank = IntegerColumn(row, 3);
     const int exp = IntegerColumn(row, 4);
     const int hp = IntegerColumn(row, 5);
-    return Monster(id, row[1], row[2], rank, exp, hp, row[6], row[7], row[8], row[9]);
+    return Monster(id, row[1], ElementColumn(row, 2), rank, exp, hp, row[6], row[7], row[8], row[9]);
 }
 
 Talk BuildTalk(const std::array<std::string, 2>& row) { return Talk(IntegerColumn(row, 0), row[1]); }

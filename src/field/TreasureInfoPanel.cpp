@@ -78,7 +78,7 @@ void TreasureInfoPanel::ShowCard(int id) {
     cardNameText->text = card.cardName;
     const bool monster = card.cardType == content::CardKind::Monster;
     if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(playerData ? playerData->level : 0);
-    elementTypeText->text = monster ? card.elementType + "属性" : "無属性";
+    elementTypeText->text = monster ? content::ElementText(card.elementType) + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;
     cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);

@@ -258,7 +258,7 @@ nlohmann::ordered_json CardJson(const content::BattleCard& card) {
     j["cardName"] = card.cardName;
     j["cardLevel"] = card.cardLevel;
     j["cardRank"] = card.cardRank;
-    j["elementType"] = card.elementType;
+    j["elementType"] = content::ElementText(card.elementType);
     j["attack"] = card.attack;
     j["guard"] = card.guard;
     j["heal"] = card.heal;

@@ -51,7 +51,6 @@ TEST_F(AttackResolutionTest, TheMonsterBadgeAgreesWithTheHitRules) {
         {"火", "ElementBadge/0", "火属性", "水", "土"},     {"水", "ElementBadge/1", "水属性", "風", "火"},
         {"土", "ElementBadge/3", "土属性", "火", "風"},     {"風", "ElementBadge/2", "風属性", "土", "水"},
         {"無", "ElementBadge/5", "無属性", "なし", "なし"}, {"聖", "ElementBadge/4", "聖属性", "なし", "火水風土"},
-        {"闇", "ElementBadge/4", "聖属性", "なし", "火水風土"},
     };
     Dummy();
     std::vector<std::unique_ptr<content::BattleCard>> deck;
@@ -60,7 +59,7 @@ TEST_F(AttackResolutionTest, TheMonsterBadgeAgreesWithTheHitRules) {
     auto& monster = *StartBattle().battleMonster;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
-        monster.elementType = c.element;
+        monster.elementType = content::ParseElement(c.element).value();
         monster.ElementBadge();
         EXPECT_EQ(monster.elementIcon->sprite, c.icon);
         EXPECT_EQ(monster.stateText->text, c.label);

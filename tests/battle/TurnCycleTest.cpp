@@ -363,7 +363,7 @@ TEST_F(TurnCycleTest, MonsterEightyOneShiftsElementAndFallsOnlyToACapture) {
     deck.push_back(TableAction(2));  // キャプチャー
     Deck(std::move(deck));
     auto& battle = StartBattle();
-    EXPECT_EQ(battle.battleMonster->elementType, "聖");
+    EXPECT_EQ(content::ElementText(battle.battleMonster->elementType), "聖");
     Tap("大剣");
     PlayTurn();
     EXPECT_FALSE(battle.battleEnd);
@@ -371,7 +371,7 @@ TEST_F(TurnCycleTest, MonsterEightyOneShiftsElementAndFallsOnlyToACapture) {
     for (int turn = 2; turn <= 6; ++turn) {
         SCOPED_TRACE(turn);
         EXPECT_EQ(battle.battleTurn, turn);
-        EXPECT_EQ(battle.battleMonster->elementType, elements[turn - 2]);
+        EXPECT_EQ(content::ElementText(battle.battleMonster->elementType), elements[turn - 2]);
         if (turn < 6) PlayTurn();
     }
     EXPECT_LE(battle.battleMonster->hp, 0);

@@ -22,7 +22,7 @@ class CardModelTest : public testing::Test {
 protected:
     void SetUp() override {
         for (int id = 0; id < 13; ++id)
-            crystals.options.emplace_back(id, "結晶", id, 10 * id, 100 * id, 9, "", "無", 0, 1);
+            crystals.options.emplace_back(id, "結晶", id, 10 * id, 100 * id, 9, "", Element::None, 0, 1);
         crystals.Awake();
     }
     void TearDown() override { RunLevelSource = [] { return 1; }; }
@@ -31,7 +31,7 @@ protected:
     static Card MakeCard(const std::string& baseOptions, int id = 0, int attack = 99, int guard = 99,
                          int heal = 99, int cardLevel = 1) {
         return content::MakeCard<Card>(
-            {id, CardKind::Monster, "種類", "カード", cardLevel, 1, "無", 0, attack, guard, heal, 4, 5, "説明", baseOptions});
+            {id, CardKind::Monster, "種類", "カード", cardLevel, 1, Element::None, 0, attack, guard, heal, 4, 5, "説明", baseOptions});
     }
 
     OptionDatabase crystals;

@@ -80,7 +80,7 @@ TEST(CardEffectTextTest, SaysWhatEachKindOfCardDoes) {
         FieldItemCard card;  // any kind of card: the text reads only what every card has
         card.cardType = c.type;
         card.cardName = c.name;
-        card.elementType = c.element;
+        card.elementType = ParseElement(c.element).value_or(Element::None);
         card.attack = c.attack;
         card.guard = c.guard;
         card.heal = c.heal;

@@ -124,7 +124,7 @@ TEST_F(CardInfoPanelTest, ElementLabelAndPictureScaleByKind) {
         std::string label;
         float scale;
     } cases[] = {
-        {"monster card", Monster(1), Monster(1).elementType + "属性", 0.75f},
+        {"monster card", Monster(1), content::ElementText(Monster(1).elementType) + "属性", 0.75f},
         {"action card", Action(0), "無属性", 1.3f},
         {"battle item of an element", BattleItem(0), "無属性", 1.3f},
         {"field item", FieldItem(0), "無属性", 1.3f},

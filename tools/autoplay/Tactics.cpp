@@ -1,6 +1,7 @@
 #include "Tactics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/BattleRules.h"
 #include "content/BattleCard.h"
@@ -11,9 +12,11 @@ namespace autoplay {
 namespace {
 
 int Hit(const content::BattleCard& card, const std::string& against, float supportRatio = 1.0f) {
-    if (against.empty()) return card.attack;
-    return battle::BattleRules::HitDamage(supportRatio, card.attack, battle::BattleRules::CriticalCalc(against, card.elementType),
-                                          battle::BattleRules::RegistCalc(against, card.elementType), false);
+    // The bot keeps the monsters' elements by their text.
+    const std::optional<content::Element> monster = content::ParseElement(against);
+    if (!monster) return card.attack;
+    return battle::BattleRules::HitDamage(supportRatio, card.attack, battle::BattleRules::CriticalCalc(*monster, card.elementType),
+                                          battle::BattleRules::RegistCalc(*monster, card.elementType), false);
 }
 
 bool IsCapture(const content::BattleCard& card) { return card.cardName == kCaptureName; }

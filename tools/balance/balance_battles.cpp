@@ -246,7 +246,7 @@ void PrintCards() {
             rows.push_back({{"level", level},          {"kind", std::string(content::CardKindText(card->cardType))},
                             {"id", card->id},          {"name", card->cardName},
                             {"typeName", card->typeName}, {"rank", card->cardRank},
-                            {"element", card->elementType}, {"attack", card->attack},
+                            {"element", content::ElementText(card->elementType)}, {"attack", card->attack},
                             {"guard", card->guard},    {"heal", card->heal},
                             {"coolTime", card->coolTime}, {"maxUseCount", card->maxUseCount}});
         // Measured after the whole party's rows: each measurement sets up a party of its own.
