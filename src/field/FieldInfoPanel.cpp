@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "content/ActionCardDatabase.h"
+#include "content/Element.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "field/MoveManager.h"
@@ -141,17 +142,14 @@ void FieldInfoPanel::SetItem() {
         default: break;
     }
     const int n = engine().random().Range(1, 6);
-    const char* element = "土";
-    int* counter = &playerData->earthElement;
-    switch (eventID) {
-        case 0: element = "火", counter = &playerData->fireElement; break;
-        case 1: element = "水", counter = &playerData->waterElement; break;
-        case 2: element = "風", counter = &playerData->windElement; break;
-        default: break;
-    }
-    *counter += n;
+    using content::Element;
+    constexpr Element kFound[] = {Element::Fire, Element::Water, Element::Wind};  // any other id: earth
+    const Element element = eventID >= 0 && eventID < 3 ? kFound[eventID] : Element::Earth;
+    int* const counters[] = {&playerData->fireElement, &playerData->waterElement, &playerData->earthElement,
+                             &playerData->windElement};
+    *counters[content::FactsOf(element).fragment] += n;
     if (playerStatusView) playerStatusView->LoadMaterials();
-    messageText->text = std::string(element) + "のマナの欠片を\n" + std::to_string(n) + "個入手した。";
+    messageText->text = content::ElementText(element) + "のマナの欠片を\n" + std::to_string(n) + "個入手した。";
     dropFlag = false;
 }
 
