@@ -4,8 +4,6 @@
 
 namespace content {
 
-std::unique_ptr<BattleCard> AxeCard::Clone() const { return std::make_unique<AxeCard>(*this); }
-
 // The crystals never change an axe's numbers.
 void AxeCard::LoadOptionData() {}
 

@@ -94,6 +94,18 @@ private:
     static std::vector<int> ParseBaseOptions(const std::string& baseOptionID);
 };
 
+// The base of each kind: built from a row like every card, copied as its own kind.
+template <class Kind>
+class CardOf : public BattleCard {
+public:
+    using BattleCard::BattleCard;
+
+private:
+    std::unique_ptr<BattleCard> Clone() const override {
+        return std::make_unique<Kind>(static_cast<const Kind&>(*this));
+    }
+};
+
 // A card of the kind built from its table row, its numbers computed the kind's way (a base
 // constructor cannot reach the kind's overrides, so this happens once the kind exists).
 template <class Kind>

@@ -2,8 +2,6 @@
 
 namespace content {
 
-std::unique_ptr<BattleCard> BattleItemCard::Clone() const { return std::make_unique<BattleItemCard>(*this); }
-
 // Level 1 gives the base values; each further level adds a quarter of the base attack and a
 // tenth of the base guard and heal, in single precision and truncated, like every fractional product in the game.
 void BattleItemCard::LoadCardLevel() {

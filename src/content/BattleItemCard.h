@@ -1,24 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "content/BattleCard.h"
 
 namespace content {
 
 // A consumable battle item: after a save is loaded its numbers follow its level, otherwise
 // its crystals.
-class BattleItemCard final : public BattleCard {
+class BattleItemCard final : public CardOf<BattleItemCard> {
 public:
-    BattleItemCard() = default;
-    using BattleCard::BattleCard;
+    using CardOf::CardOf;
 
-    using BattleCard::LoadCardLevel;
+    using CardOf::LoadCardLevel;
     void LoadCardLevel() override;
-
-private:
-    std::unique_ptr<BattleCard> Clone() const override;
 };
 
 }  // namespace content

@@ -1,21 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "content/BattleCard.h"
 
 namespace content {
 
 // A captured monster. Its numbers are those of its crystals, which the upgrade workshop adds to;
 // it is the same creature as the monster of the same id and shows the same picture.
-class MonsterCard final : public BattleCard {
+class MonsterCard final : public CardOf<MonsterCard> {
 public:
-    MonsterCard() = default;
-    using BattleCard::BattleCard;
-
-private:
-    std::unique_ptr<BattleCard> Clone() const override;
+    using CardOf::CardOf;
 };
 
 }  // namespace content

@@ -1,7 +1,0 @@
-#include "content/ActionCard.h"
-
-namespace content {
-
-std::unique_ptr<BattleCard> ActionCard::Clone() const { return std::make_unique<ActionCard>(*this); }
-
-}  // namespace content

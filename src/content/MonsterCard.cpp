@@ -1,7 +1,0 @@
-#include "content/MonsterCard.h"
-
-namespace content {
-
-std::unique_ptr<BattleCard> MonsterCard::Clone() const { return std::make_unique<MonsterCard>(*this); }
-
-}  // namespace content
