@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/FactTable.h"
+
 namespace content {
 
 namespace {
@@ -14,15 +16,12 @@ constexpr std::array<CardKindFacts, 5> kKinds{{
     {CardKind::BattleItem, "BattleItemCard", 3, true},
     {CardKind::FieldItem, "FieldItemCard", -1, true},
 }};
+static_assert(RowsInEnumOrder(kKinds, &CardKindFacts::kind));
 
 }  // namespace
 
 const CardKindFacts& FactsOf(CardKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
-std::optional<CardKind> ParseCardKind(std::string_view text) {
-    for (const CardKindFacts& facts : kKinds)
-        if (facts.text == text) return facts.kind;
-    return std::nullopt;
-}
+std::optional<CardKind> ParseCardKind(std::string_view text) { return FindByText(kKinds, &CardKindFacts::kind, text); }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/Condition.h"
 
+#include "content/FactTable.h"
+
 namespace content {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr std::array<ConditionFacts, kConditions.size()> kFacts{{
     {Condition::Bleeding, "出血", {0.8f, 0.2f, 0.2f, 1}},
     {Condition::BattleBonus, "ボーナス", {0.9f, 0.6f, 0.2f, 1}},
 }};
+static_assert(RowsInEnumOrder(kFacts, &ConditionFacts::condition));
 
 }  // namespace
 

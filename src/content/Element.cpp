@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/FactTable.h"
+
 namespace content {
 
 namespace {
@@ -16,16 +18,13 @@ constexpr std::array<ElementFacts, 6> kElements{{
     {Element::Earth, "土", 4, Element::Fire, Element::Wind, false, 3, {0.7f, 0.7f, 0.5f, 1}, 2},
     {Element::Holy, "聖", 0, std::nullopt, std::nullopt, true, 4, {0.8f, 0.8f, 0.5f, 1}, -1},
 }};
+static_assert(RowsInEnumOrder(kElements, &ElementFacts::element));
 
 }  // namespace
 
 const ElementFacts& FactsOf(Element element) { return kElements[static_cast<std::size_t>(element)]; }
 
-std::optional<Element> ParseElement(std::string_view text) {
-    for (const ElementFacts& facts : kElements)
-        if (facts.text == text) return facts.element;
-    return std::nullopt;
-}
+std::optional<Element> ParseElement(std::string_view text) { return FindByText(kElements, &ElementFacts::element, text); }
 
 bool StrikesWeakness(Element monster, Element card) { return FactsOf(monster).weakTo == card; }
 

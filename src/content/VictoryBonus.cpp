@@ -1,5 +1,7 @@
 #include "content/VictoryBonus.h"
 
+#include "content/FactTable.h"
+
 namespace content {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr std::array<VictoryBonusFacts, kVictoryBonuses.size()> kFacts{{
     {VictoryBonus::NoImage, "イマージュに頼らなかった", "x 1.2", 0.2f},
     {VictoryBonus::BattleBonus, "バトルボーナス", "x 1.5", 0.5f},
 }};
+static_assert(RowsInEnumOrder(kFacts, &VictoryBonusFacts::bonus));
 
 }  // namespace
 
