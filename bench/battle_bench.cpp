@@ -109,7 +109,8 @@ int PlayRulesBattle(const state::PlayerData& run, const content::Monster& monste
     bonus[content::VictoryBonus::NoDamage] = bonus[content::VictoryBonus::NoImage] = true;
     for (int turn = 1; turn <= kTurnLimit; ++turn) {
         const auto& action = monster.actions[static_cast<std::size_t>((turn - 1) % 4)];
-        const content::Element element = monster.id == 81 && turn > 1 ? BattleRules::ShiftingElement(turn) : monster.elementType;
+        const content::Element element =
+            monster.id == 81 && turn > 1 ? BattleRules::ShiftingElement(turn) : monster.elementType;
         float attackRatio = 1;
         float guardRatio = 1;
         int guard = 0;

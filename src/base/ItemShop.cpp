@@ -92,7 +92,8 @@ void ItemShop::OnEnable() {
     if (!decided && profile) {
         decided = true;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const auto& flags = items[i].itemType == content::CardKind::FieldItem ? profile->fieldItemGetFlag : profile->battleItemGetFlag;
+            const auto& flags = items[i].itemType == content::CardKind::FieldItem ? profile->fieldItemGetFlag
+                                                                                  : profile->battleItemGetFlag;
             if (ui::ListValue(flags, items[i].itemID, 0) >= 1) offered.push_back(i);
         }
     }

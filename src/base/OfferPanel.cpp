@@ -41,7 +41,9 @@ constexpr Color kPanelColour{0.12f, 0.12f, 0.16f, 1};
 
 audio::SoundManager* Sound() { return audio::SoundManager::instanceSM; }
 
-bool Offerable(const BattleCard& card) { return card.cardType == content::CardKind::Monster && card.id < rules::kFirstUnofferable; }
+bool Offerable(const BattleCard& card) {
+    return card.cardType == content::CardKind::Monster && card.id < rules::kFirstUnofferable;
+}
 
 bool HasFlag(const std::vector<int>& flags, int flag) { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
 

@@ -108,7 +108,8 @@ void BattleManager::PlayerDataSet() {
     bonus[content::VictoryBonus::NoImage] = true;
 
     for (content::Condition condition : content::kConditions) {
-        conditionObj[content::SlotOf(condition)]->SetConditionTurn(playerData->conditionList[content::SlotOf(condition)]);
+        const std::size_t slot = content::SlotOf(condition);
+        conditionObj[slot]->SetConditionTurn(playerData->conditionList[slot]);
         if (ConditionTurn(content::Condition::Darkness) > 0) showStatus = false;
     }
     for (const auto& card : playerData->battleDeck) battleDeck.push_back(content::ObjectExtension::DeepClone(*card));

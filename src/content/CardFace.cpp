@@ -26,7 +26,8 @@ std::string CardEffectText(const BattleCard& card) {
     if (!what.empty()) text += what + "。";
     if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
     if (card.cardType == CardKind::Axe) text += "レベルが上がると強くなる。";
-    if (card.cardType != CardKind::FieldItem && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";
+    if (card.cardType != CardKind::FieldItem && card.coolTime > 0)
+        text += "使った後は" + n(card.coolTime) + "ターン休む。";
     if (card.maxUseCount > 0) text += n(card.maxUseCount) + "回使える。";
     return text;
 }

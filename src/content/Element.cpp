@@ -24,7 +24,9 @@ static_assert(RowsInEnumOrder(kElements, &ElementFacts::element));
 
 const ElementFacts& FactsOf(Element element) { return kElements[static_cast<std::size_t>(element)]; }
 
-std::optional<Element> ParseElement(std::string_view text) { return FindByText(kElements, &ElementFacts::element, text); }
+std::optional<Element> ParseElement(std::string_view text) {
+    return FindByText(kElements, &ElementFacts::element, text);
+}
 
 bool StrikesWeakness(Element monster, Element card) { return FactsOf(monster).weakTo == card; }
 

@@ -388,7 +388,8 @@ void MoveManager::UseFieldItemCard(content::BattleCard& card) {
         useItemPanel->ShowFullHp();
         return;
     }
-    const int heal = UseFieldItem(*playerData, card.id, playerData->conditionList[content::SlotOf(content::Condition::Bleeding)] > 0 ? 0 : card.heal);
+    const bool bleeding = playerData->conditionList[content::SlotOf(content::Condition::Bleeding)] > 0;
+    const int heal = UseFieldItem(*playerData, card.id, bleeding ? 0 : card.heal);
     if (soundManager) soundManager->Heal();
     if (playerStatus) {
         playerStatus->LoadPlayerData();

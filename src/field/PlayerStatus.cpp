@@ -100,7 +100,8 @@ PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
 
     for (int i = 0; i < kConditionIcons; ++i) {
         auto& icon = bar.AddChild("conditionObj" + std::to_string(i), {-300 + 64.0f * i, 5}, {52, 52});
-        icon.AddComponent<platform::Image>(content::ConditionIcon(content::kConditions[static_cast<std::size_t>(i)])).raycastTarget = false;
+        const content::Condition condition = content::kConditions[static_cast<std::size_t>(i)];
+        icon.AddComponent<platform::Image>(content::ConditionIcon(condition)).raycastTarget = false;
         AddText(icon, "turnText", {16, -16}, {30, 24}, 20, TextAlign::Right);
         icon.SetActive(false);
         status.conditionObj[static_cast<std::size_t>(i)] = &icon;

@@ -172,7 +172,8 @@ void PlayerData::CreateCards(const std::vector<BaseCardData>& records,
     target.clear();
     for (const auto& record : records) {
         if (auto card = CreateCard(record)) target.push_back(std::move(card));
-        else if (content::ParseCardKind(record.type)) std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
+        else if (content::ParseCardKind(record.type))
+            std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
         else std::cerr << "saved card " << record.id << " has an unknown type \"" << record.type << "\"; left out\n";
     }
 }
