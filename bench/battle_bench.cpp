@@ -90,11 +90,12 @@ int PlayRulesBattle(const state::PlayerData& run, const content::Monster& monste
     int hp = run.hp;
     const int maxHP = run.maxHP;
     int monsterHp = monster.hp;
-    std::array<bool, BattleRules::kBonusCount> bonus{};
-    bonus[3] = bonus[6] = true;
+    content::EarnedBonuses bonus;
+    bonus[content::VictoryBonus::NoDamage] = bonus[content::VictoryBonus::NoImage] = true;
     for (int turn = 1; turn <= kTurnLimit; ++turn) {
         const auto& action = monster.actions[static_cast<std::size_t>((turn - 1) % 4)];
-        const std::string element = monster.id == 81 && turn > 1 ? BattleRules::ShiftingElement(turn) : monster.elementType;
+        const content::Element element =
+            monster.id == 81 && turn > 1 ? BattleRules::ShiftingElement(turn) : monster.elementType;
         float attackRatio = 1;
         float guardRatio = 1;
         int guard = 0;
@@ -123,17 +124,17 @@ int PlayRulesBattle(const state::PlayerData& run, const content::Monster& monste
             monsterGuard = hit.guard;
             monsterHp = hit.hp;
             capture = capture || c->card->cardName == "キャプチャー";
-            bonus[5] = bonus[5] || critical;
+            bonus[content::VictoryBonus::HitWeakness] = bonus[content::VictoryBonus::HitWeakness] || critical;
             c->usedUp = c->useCount == c->card->maxUseCount;
         }
         if (monsterHp <= 0 && (monster.id != 81 || capture)) {
-            bonus[0] = monsterHp == 0;
-            bonus[4] = BattleRules::NearlyDead(hp, maxHP);
+            bonus[content::VictoryBonus::JustKill] = monsterHp == 0;
+            bonus[content::VictoryBonus::NearlyDead] = BattleRules::NearlyDead(hp, maxHP);
             benchmark::DoNotOptimize(BattleRules::Scaled(BattleRules::BonusRatio(bonus), monster.exp));
             return turn;
         }
         const auto blow = BattleRules::AbsorbWithGuard(guard - action.attack, hp, maxHP);
-        if (blow.hpLost) bonus[3] = false;
+        if (blow.hpLost) bonus[content::VictoryBonus::NoDamage] = false;
         hp = blow.hp;
         monsterHp = std::min(monster.hp, monsterHp + action.heal);
         if (hp <= 0) return turn;

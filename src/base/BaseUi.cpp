@@ -95,7 +95,7 @@ CardDetails BuildCardDetails(Node& parent, Vec2 pictureAt) {
 }
 
 void ShowCardDetails(CardDetails& d, const content::BattleCard& card, const std::string& elementText) {
-    const bool monster = card.cardType == "MonsterCard";
+    const bool monster = card.cardType == content::CardKind::Monster;
     ShowMonsterPicture(d.picture, card.PicturePath(), monster ? cards::CardFrameSprite(card) : "CardFrame/1");
     if (!monster) d.picture.cardImage->node().scale = 1;
     d.cardName->text = card.cardName;

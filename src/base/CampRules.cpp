@@ -14,11 +14,9 @@ int RewardedDeckSlots(int deckBonus, int startingDeckBonus, int offeredSlotsTake
     return std::max(0, deckBonus - startingDeckBonus - offeredSlotsTaken);
 }
 
-int PaidFragment(const std::string& elementType) {
-    if (elementType == "水") return 1;
-    if (elementType == "土") return 2;
-    if (elementType == "風") return 3;
-    return 0;
+int PaidFragment(content::Element elementType) {
+    const int fragment = content::FactsOf(elementType).fragment;
+    return fragment >= 0 ? fragment : 0;
 }
 
 std::array<int, 4> DisassemblyYield(int elementNum, int rank) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/Element.h"
+
 // The base camp's rules as plain functions, so the panels only show and apply them.
 namespace base::rules {
 
@@ -16,8 +18,8 @@ constexpr int kFirstUnofferable = 77;
 // the card already carries.
 int UpgradeCost(int crystalsCarried, int crystalRank);
 // Which fragment counter (fire 0, water 1, earth 2, wind 3) a card of this element pays with:
-// water, earth and wind pay their own, every other element fire.
-int PaidFragment(const std::string& elementType);
+// water, earth and wind pay their own, 無 and 聖 fire.
+int PaidFragment(content::Element elementType);
 // What breaking one crystal yields, in the counters' order fire, water, earth, wind: its rank
 // of its own element (1 fire, 2 water, 3 wind, 4 earth), of every kind for any other element.
 std::array<int, 4> DisassemblyYield(int elementNum, int rank);

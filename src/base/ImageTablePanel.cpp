@@ -82,7 +82,7 @@ void ImageInfoPanel::ShowInfoPanel() {
     const auto* table = content::MonsterCardDatabase::instance;
     if (!table || id <= 0 || static_cast<std::size_t>(id) >= table->cards.size()) return;
     const auto& monster = table->cards[static_cast<std::size_t>(id)];
-    ui::ShowCardDetails(details, monster, monster.elementType + "属性");
+    ui::ShowCardDetails(details, monster, content::ElementText(monster.elementType) + "属性");
     details.picture.cardFrame->sprite = "CardFrame/1";
     offerText->text = std::to_string(Captures(id));
     infoText->text = monster.cardInfo;

@@ -5,10 +5,9 @@
 #include "base/PagedList.h"
 #include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
-#include "content/BattleItemCardDatabase.h"
-#include "content/FieldItemCardDatabase.h"
 #include "content/GameSettings.h"
 #include "content/ObjectExtension.h"
+#include "content/TableCards.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -26,17 +25,6 @@ constexpr int kRewardTaken = -1;  // an offering reward's entry once taken
 
 using platform::Node;
 using platform::Vec2;
-
-const content::BattleCard* TableItem(int id, const std::string& type) {
-    if (id < 0) return nullptr;
-    const auto index = static_cast<std::size_t>(id);
-    if (type == "BattleItemCard") {
-        const auto* table = content::BattleItemCardDatabase::instance;
-        return table && index < table->cards.size() ? &table->cards[index] : nullptr;
-    }
-    const auto* table = content::FieldItemCardDatabase::instance;
-    return table && index < table->cards.size() ? &table->cards[index] : nullptr;
-}
 
 // The price as four small fragment icons with their counts.
 std::array<platform::Text*, 4> BuildPrice(Node& parent, const std::string& name, Vec2 position, const Price& price) {
@@ -62,8 +50,8 @@ bool CanPay(const state::PlayerData& run, const Price& price) {
 
 // ---- the exchange -----------------------------------------------------------------------
 
-bool ItemShopInfoPanel::LoadCardData(int cardID, const std::string& cardType, const Price& price) {
-    const auto* card = TableItem(cardID, cardType);
+bool ItemShopInfoPanel::LoadCardData(int cardID, content::CardKind cardType, const Price& price) {
+    const auto* card = content::TableCard(cardType, cardID);
     auto* run = state::PlayerData::instancePD;
     if (!card || !run) return false;
     if (auto* sound = audio::SoundManager::instanceSM) sound->Select();
@@ -103,14 +91,15 @@ void ItemShop::OnEnable() {
     if (!decided && profile) {
         decided = true;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const auto& flags = items[i].itemType == "FieldItemCard" ? profile->profile.fieldItemGetFlag : profile->profile.battleItemGetFlag;
+            const auto& flags = items[i].itemType == content::CardKind::FieldItem ? profile->profile.fieldItemGetFlag
+                                                                                  : profile->profile.battleItemGetFlag;
             if (ui::ListValue(flags, items[i].itemID, 0) >= 1) offered.push_back(i);
         }
     }
     ui::ShowFragments(materials);
     itemNodes->Show(static_cast<int>(offered.size()), [this, &items](Node& area, int i) {
         const auto& item = items[offered[static_cast<std::size_t>(i)]];
-        const auto* card = TableItem(item.itemID, item.itemType);
+        const auto* card = content::TableCard(item.itemType, item.itemID);
         auto& row = ui::AddPanel(area, "item", {0, 0}, {640, 112}, ui::kRowColour);
         auto picture = ui::BuildCardPicture(row, "card", {-270, 0}, 0.36f);
         if (card) {
@@ -125,7 +114,7 @@ void ItemShop::OnEnable() {
     });
 }
 
-void ItemShop::ItemGet(int itemID, const std::string& itemType, const Price& price) {
+void ItemShop::ItemGet(int itemID, content::CardKind itemType, const Price& price) {
     itemShopInfoPanel->container->SetActive(true);
     if (!itemShopInfoPanel->LoadCardData(itemID, itemType, price)) itemShopInfoPanel->container->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/BaseUi.h"
+#include "content/CardKind.h"
 #include "platform/Component.h"
 #include "services/Advertising.h"
 
@@ -32,7 +33,7 @@ bool CanPay(const state::PlayerData& run, const Price& price);
 class ItemShopInfoPanel : public platform::Component {
 public:
     // False (and nothing shown) when the table has no such item.
-    bool LoadCardData(int cardID, const std::string& cardType, const Price& price);
+    bool LoadCardData(int cardID, content::CardKind cardType, const Price& price);
     // Refused when the fragments do not pay for it.
     bool GetItem();
     void ClosePanel();
@@ -58,7 +59,7 @@ class ItemShop : public platform::Component, public title::RewardReceiver {
 public:
     // The first showing of a visit decides which items are offered.
     void OnEnable() override;
-    void ItemGet(int itemID, const std::string& itemType, const Price& price);
+    void ItemGet(int itemID, content::CardKind itemType, const Price& price);
     void RewardReturn();
     void GetDeckSlot() override;
     void ClosePanel();

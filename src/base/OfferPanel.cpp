@@ -41,7 +41,9 @@ constexpr Vec2 kTileCell{160, 230};
 
 audio::SoundManager* Sound() { return audio::SoundManager::instanceSM; }
 
-bool Offerable(const BattleCard& card) { return card.cardType == "MonsterCard" && card.id < rules::kFirstUnofferable; }
+bool Offerable(const BattleCard& card) {
+    return card.cardType == content::CardKind::Monster && card.id < rules::kFirstUnofferable;
+}
 
 bool HasFlag(const std::vector<int>& flags, int flag) { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
 
@@ -101,7 +103,7 @@ void OfferPanel::LoadCardData() {
     ui::SetEnabled(*offerButton, chosen, kNothingChosen);
     if (!battleCard || !run) return;
     stoneNumText[0]->text = std::to_string(run->removeStone);
-    ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
+    ui::ShowCardDetails(details, *battleCard, content::ElementText(battleCard->elementType));
     cardInfoText->text = battleCard->cardInfo;
     ui::ShowCrystalNames(*optionArea, battleCard->optionList);
     extractPanel->SetActive(false);

@@ -52,10 +52,10 @@ void SortCards(CardList& cards, int order) {
 
 bool InTab(const BattleCard& card, int tab) {
     switch (tab) {
-        case 0: return card.cardType == "ActionCard" || card.cardType == "AxeCard";
-        case 1: return card.cardType == "MonsterCard";
-        case 2: return card.cardType == "BattleItemCard";
-        case 3: return card.cardType == "FieldItemCard";
+        case 0: return card.cardType == content::CardKind::Action || card.cardType == content::CardKind::Axe;
+        case 1: return card.cardType == content::CardKind::Monster;
+        case 2: return card.cardType == content::CardKind::BattleItem;
+        case 3: return card.cardType == content::CardKind::FieldItem;
         default: return false;
     }
 }

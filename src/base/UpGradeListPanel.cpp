@@ -94,7 +94,7 @@ void UpGradeListPanel::LoadCardList() {
     if (!run) return;
     std::vector<BattleCard*> cards;
     for (auto& card : run->battleDeck)
-        if (card->cardType == "MonsterCard") cards.push_back(card.get());
+        if (card->cardType == content::CardKind::Monster) cards.push_back(card.get());
     upGradeCardList->Show(static_cast<int>(cards.size()), [cards](Node& area, int i) {
         auto& tile = area.AddChild("tile", {0, 0}, {kTileCell.x, kTileCell.y});
         auto& obj = tile.AddComponent<UpGradeCardObj>();
@@ -190,7 +190,7 @@ void UpGradePanel::OnEnable() {
 void UpGradePanel::LoadCardData() {
     if (!battleCard) return;
     OptionsLoad();
-    ui::ShowCardDetails(details, *battleCard, battleCard->elementType);
+    ui::ShowCardDetails(details, *battleCard, content::ElementText(battleCard->elementType));
     ui::ShowCrystalNames(*optionArea, battleCard->optionList);
     ShowMaterials();
 }

@@ -63,7 +63,7 @@ void BattleCardObj::PointerUp() {
 void BattleCardObj::CardDataLoad() {
     if (cardNameText) cardNameText->text = battleCard->cardName;
     cards::ShowHandPicture(*cardImage, *cardFrame, *battleCard);
-    if (battleCard->cardType == "AxeCard") battleCard->LoadCardLevel();
+    if (battleCard->cardType == content::CardKind::Axe) battleCard->LoadCardLevel();
     ElementSet();
     CheckCoolTime();
 }

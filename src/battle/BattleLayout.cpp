@@ -17,6 +17,7 @@
 #include "cards/CardInfoPanel.h"
 #include "cards/DeckListPanel.h"
 #include "cards/TreasureInfoPanel.h"
+#include "content/Condition.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -131,17 +132,15 @@ void BuildMonster(BattleManager& manager, Node& root) {
 }
 
 void BuildConditions(BattleManager& manager, Node& status) {
-    static constexpr const char* kNames[] = {"暗闇", "毒", "麻痺", "虚弱", "出血", "ボーナス"};
-    static constexpr Color kColours[] = {{0.3f, 0.3f, 0.4f, 1},   {0.55f, 0.3f, 0.65f, 1}, {0.8f, 0.75f, 0.2f, 1},
-                                         {0.45f, 0.55f, 0.7f, 1}, {0.8f, 0.2f, 0.2f, 1},   {0.9f, 0.6f, 0.2f, 1}};
     for (int k = 0; k < BattleManager::kConditionSlots; ++k) {
+        const content::ConditionFacts& facts = content::FactsOf(content::kConditions[static_cast<std::size_t>(k)]);
         auto& counter = status.AddChild("conditionObj" + std::to_string(k),
                                         {-275.0f + 110.0f * static_cast<float>(k), -72}, {104, 36});
-        counter.AddComponent<platform::Image>("", kColours[k]).raycastTarget = false;
+        counter.AddComponent<platform::Image>("", facts.colour).raycastTarget = false;
         auto& icon = counter.AddChild("conditionIcon", {-38, 0}, {30, 30});
-        icon.AddComponent<platform::Image>("Condition/" + std::to_string(k)).raycastTarget = false;
+        icon.AddComponent<platform::Image>(content::ConditionIcon(facts.condition)).raycastTarget = false;
         auto& condition = counter.AddComponent<ConditionObj>();
-        ui::AddText(counter, "conditionName", kNames[k], {-1, 0}, {42, 36}, 18, platform::TextAlign::Center, platform::Color::White());
+        ui::AddText(counter, "conditionName", facts.name, {-1, 0}, {42, 36}, 18, platform::TextAlign::Center, platform::Color::White());
         condition.conditionTurnText = &ui::AddText(counter, "conditionTurnText", "", {37, 0}, {28, 36}, 22, platform::TextAlign::Center, platform::Color::White());
         manager.conditionObj[static_cast<std::size_t>(k)] = &condition;
         counter.SetActive(false);

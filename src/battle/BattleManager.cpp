@@ -104,12 +104,13 @@ void BattleManager::PlayerDataSet() {
     capture = 0;
     battleTurn = 1;
     bonusRatio = 1;
-    bonus[3] = true;
-    bonus[6] = true;
+    bonus[content::VictoryBonus::NoDamage] = true;
+    bonus[content::VictoryBonus::NoImage] = true;
 
-    for (int k = 0; k < kConditionSlots; ++k) {
-        conditionObj[static_cast<std::size_t>(k)]->SetConditionTurn(playerData->conditionList[static_cast<std::size_t>(k)]);
-        if (ConditionTurn(kDarkness) > 0) showStatus = false;
+    for (content::Condition condition : content::kConditions) {
+        const std::size_t slot = content::SlotOf(condition);
+        conditionObj[slot]->SetConditionTurn(playerData->conditionList[slot]);
+        if (ConditionTurn(content::Condition::Darkness) > 0) showStatus = false;
     }
     for (const auto& card : playerData->battleDeck) battleDeck.push_back(content::ObjectExtension::DeepClone(*card));
     CreateHandCard();
@@ -157,8 +158,8 @@ std::vector<BattleCardObj*> BattleManager::HandCards() const {
     return cards;
 }
 
-int BattleManager::ConditionTurn(int slot) const {
-    const auto* counter = conditionObj[static_cast<std::size_t>(slot)];
+int BattleManager::ConditionTurn(content::Condition condition) const {
+    const auto* counter = conditionObj[content::SlotOf(condition)];
     return counter ? counter->conditionTurn : 0;
 }
 
@@ -205,7 +206,7 @@ void BattleManager::TurnStart() {
 
     for (ConditionObj* counter : conditionObj)
         if (counter->conditionTurn > 0) counter->SetConditionTurn(counter->conditionTurn - 1);
-    showStatus = ConditionTurn(kDarkness) <= 0;
+    showStatus = ConditionTurn(content::Condition::Darkness) <= 0;
 
     if (battleMonster->id == kCaptureGatedMonster) battleMonster->elementType = BattleRules::ShiftingElement(battleTurn);
     battleMonster->TurnSet(showStatus);
@@ -236,7 +237,7 @@ void BattleManager::SortHand() {
     auto cards = HandCards();
     auto key = [](const BattleCardObj* obj) {
         const content::BattleCard& c = *obj->battleCard;
-        return std::tuple(c.turn, BattleRules::KindRank(c.cardType), c.elementNum, c.id);
+        return std::tuple(c.turn, content::FactsOf(c.cardType).handRank, c.elementNum, c.id);
     };
     std::stable_sort(cards.begin(), cards.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -257,7 +258,7 @@ void BattleManager::TurnEnd() {
 }
 
 void BattleManager::PoisonCheck() {
-    if (ConditionTurn(kPoison) <= 0) return;
+    if (ConditionTurn(content::Condition::Poison) <= 0) return;
     poisonAlert->SetActive(false);
     poisonAlert->SetActive(true);
     const int hpBefore = hp;
@@ -391,7 +392,7 @@ void BattleManager::ActionStart() { StartSequence(SupportAction()); }
 
 platform::Sequence BattleManager::SupportAction() {
     if (heal > 0) {
-        const int amount = ConditionTurn(kBleeding) > 0 ? 0 : heal;
+        const int amount = ConditionTurn(content::Condition::Bleeding) > 0 ? 0 : heal;
         SetHP(hp + amount);
         AttackEffectScript& effect = healEffectObj(*playerImage);
         effect.damage = amount;
@@ -399,7 +400,7 @@ platform::Sequence BattleManager::SupportAction() {
         co_await platform::Wait(Paced(kEffectWait));
     }
     if (guard > 0) {
-        if (ConditionTurn(kWeakness) > 0) SetGuard(guard / 2);
+        if (ConditionTurn(content::Condition::Weakness) > 0) SetGuard(guard / 2);
         AttackEffectScript& effect = guardEffectObj(*playerImage);
         effect.damage = guard;
         if (impact) impact->PartyGuard(effect);
@@ -429,20 +430,20 @@ void BattleManager::AttackCreate(content::BattleCard& card) {
     effect.critical = CriticalCalc(card.elementType);
     effect.regist = RegistCalc(card.elementType);
     effect.damage = BattleRules::HitDamage(attackSupportRatio, card.attack, effect.critical, effect.regist,
-                                           ConditionTurn(kParalysis) > 0);
+                                           ConditionTurn(content::Condition::Paralysis) > 0);
     if (card.cardName == "キャプチャー") capture = 1;
     effect.block = battleMonster->guard > 0;
     battleMonster->SetGuard(battleMonster->guard - effect.damage);
-    if (card.cardType == "MonsterCard") bonus[6] = false;
-    if (effect.critical) bonus[5] = true;
+    if (card.cardType == content::CardKind::Monster) bonus[content::VictoryBonus::NoImage] = false;
+    if (effect.critical) bonus[content::VictoryBonus::HitWeakness] = true;
     if (impact) impact->MonsterHit(effect, battleMonster->maxHP, attackCard ? &attackCard->node() : nullptr);
 }
 
-bool BattleManager::CriticalCalc(const std::string& cardElement) const {
+bool BattleManager::CriticalCalc(content::Element cardElement) const {
     return BattleRules::CriticalCalc(battleMonster->elementType, cardElement);
 }
 
-bool BattleManager::RegistCalc(const std::string& cardElement) const {
+bool BattleManager::RegistCalc(content::Element cardElement) const {
     return BattleRules::RegistCalc(battleMonster->elementType, cardElement);
 }
 
@@ -471,16 +472,16 @@ void BattleManager::AliveCheck() {
         Invoke([this] { EnemyActionStart(); }, Paced(kEnemyBannerDelay));
         return;
     }
-    if (battleMonster->hp == 0) bonus[0] = true;
-    if (battleTurn == 1) bonus[1] = true;
-    if (battleTurn >= 10) bonus[2] = true;
+    if (battleMonster->hp == 0) bonus[content::VictoryBonus::JustKill] = true;
+    if (battleTurn == 1) bonus[content::VictoryBonus::OneTurnKill] = true;
+    if (battleTurn >= 10) bonus[content::VictoryBonus::LongFight] = true;
     DeadlyCheck();
-    if (ConditionTurn(kBattleBonus) > 0) bonus[7] = true;
+    if (ConditionTurn(content::Condition::BattleBonus) > 0) bonus[content::VictoryBonus::BattleBonus] = true;
     Invoke([this] { EnemyDead(); }, Paced(kVictoryDelay));
 }
 
 void BattleManager::DeadlyCheck() {
-    if (BattleRules::NearlyDead(hp, maxHP)) bonus[4] = true;
+    if (BattleRules::NearlyDead(hp, maxHP)) bonus[content::VictoryBonus::NearlyDead] = true;
 }
 
 void BattleManager::EnemyDead() {
@@ -500,32 +501,26 @@ void BattleManager::EnemyDead() {
 }
 
 void BattleManager::BattleReward() {
-    for (int i = 0; i < BattleRules::kBonusCount; ++i)
-        if (bonus[static_cast<std::size_t>(i)]) BonusCalc(i);
+    for (content::VictoryBonus earned : content::kVictoryBonuses)
+        if (bonus[earned]) BonusCalc(earned);
 }
 
-void BattleManager::BonusCalc(int index) { bonusRatio += BattleRules::BonusIncrement(index); }
+void BattleManager::BonusCalc(content::VictoryBonus earned) { bonusRatio += content::FactsOf(earned).increment; }
 
 bool BattleManager::ExpCalc() {
     const int levelBefore = playerData->level;
     playerData->EXP(playerData->exp + BattleRules::Scaled(bonusRatio, battleMonster->exp));
     const int fragments = BattleRules::Scaled(bonusRatio, battleMonster->rank);
-    const std::string& element = battleMonster->elementType;
-    if (element == "火")
-        playerData->fireElement += fragments;
-    else if (element == "水")
-        playerData->waterElement += fragments;
-    else if (element == "土")
-        playerData->earthElement += fragments;
-    else
-        playerData->windElement += fragments;
+    int* const counters[] = {&playerData->fireElement, &playerData->waterElement, &playerData->earthElement,
+                             &playerData->windElement};
+    *counters[BattleRules::RewardFragment(battleMonster->elementType)] += fragments;
     return playerData->level > levelBefore;
 }
 
 void BattleManager::DropCalc() {
-    battleResultPanel->dropItemType.clear();
+    battleResultPanel->dropItemType.reset();
     if (capture != 1) return;
-    battleResultPanel->dropItemType = "MonsterCard";
+    battleResultPanel->dropItemType = content::CardKind::Monster;
     battleResultPanel->dropItemID = playerData->id;
 }
 
@@ -541,8 +536,8 @@ void BattleManager::BattleResultShow() {
     playerData->DeckCostCheck();  // used-up items left the deck
     battleDeck.clear();
     deckWrittenBack = true;
-    for (int k = 0; k < kConditionSlots; ++k)
-        playerData->conditionList[static_cast<std::size_t>(k)] = ConditionTurn(k);
+    for (content::Condition condition : content::kConditions)
+        playerData->conditionList[content::SlotOf(condition)] = ConditionTurn(condition);
 }
 
 void BattleManager::ReturnHand() {
@@ -600,7 +595,7 @@ void BattleManager::SetGuard(int value) {
     if (result.hpLost) {
         hp = result.hp;
         RefreshHP();
-        bonus[3] = false;
+        bonus[content::VictoryBonus::NoDamage] = false;
     }
     guard = result.guard;
     guardText->text = std::to_string(guard);
@@ -628,11 +623,11 @@ nlohmann::ordered_json BattleManager::StateJson() const {
     j["battleEnd"] = battleEnd;
     j["showStatus"] = showStatus;
     j["capture"] = capture;
-    j["bonus"] = bonus;
+    j["bonus"] = bonus.Flags();
     if (battleMonster) {
         j["monster"] = {{"id", battleMonster->id},     {"hp", battleMonster->hp},
                         {"attack", battleMonster->attack}, {"guard", battleMonster->guard},
-                        {"heal", battleMonster->heal}, {"elementType", battleMonster->elementType},
+                        {"heal", battleMonster->heal}, {"elementType", content::ElementText(battleMonster->elementType)},
                         {"actionTurn", battleMonster->actionTurn}};
     }
     return j;

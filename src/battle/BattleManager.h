@@ -10,6 +10,8 @@
 
 #include "battle/BattleRules.h"
 #include "content/BattleCard.h"
+#include "content/Condition.h"
+#include "content/VictoryBonus.h"
 #include "platform/Component.h"
 #include "settings/PlayerSettings.h"
 
@@ -62,13 +64,7 @@ class ConditionObj;
 // nothing is skipped, so every hit, sound and banner comes in the same order.
 class BattleManager : public platform::Component {
 public:
-    static constexpr int kConditionSlots = 6;
-    static constexpr int kDarkness = 0;
-    static constexpr int kPoison = 1;
-    static constexpr int kParalysis = 2;
-    static constexpr int kWeakness = 3;
-    static constexpr int kBleeding = 4;
-    static constexpr int kBattleBonus = 5;
+    static constexpr int kConditionSlots = static_cast<int>(content::kConditions.size());
     static constexpr int kCaptureGatedMonster = 81;
 
     // Builds an effect into `parent` (where it shows) and returns it.
@@ -115,8 +111,8 @@ public:
     platform::Sequence SupportAction();
     void NextAttack();
     void AttackCreate(content::BattleCard& card);
-    bool CriticalCalc(const std::string& cardElement) const;
-    bool RegistCalc(const std::string& cardElement) const;
+    bool CriticalCalc(content::Element cardElement) const;
+    bool RegistCalc(content::Element cardElement) const;
     void DestroyAttackedCard();
     void AliveCheck();
     void DeadlyCheck();
@@ -124,7 +120,7 @@ public:
     // Victory.
     void EnemyDead();
     void BattleReward();
-    void BonusCalc(int index);
+    void BonusCalc(content::VictoryBonus earned);
     bool ExpCalc();
     void DropCalc();
     void BattleResultShow();
@@ -141,7 +137,7 @@ public:
 
     // The hand cards in hand order (the cards standing in the hand area).
     std::vector<BattleCardObj*> HandCards() const;
-    int ConditionTurn(int slot) const;
+    int ConditionTurn(content::Condition condition) const;
     nlohmann::ordered_json StateJson() const;
 
     state::PlayerData* playerData = nullptr;
@@ -164,7 +160,7 @@ public:
     float attackSupportRatio = 1;
     float guardSupportRatio = 1;
     int capture = 0;
-    std::array<bool, BattleRules::kBonusCount> bonus{};
+    content::EarnedBonuses bonus;
     int battleTurn = 0;
     float bonusRatio = 1;
     std::array<ConditionObj*, kConditionSlots> conditionObj{};

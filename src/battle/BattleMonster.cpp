@@ -13,36 +13,23 @@ namespace battle {
 
 namespace {
 
-struct BadgeRow {
-    const char* element;
-    int icon;
-    const char* label;
-    platform::Color colour;
-    const char* weak;
-    const char* regist;
-};
+// What the badge says of the hit rules: the element that strikes the monster and the ones it
+// resists; a 無 monster has neither.
+std::string WeakText(content::Element element) {
+    const auto weakTo = content::FactsOf(element).weakTo;
+    return weakTo ? content::ElementText(*weakTo) : "なし";
+}
 
-constexpr BadgeRow kBadges[] = {
-    {"火", 0, "火属性", {0.7f, 0.3f, 0.3f, 1}, "水", "土"},
-    {"水", 1, "水属性", {0.5f, 0.5f, 0.7f, 1}, "風", "火"},
-    {"土", 2, "土属性", {0.7f, 0.7f, 0.5f, 1}, "火", "風"},
-    {"風", 3, "風属性", {0.4f, 0.7f, 0.4f, 1}, "土", "水"},
-    // The hit rules give a 無 monster neither weakness nor resistance, so its badge says so.
-    {"無", 5, "無属性", {0.7f, 0.7f, 0.7f, 1}, "なし", "なし"},
-};
-// Holy monsters and any other element share the last row.
-constexpr BadgeRow kOtherBadge{"", 4, "聖属性", {0.8f, 0.8f, 0.5f, 1}, "なし", "火水風土"};
-
-const BadgeRow& BadgeFor(const std::string& element) {
-    for (const auto& row : kBadges)
-        if (element == row.element) return row;
-    return kOtherBadge;
+std::string ResistText(content::Element element) {
+    const content::ElementFacts& facts = content::FactsOf(element);
+    if (facts.resistsAll) return "火水風土";
+    return facts.resists ? content::ElementText(*facts.resists) : "なし";
 }
 
 }  // namespace
 
-const std::array<std::string, 6> BattleMonster::kElementSprits{"ElementBadge/0", "ElementBadge/1", "ElementBadge/3",
-                                                                "ElementBadge/2", "ElementBadge/4", "ElementBadge/5"};
+const std::array<std::string, 6> BattleMonster::kElementSprits{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2",
+                                                                "ElementBadge/3", "ElementBadge/4", "ElementBadge/5"};
 
 void BattleMonster::MonsterSet(bool visible) {
     id = monster.id;
@@ -80,12 +67,12 @@ void BattleMonster::TakeAction(int index) {
 }
 
 void BattleMonster::ElementBadge() {
-    const BadgeRow& row = BadgeFor(elementType);
-    elementIcon->sprite = elementSprits[static_cast<std::size_t>(row.icon)];
-    stateText->text = row.label;
-    stateText->color = row.colour;
-    weakText->text = row.weak;
-    registText->text = row.regist;
+    const content::ElementFacts& facts = content::FactsOf(elementType);
+    elementIcon->sprite = elementSprits[static_cast<std::size_t>(facts.badge)];
+    stateText->text = content::ElementText(elementType) + "属性";
+    stateText->color = facts.badgeColour;
+    weakText->text = WeakText(elementType);
+    registText->text = ResistText(elementType);
 }
 
 void BattleMonster::ShowNumbers(bool visible) {

@@ -20,7 +20,7 @@ namespace battle {
 // for this turn. It has no will of its own: it plays its four table actions in a cycle.
 class BattleMonster : public platform::Component {
 public:
-    // Icons by element: 0 火, 1 水, 2 土, 3 風, 4 聖 and any other element, 5 無.
+    // Badge icons by the element's badge number: 0 火, 1 水, 2 風, 3 土, 4 聖, 5 無.
     static const std::array<std::string, 6> kElementSprits;
     // A boss (and a god) stands this much larger than an ordinary monster and comes in with an
     // entrance of its own, the clip of this name on its picture.
@@ -45,7 +45,7 @@ public:
     int guard = 0;
     int heal = 0;
     int actionTurn = 0;
-    std::string elementType;
+    content::Element elementType = content::Element::None;
     int exp = 0;
     int rank = 0;
     bool boss = false;

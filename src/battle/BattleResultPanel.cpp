@@ -49,28 +49,21 @@ void BattleResultPanel::GetEnemiesData(const BattleMonster& monster) {
     ElementLoad(monster.elementType, monster.rank);
 }
 
-void BattleResultPanel::ElementLoad(const std::string& elementType, int rank) {
+void BattleResultPanel::ElementLoad(content::Element elementType, int rank) {
     baseElementNum = rank;
     elementNumText->text = std::to_string(rank);
-    struct Look {
-        const char* element;
-        int icon;
-        platform::Color colour;
-    };
-    static constexpr Look kLooks[] = {{"火", 0, {0.7f, 0.4f, 0.4f, 1}},
-                                      {"水", 1, {0.6f, 0.6f, 0.8f, 1}},
-                                      {"土", 2, {0.7f, 0.7f, 0.5f, 1}}};
-    Look look{"", 3, {0.6f, 0.8f, 0.6f, 1}};
-    for (const auto& candidate : kLooks)
-        if (elementType == candidate.element) look = candidate;
-    elementIcon->sprite = elementSprite[static_cast<std::size_t>(look.icon)];
-    elementNumText->color = look.colour;
+    // By fragment: fire, water, earth, wind.
+    static constexpr platform::Color kColours[] = {
+        {0.7f, 0.4f, 0.4f, 1}, {0.6f, 0.6f, 0.8f, 1}, {0.7f, 0.7f, 0.5f, 1}, {0.6f, 0.8f, 0.6f, 1}};
+    const auto fragment = static_cast<std::size_t>(BattleRules::RewardFragment(elementType));
+    elementIcon->sprite = elementSprite[fragment];
+    elementNumText->color = kColours[fragment];
 }
 
 void BattleResultPanel::ShowDrop() {
-    if (dropItemType.empty()) return;
+    if (!dropItemType) return;
     dropItemObj->SetActive(true);
-    dropItemImage->sprite = dropItemType + "/" + std::to_string(dropItemID);
+    dropItemImage->sprite = std::string(content::CardKindText(*dropItemType)) + "/" + std::to_string(dropItemID);
     dropItemImage->SetNativeSize();
     dropItemImage->node().scale = kDropScale;
 }
@@ -80,9 +73,9 @@ platform::Sequence BattleResultPanel::ResultShow() {
     const auto* battle = node().GetComponentInParent<BattleManager>();
     const float speed = battle ? battle->speed : 1;
     co_await platform::Wait(kOpenWait / speed);
-    for (int i = 0; i < BattleRules::kBonusCount; ++i) {
-        if (!bonus[static_cast<std::size_t>(i)]) continue;
-        BonusCreate(i);
+    for (content::VictoryBonus earned : content::kVictoryBonuses) {
+        if (!bonus[earned]) continue;
+        BonusCreate(earned);
         co_await platform::Wait(kLineWait / speed);
     }
     ExpCalc();
@@ -106,10 +99,10 @@ void BattleResultPanel::PlayBonusCue() {
     if (soundManager) soundManager->Bonus();
 }
 
-void BattleResultPanel::BonusCreate(int index) {
+void BattleResultPanel::BonusCreate(content::VictoryBonus earned) {
     BonusText& line = bonusResultText(*resultArea);
-    line.bonusType = index;
-    totalBonusRatio += BattleRules::BonusIncrement(index);
+    line.bonusType = earned;
+    totalBonusRatio += content::FactsOf(earned).increment;
 }
 
 void BattleResultPanel::ExpCalc() {
@@ -122,11 +115,11 @@ void BattleResultPanel::ExpCalc() {
 }
 
 void BattleResultPanel::DropCheck() {
-    if (dropItemType.empty()) {
+    if (!dropItemType) {
         engine().LoadScreen("Field");
         return;
     }
-    if (dropItemType == "MonsterCard") {
+    if (dropItemType == content::CardKind::Monster) {
         BattleTreasureOn();
         if (gameData && dropItemID >= 0 && static_cast<std::size_t>(dropItemID) < gameData->profile.monsterCount.size() &&
             gameData->profile.monsterCount[static_cast<std::size_t>(dropItemID)] < 0)
@@ -136,7 +129,7 @@ void BattleResultPanel::DropCheck() {
 }
 
 void BattleResultPanel::BattleTreasureOn() {
-    battleTreasureInfoPanel->Offer(cards::CopyOfTableCard(dropItemType, dropItemID));
+    battleTreasureInfoPanel->Offer(cards::CopyOfTableCard(*dropItemType, dropItemID));
     battleTreasureInfoPanel->node().SetActive(true);
 }
 

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/BattleRules.h"
+#include "content/CardKind.h"
+#include "content/VictoryBonus.h"
 #include "platform/Component.h"
 
 namespace audio {
@@ -42,10 +45,10 @@ public:
     void OnEnable() override;
 
     void GetEnemiesData(const BattleMonster& monster);
-    void ElementLoad(const std::string& elementType, int rank);
+    void ElementLoad(content::Element elementType, int rank);
     void ShowDrop();
     platform::Sequence ResultShow();
-    void BonusCreate(int index);
+    void BonusCreate(content::VictoryBonus earned);
     void ExpCalc();
     void DropCheck();
     void BattleTreasureOn();
@@ -55,13 +58,13 @@ public:
     static constexpr int kStoryMonster = 81;
     static constexpr const char* kEndingKey = "エンディング";
 
-    std::array<bool, BattleRules::kBonusCount> bonus{};
+    content::EarnedBonuses bonus;
     float totalBonusRatio = 1;
     int baseExp = 0;
     int totalExp = 0;
     int baseElementNum = 0;
     int totalElementNum = 0;
-    std::string dropItemType;
+    std::optional<content::CardKind> dropItemType;  // none: the battle drops nothing
     int dropItemID = 0;
     bool levelUp = false;
     std::array<std::string, 4> elementSprite = kElementSprites;

@@ -4,32 +4,12 @@
 
 namespace battle {
 
-namespace {
-
-constexpr std::array<float, BattleRules::kBonusCount> kBonusIncrements{1.0f, 0.1f, 0.25f, 0.1f,
-                                                                       0.25f, 0.1f, 0.2f, 0.5f};
-
-struct ElementPair {
-    const char* monster;
-    const char* card;
-};
-constexpr ElementPair kWeakPairs[] = {{"火", "水"}, {"水", "風"}, {"風", "土"}, {"土", "火"}};
-constexpr ElementPair kResistPairs[] = {{"火", "土"}, {"水", "火"}, {"風", "水"}, {"土", "風"}};
-
-bool HasPair(const ElementPair (&pairs)[4], const std::string& monster, const std::string& card) {
-    return std::any_of(std::begin(pairs), std::end(pairs),
-                       [&](const ElementPair& p) { return monster == p.monster && card == p.card; });
+bool BattleRules::CriticalCalc(content::Element monsterElement, content::Element cardElement) {
+    return content::StrikesWeakness(monsterElement, cardElement);
 }
 
-}  // namespace
-
-bool BattleRules::CriticalCalc(const std::string& monsterElement, const std::string& cardElement) {
-    return HasPair(kWeakPairs, monsterElement, cardElement);
-}
-
-bool BattleRules::RegistCalc(const std::string& monsterElement, const std::string& cardElement) {
-    if (monsterElement == "聖") return cardElement != "無";
-    return HasPair(kResistPairs, monsterElement, cardElement);
+bool BattleRules::RegistCalc(content::Element monsterElement, content::Element cardElement) {
+    return content::Resists(monsterElement, cardElement);
 }
 
 int BattleRules::HitDamage(float attackSupportRatio, int cardAttack, bool critical, bool regist, bool paralysed) {
@@ -42,20 +22,11 @@ int BattleRules::HitDamage(float attackSupportRatio, int cardAttack, bool critic
 
 int BattleRules::SupportedValue(float ratio, int value) { return static_cast<int>(ratio * static_cast<float>(value)); }
 
-int BattleRules::AttackEffectSlot(const std::string& cardElement) {
-    if (cardElement == "火") return 1;
-    if (cardElement == "水") return 2;
-    if (cardElement == "土") return 3;
-    if (cardElement == "風") return 4;
-    return 0;
-}
+int BattleRules::AttackEffectSlot(content::Element cardElement) { return content::FactsOf(cardElement).fragment + 1; }
 
-int BattleRules::KindRank(const std::string& cardType) {
-    if (cardType == "ActionCard") return 0;
-    if (cardType == "AxeCard") return 1;
-    if (cardType == "MonsterCard") return 2;
-    if (cardType == "BattleItemCard") return 3;
-    return -1;
+int BattleRules::RewardFragment(content::Element monsterElement) {
+    const int fragment = content::FactsOf(monsterElement).fragment;
+    return fragment >= 0 ? fragment : kWindFragment;
 }
 
 BattleRules::GuardResult BattleRules::AbsorbWithGuard(int newGuard, int hp, int maxHP) {
@@ -70,24 +41,16 @@ bool BattleRules::NearlyDead(int hp, int maxHP) {
     return static_cast<double>(quotient) <= 0.1;
 }
 
-std::string BattleRules::ShiftingElement(int battleTurn) {
-    switch (((battleTurn % 4) + 4) % 4) {
-        case 0: return "水";
-        case 1: return "土";
-        case 2: return "風";
-        default: return "火";
-    }
+content::Element BattleRules::ShiftingElement(int battleTurn) {
+    using content::Element;
+    constexpr Element kCycle[] = {Element::Water, Element::Earth, Element::Wind, Element::Fire};
+    return kCycle[((battleTurn % 4) + 4) % 4];
 }
 
-float BattleRules::BonusIncrement(int index) {
-    if (index < 0 || index >= kBonusCount) return 0;
-    return kBonusIncrements[static_cast<std::size_t>(index)];
-}
-
-float BattleRules::BonusRatio(const std::array<bool, kBonusCount>& bonus) {
+float BattleRules::BonusRatio(const content::EarnedBonuses& bonus) {
     float ratio = 1;
-    for (int i = 0; i < kBonusCount; ++i)
-        if (bonus[static_cast<std::size_t>(i)]) ratio += BonusIncrement(i);
+    for (content::VictoryBonus earned : content::kVictoryBonuses)
+        if (bonus[earned]) ratio += content::FactsOf(earned).increment;
     return ratio;
 }
 

@@ -3,31 +3,34 @@
 #include <array>
 #include <string>
 
+#include "content/Element.h"
+#include "content/VictoryBonus.h"
+
 namespace battle {
 
 // The arithmetic of a battle, kept apart from the screen so that the controller, the monster
 // and the simulation in bench/ compute every number the same way.
 class BattleRules {
 public:
-    static constexpr int kBonusCount = 8;
     static constexpr float kAttackSupportRatio = 1.5f;
     static constexpr float kGuardSupportRatio = 2.0f;
 
     // The card element strikes the monster's weak element (water beats fire, wind water,
     // earth wind, fire earth).
-    static bool CriticalCalc(const std::string& monsterElement, const std::string& cardElement);
+    static bool CriticalCalc(content::Element monsterElement, content::Element cardElement);
     // The monster resists the card element; a holy monster resists every element but none.
-    static bool RegistCalc(const std::string& monsterElement, const std::string& cardElement);
+    static bool RegistCalc(content::Element monsterElement, content::Element cardElement);
 
     // One hit: multiplied in single precision in this order, then truncated toward zero.
     static int HitDamage(float attackSupportRatio, int cardAttack, bool critical, bool regist, bool paralysed);
     // A selected card's share of a total: ratio x value in single precision, truncated per card.
     static int SupportedValue(float ratio, int value);
 
-    // Hit effect slot by card element: 1 fire, 2 water, 3 earth, 4 wind, 0 anything else.
-    static int AttackEffectSlot(const std::string& cardElement);
-    // Sort rank of a card kind in the hand; -1 for a kind the battle does not know.
-    static int KindRank(const std::string& cardType);
+    // Hit effect slot by card element: 1 fire, 2 water, 3 earth, 4 wind, 0 無 and 聖.
+    static int AttackEffectSlot(content::Element cardElement);
+    // The fragment (fire 0, water 1, earth 2, wind 3) a won battle pays: the monster's own, wind for 無 and 聖.
+    static constexpr int kWindFragment = 3;
+    static int RewardFragment(content::Element monsterElement);
 
     // Guard absorption, the same on both sides: what the guard cannot take comes off HP
     // (kept at most maxHP), and the guard drops to 0.
@@ -44,11 +47,10 @@ public:
     static bool NearlyDead(int hp, int maxHP);
 
     // The element of monster 81 from turn 2 on, by turn number.
-    static std::string ShiftingElement(int battleTurn);
+    static content::Element ShiftingElement(int battleTurn);
 
-    static float BonusIncrement(int index);
-    // 1 plus the increments of every earned bonus, added in index order in single precision.
-    static float BonusRatio(const std::array<bool, kBonusCount>& bonus);
+    // 1 plus the increments of every earned bonus, added in list order in single precision.
+    static float BonusRatio(const content::EarnedBonuses& bonus);
     static int Scaled(float ratio, int base);
 };
 

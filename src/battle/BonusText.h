@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "content/VictoryBonus.h"
 #include "platform/Component.h"
 
 namespace platform {
@@ -14,11 +17,7 @@ public:
     void Start() override { ShowBonus(); }
     void ShowBonus();
 
-    // The label and shown multiplier of a bonus; empty texts for an unknown index.
-    static const char* Label(int index);
-    static const char* ShownRatio(int index);
-
-    int bonusType = -1;
+    std::optional<content::VictoryBonus> bonusType;  // none: an empty line
     platform::Text* bonusNameText = nullptr;
     platform::Text* bonusRatioText = nullptr;
 };

@@ -12,8 +12,11 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "ui/Kit.h"
 
 namespace cards {
+
+using content::CardKind;
 
 std::string FieldItemRule(const content::BattleCard& card) {
     switch (card.id) {
@@ -38,13 +41,14 @@ std::string CardEffectText(const content::BattleCard& card) {
     if (card.guard > 0) add(n(card.guard) + "のダメージを防ぐ");
     if (card.heal > 0) add("HPを" + n(card.heal) + "回復");
     std::string text;
-    if (card.cardType == "MonsterCard" && !card.elementType.empty()) text += card.elementType + "属性。";
-    if (card.cardType == "FieldItemCard") text += "フィールドで使う。";
+    if (card.cardType == CardKind::Monster) text += content::ElementText(card.elementType) + "属性。";
+    if (card.cardType == CardKind::FieldItem) text += "フィールドで使う。";
     if (!what.empty()) text += what + "。";
-    if (card.cardType == "FieldItemCard") text += FieldItemRule(card);
+    if (card.cardType == CardKind::FieldItem) text += FieldItemRule(card);
     if (card.cardName == "キャプチャー") text += "使って勝つと、その敵をイマージュとして捕獲する。";
-    if (card.cardType == "AxeCard") text += "レベルが上がると強くなる。";
-    if (card.cardType != "FieldItemCard" && card.coolTime > 0) text += "使った後は" + n(card.coolTime) + "ターン休む。";
+    if (card.cardType == CardKind::Axe) text += "レベルが上がると強くなる。";
+    if (card.cardType != CardKind::FieldItem && card.coolTime > 0)
+        text += "使った後は" + n(card.coolTime) + "ターン休む。";
     if (card.maxUseCount > 0) text += n(card.maxUseCount) + "回使える。";
     return text;
 }
@@ -54,18 +58,15 @@ std::string CardFrameSprite(const content::BattleCard& card) {
     if (crystals == kMaxCrystals) return "CardFrame/3";
     // Only monster cards take crystals; any other card has its own id space, so comparing it
     // with the monster card of the same id would call it upgraded when it is not.
-    if (card.cardType != "MonsterCard") return "CardFrame/1";
+    if (card.cardType != CardKind::Monster) return "CardFrame/1";
     const auto* table = content::MonsterCardDatabase::instance;
     if (!table || card.id < 0 || static_cast<std::size_t>(card.id) >= table->cards.size()) return "CardFrame/1";
     return table->cards[static_cast<std::size_t>(card.id)].optionList.size() == crystals ? "CardFrame/1"
                                                                                          : "CardFrame/2";
 }
 
-int ElementBadgeSlot(const std::string& elementType) {
-    static const std::array<std::string, 5> kElements{"火", "水", "風", "土", "聖"};
-    for (std::size_t slot = 0; slot < kElements.size(); ++slot)
-        if (elementType == kElements[slot]) return static_cast<int>(slot);
-    return -1;
+int ElementBadgeSlot(content::Element elementType) {
+    return elementType == content::Element::None ? -1 : content::FactsOf(elementType).badge;
 }
 
 void ShowElementBadge(platform::Image& badge, const content::BattleCard& card) {
@@ -91,7 +92,7 @@ void ShowRest(platform::Node& marker, const content::BattleCard& card) {
 void ShowHandPicture(platform::Image& picture, platform::Image& frame, const content::BattleCard& card) {
     picture.sprite = card.PicturePath();
     picture.SetNativeSize();
-    if (card.cardType != "MonsterCard")
+    if (card.cardType != CardKind::Monster)
         picture.node().scale = 1.3f;
     else
         frame.sprite = CardFrameSprite(card);
@@ -99,13 +100,8 @@ void ShowHandPicture(platform::Image& picture, platform::Image& frame, const con
 
 namespace {
 
-constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
-
-platform::Text& AddLineText(platform::Node& line, const char* name, platform::Vec2 position, platform::Vec2 size,
-                            const std::string& text, float fontSize, platform::Color colour) {
-    auto& node = line.AddChild(name, position, size);
-    return node.AddComponent<platform::Text>(text, fontSize, colour, platform::TextAlign::Left);
-}
+constexpr platform::Color kLightText = ui::theme::kLightText;
+constexpr auto kLeft = platform::TextAlign::Left;
 
 // A line wide enough has the name on its left and what the crystal does beside it; a narrow
 // one (two columns of them) has the name above and what it does below.
@@ -115,15 +111,15 @@ void AddCrystalLine(platform::Node& area, const content::Option& crystal, platfo
     const auto colour = content::ElementColor().SetElementColor(crystal.elementNum);
     constexpr float kSideBySide = 400;
     if (size.x >= kSideBySide) {
-        auto& name = AddLineText(line, "nameText", {-size.x / 3, 0}, {size.x / 3, size.y}, crystal.name, 24, colour);
+        auto& name = ui::AddText(line, "nameText", crystal.name, {-size.x / 3, 0}, {size.x / 3, size.y}, 24, kLeft, colour);
         name.fitOneLine = true;
-        AddLineText(line, "infoText", {size.x / 6, 0}, {size.x * 2 / 3, size.y}, crystal.info, 20, kLightText);
+        ui::AddText(line, "infoText", crystal.info, {size.x / 6, 0}, {size.x * 2 / 3, size.y}, 20, kLeft, kLightText);
         return;
     }
     const float nameHeight = size.y / 3;
-    AddLineText(line, "nameText", {0, size.y / 2 - nameHeight / 2}, {size.x, nameHeight}, crystal.name, 18, colour)
+    ui::AddText(line, "nameText", crystal.name, {0, size.y / 2 - nameHeight / 2}, {size.x, nameHeight}, 18, kLeft, colour)
         .fitOneLine = true;
-    AddLineText(line, "infoText", {0, -nameHeight / 2}, {size.x, size.y - nameHeight}, crystal.info, 16, kLightText);
+    ui::AddText(line, "infoText", crystal.info, {0, -nameHeight / 2}, {size.x, size.y - nameHeight}, 16, kLeft, kLightText);
 }
 
 }  // namespace

@@ -23,9 +23,8 @@ constexpr std::size_t kMaxCrystals = 10;
 // there is no such table card).
 std::string CardFrameSprite(const content::BattleCard& card);
 
-// The element badge a card shows: 0 for "火", 1 "水", 2 "風", 3 "土", 4 "聖"; -1 (no badge)
-// for no element or any other text.
-int ElementBadgeSlot(const std::string& elementType);
+// The element badge a card shows ("ElementBadge/N"); -1 (no badge) for 無.
+int ElementBadgeSlot(content::Element elementType);
 
 // The small views of a card (a hand card of the field or the battle, a deck list tile) share
 // what they show over the picture:

@@ -31,9 +31,7 @@ constexpr platform::Vec2 kOptionEntrySize{600, 50};
 // A picture may be missing while art is being made; it keeps a card's proportions then.
 constexpr platform::Vec2 kPictureFallbackSize{200, 280};
 
-bool CanBeThrownAway(const std::string& cardType) {
-    return cardType == "BattleItemCard" || cardType == "FieldItemCard";
-}
+bool CanBeThrownAway(content::CardKind cardType) { return content::FactsOf(cardType).item; }
 
 }  // namespace
 
@@ -53,9 +51,9 @@ void CardInfoPanel::ShowPicture(content::BattleCard& card) {
     cardImage->node().size = kPictureFallbackSize;
     cardImage->SetNativeSize();
     cardNameText->text = card.cardName;
-    const bool monster = card.cardType == "MonsterCard";
-    if (card.cardType == "AxeCard") card.LoadCardLevel(PlayerLevel());
-    elementTypeText->text = monster ? card.elementType + "属性" : "無属性";
+    const bool monster = card.cardType == content::CardKind::Monster;
+    if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(PlayerLevel());
+    elementTypeText->text = monster ? content::ElementText(card.elementType) + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;
 }
@@ -86,7 +84,7 @@ void CardInfoPanel::SetButtons(const content::BattleCard& card) {
     if (!inDeck) CheckDeckCount();
     trashButton->SetEnabled(CanBeThrownAway(card.cardType), "捨てられるのはアイテムのカードだけです");
     trashButton->node().SetActive(battleOver);
-    useButton->interactable = card.cardType == "FieldItemCard";
+    useButton->interactable = card.cardType == content::CardKind::FieldItem;
     // Field items are used between steps of the field: never in a battle, and not at the base
     // camp, where the party is always at full HP.
     useButton->node().SetActive(trashKind == CardTrashKind::Field);
@@ -139,7 +137,7 @@ void CardInfoPanel::LoadRepository() {
 // Only a card still in the deck is used: a trap may have broken it while the panel was open.
 void CardInfoPanel::CardUse() {
     auto* run = state::PlayerData::instancePD;
-    if (!run || !battleCard || battleCard->cardType != "FieldItemCard" || !useFieldItem) return;
+    if (!run || !battleCard || battleCard->cardType != content::CardKind::FieldItem || !useFieldItem) return;
     if (!Holds(run->battleDeck, *battleCard)) {
         battleCard = nullptr;
         ClosePanel();

@@ -28,7 +28,7 @@ void DeckListObj::CardDataLoad() {
     cardImage->sprite = battleCard->PicturePath();
     cardImage->node().size = kPictureFallbackSize;
     cardImage->SetNativeSize();
-    const bool monster = battleCard->cardType == "MonsterCard";
+    const bool monster = battleCard->cardType == content::CardKind::Monster;
     cardImage->node().scale = monster ? 0.75f : 1;
     cardFrame->sprite = monster ? cards::CardFrameSprite(*battleCard) : "CardFrame/1";
     ElementSet();

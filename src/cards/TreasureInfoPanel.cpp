@@ -10,6 +10,7 @@
 #include "content/FieldItemCardDatabase.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
+#include "content/TableCards.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
@@ -22,27 +23,15 @@ namespace cards {
 
 namespace {
 
-template <class Table>
-const content::BattleCard* Row(const Table* table, int id) {
-    if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return nullptr;
-    return &table->cards[static_cast<std::size_t>(id)];
-}
-
 // Two columns of these keep ten crystals clear of the buttons.
 constexpr platform::Vec2 kCrystalLine{280, 60};
 
-bool IsItem(const content::BattleCard& card) {
-    return card.cardType == "BattleItemCard" || card.cardType == "FieldItemCard";
-}
+bool IsItem(const content::BattleCard& card) { return content::FactsOf(card.cardType).item; }
 
 }  // namespace
 
-std::unique_ptr<content::BattleCard> CopyOfTableCard(const std::string& cardType, int id) {
-    const content::BattleCard* row = nullptr;
-    if (cardType == "MonsterCard") row = Row(content::MonsterCardDatabase::instance, id);
-    if (cardType == "BattleItemCard") row = Row(content::BattleItemCardDatabase::instance, id);
-    if (cardType == "FieldItemCard") row = Row(content::FieldItemCardDatabase::instance, id);
-    if (cardType == "ActionCard") row = Row(content::ActionCardDatabase::instance, id);
+std::unique_ptr<content::BattleCard> CopyOfTableCard(content::CardKind cardType, int id) {
+    const content::BattleCard* row = content::TableCard(cardType, id);
     return row ? content::ObjectExtension::DeepClone(*row) : nullptr;
 }
 
@@ -67,9 +56,9 @@ void TreasureInfoPanel::ShowCard() {
     cardImage->sprite = card.PicturePath();
     cardImage->SetNativeSize();
     cardNameText->text = card.cardName;
-    const bool monster = card.cardType == "MonsterCard";
-    if (card.cardType == "AxeCard") card.LoadCardLevel(playerData ? playerData->level : 0);
-    elementTypeText->text = monster ? card.elementType + "属性" : "無属性";
+    const bool monster = card.cardType == content::CardKind::Monster;
+    if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(playerData ? playerData->level : 0);
+    elementTypeText->text = monster ? content::ElementText(card.elementType) + "属性" : "無属性";
     elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;
     cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);

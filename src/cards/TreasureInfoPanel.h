@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/BattleCard.h"
+#include "content/CardKind.h"
 #include "platform/Component.h"
 
 namespace platform {
@@ -66,9 +67,8 @@ private:
     void Close();
 };
 
-// A copy of card `id` of the table for `cardType` ("MonsterCard", "BattleItemCard",
-// "FieldItemCard", "ActionCard"), or null when that table has no such row.
-std::unique_ptr<content::BattleCard> CopyOfTableCard(const std::string& cardType, int id);
+// A copy of card `id` of the table of kind `cardType`, or null when that table has no such row.
+std::unique_ptr<content::BattleCard> CopyOfTableCard(content::CardKind cardType, int id);
 
 // The panel's content, built into `frame`, a window of at least 660 x 1120 the screen places
 // (each screen keeps its windows where its other windows are); the component goes on `panel`,

@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "content/ActionCard.h"
-#include "platform/Component.h"
+#include "content/TableHolder.h"
 
 namespace content {
 
 // The table action cards, by id; the run holds copies.
-// A long-lived service: filled once at start-up by CsvReader, never changed afterwards.
-class ActionCardDatabase : public platform::Component {
+class ActionCardDatabase final : public TableHolder<ActionCardDatabase> {
 public:
-    static ActionCardDatabase* instance;
-
-    ~ActionCardDatabase() override;
-    void Awake() override;
-    void OnDestroy() override;
-
     std::vector<ActionCard> cards;
 };
 

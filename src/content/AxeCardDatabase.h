@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "content/AxeCard.h"
-#include "platform/Component.h"
+#include "content/TableHolder.h"
 
 namespace content {
 
 // The table axes, by id; the run holds copies.
-// A long-lived service: filled once at start-up by CsvReader, never changed afterwards.
-class AxeCardDatabase : public platform::Component {
+class AxeCardDatabase final : public TableHolder<AxeCardDatabase> {
 public:
-    static AxeCardDatabase* instance;
-
-    ~AxeCardDatabase() override;
-    void Awake() override;
-    void OnDestroy() override;
-
     std::vector<AxeCard> cards;
 };
 

@@ -1,7 +1,6 @@
 #include "content/BattleCard.h"
 
 #include <string_view>
-#include <utility>
 
 #include "content/FieldError.h"
 #include "content/IntegerText.h"
@@ -19,24 +18,22 @@ const Option& CrystalOrThrow(int optionId) {
 
 }  // namespace
 
-BattleCard::BattleCard(int id, std::string cardType, std::string typeName, std::string cardName, int cardLevel,
-                       int cardRank, std::string elementType, int elementNum, int attack, int guard, int heal,
-                       int coolTime, int maxUseCount, std::string cardInfo, const std::string& baseOptionID)
-    : cardName(std::move(cardName)),
-      id(id),
-      cardType(std::move(cardType)),
-      typeName(std::move(typeName)),
-      cardLevel(cardLevel),
-      cardRank(cardRank),
-      elementType(std::move(elementType)),
-      elementNum(elementNum),
-      baseAttack(attack),
-      baseGuard(guard),
-      baseHeal(heal),
-      coolTime(coolTime),
-      maxUseCount(maxUseCount),
-      cardInfo(std::move(cardInfo)),
-      optionList(ParseBaseOptions(baseOptionID)) {
+BattleCard::BattleCard(const CardRow& row)
+    : cardName(row.cardName),
+      id(row.id),
+      cardType(row.cardType),
+      typeName(row.typeName),
+      cardLevel(row.cardLevel),
+      cardRank(row.cardRank),
+      elementType(row.elementType),
+      elementNum(row.elementNum),
+      baseAttack(row.attack),
+      baseGuard(row.guard),
+      baseHeal(row.heal),
+      coolTime(row.coolTime),
+      maxUseCount(row.maxUseCount),
+      cardInfo(row.cardInfo),
+      optionList(ParseBaseOptions(row.baseOptionID)) {
     // Axes never read their crystals, but a dangling id is still a broken row for every kind.
     for (int optionId : optionList) CrystalOrThrow(optionId);
 }
@@ -51,8 +48,6 @@ std::vector<int> BattleCard::ParseBaseOptions(const std::string& baseOptionID) {
         rest.remove_prefix(colon + 1);
     }
 }
-
-void BattleCard::OptionDatabaseLoad() {}
 
 void BattleCard::LoadOptionData() { NumbersFromCrystals(); }
 

@@ -1,20 +1,6 @@
 #include "content/BattleItemCard.h"
 
-#include <utility>
-
 namespace content {
-
-BattleItemCard::BattleItemCard(int id, std::string cardType, std::string typeName, std::string cardName, int cardLevel,
-        int cardRank, std::string elementType, int elementNum, int attack, int guard, int heal,
-        int coolTime, int maxUseCount, std::string cardInfo, const std::string& baseOptionID)
-    : BattleCard(id, std::move(cardType), std::move(typeName), std::move(cardName), cardLevel, cardRank,
-                 std::move(elementType), elementNum, attack, guard, heal, coolTime, maxUseCount, std::move(cardInfo),
-                 baseOptionID) {
-    OptionDatabaseLoad();
-    LoadOptionData();
-}
-
-std::unique_ptr<BattleCard> BattleItemCard::Clone() const { return std::make_unique<BattleItemCard>(*this); }
 
 // Level 1 gives the base values; each further level adds a quarter of the base attack and a
 // tenth of the base guard and heal, in single precision and truncated, like every fractional product in the game.

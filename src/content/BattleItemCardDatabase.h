@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "content/BattleItemCard.h"
-#include "platform/Component.h"
+#include "content/TableHolder.h"
 
 namespace content {
 
 // The table battle items, by id; treasure and the shop hand out copies.
-// A long-lived service: filled once at start-up by CsvReader, never changed afterwards.
-class BattleItemCardDatabase : public platform::Component {
+class BattleItemCardDatabase final : public TableHolder<BattleItemCardDatabase> {
 public:
-    static BattleItemCardDatabase* instance;
-
-    ~BattleItemCardDatabase() override;
-    void Awake() override;
-    void OnDestroy() override;
-
     std::vector<BattleItemCard> cards;
 };
 

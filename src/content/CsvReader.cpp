@@ -74,20 +74,36 @@ std::vector<Record> ReadTable(const platform::Resources& resources, const char* 
     return records;
 }
 
+// The tables' rules let only the six element texts through.
+template <std::size_t N>
+Element ElementColumn(const std::array<std::string, N>& row, int column) {
+    const std::string& text = row[static_cast<std::size_t>(column)];
+    if (const std::optional<Element> element = ParseElement(text)) return *element;
+    throw FieldError("element \"" + text + "\" is not one of 火 水 風 土 聖 無", column);
+}
+
 // Integer columns are parsed first and left to right, so the first bad one is the one reported.
 template <class Card>
 Card BuildCard(const std::array<std::string, 15>& row) {
-    const int id = IntegerColumn(row, 0);
-    const int cardLevel = IntegerColumn(row, 4);
-    const int cardRank = IntegerColumn(row, 5);
-    const int elementNum = IntegerColumn(row, 7);
-    const int attack = IntegerColumn(row, 8);
-    const int guard = IntegerColumn(row, 9);
-    const int heal = IntegerColumn(row, 10);
-    const int coolTime = IntegerColumn(row, 11);
-    const int maxUseCount = IntegerColumn(row, 12);
-    return Card(id, row[1], row[2], row[3], cardLevel, cardRank, row[6], elementNum, attack, guard, heal, coolTime,
-                maxUseCount, row[13], row[14]);
+    CardRow columns;
+    columns.id = IntegerColumn(row, 0);
+    columns.cardLevel = IntegerColumn(row, 4);
+    columns.cardRank = IntegerColumn(row, 5);
+    columns.elementNum = IntegerColumn(row, 7);
+    columns.attack = IntegerColumn(row, 8);
+    columns.guard = IntegerColumn(row, 9);
+    columns.heal = IntegerColumn(row, 10);
+    columns.coolTime = IntegerColumn(row, 11);
+    columns.maxUseCount = IntegerColumn(row, 12);
+    const std::optional<CardKind> kind = ParseCardKind(row[1]);
+    if (!kind) throw FieldError("cardType \"" + row[1] + "\" is not a card kind", 1);
+    columns.cardType = *kind;
+    columns.typeName = row[2];
+    columns.cardName = row[3];
+    columns.elementType = ElementColumn(row, 6);
+    columns.cardInfo = row[13];
+    columns.baseOptionID = row[14];
+    return MakeCard<Card>(columns);
 }
 
 Option BuildOption(const std::array<std::string, 10>& row) {
@@ -98,7 +114,7 @@ Option BuildOption(const std::array<std::string, 10>& row) {
     const int coolTime = IntegerColumn(row, 5);
     const int elementNum = IntegerColumn(row, 8);
     const int rank = IntegerColumn(row, 9);
-    return Option(id, row[1], attack, guard, heal, coolTime, row[6], row[7], elementNum, rank);
+    return Option(id, row[1], attack, guard, heal, coolTime, row[6], ElementColumn(row, 7), elementNum, rank);
 }
 
 Monster BuildMonster(const std::array<std::string, 10>& row) {
@@ -106,7 +122,7 @@ Monster BuildMonster(const std::array<std::string, 10>& row) {
     const int rank = IntegerColumn(row, 3);
     const int exp = IntegerColumn(row, 4);
     const int hp = IntegerColumn(row, 5);
-    return Monster(id, row[1], row[2], rank, exp, hp, row[6], row[7], row[8], row[9]);
+    return Monster(id, row[1], ElementColumn(row, 2), rank, exp, hp, row[6], row[7], row[8], row[9]);
 }
 
 Talk BuildTalk(const std::array<std::string, 2>& row) { return Talk(IntegerColumn(row, 0), row[1]); }

@@ -162,7 +162,8 @@ ContentSettings::InitialProfile ReadProfile(const Field& profile) {
 
 ContentSettings::ShopItem ReadShopItem(const Field& entry) {
     ContentSettings::ShopItem item;
-    item.itemType = entry["itemType"].OneOf({"BattleItemCard", "FieldItemCard"});
+    item.itemType = *ParseCardKind(entry["itemType"].OneOf({std::string(CardKindText(CardKind::BattleItem)),
+                                                            std::string(CardKindText(CardKind::FieldItem))}));
     item.itemID = entry["itemID"].Integer(0);
     const std::vector<int> prices = entry["needPoint"].List(AtLeast(0), 4);
     std::copy(prices.begin(), prices.end(), item.needPoint.begin());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CardKind.h"
 #include "platform/Component.h"
 
 namespace platform {
@@ -87,7 +88,7 @@ struct ContentSettings {
         bool operator==(const InitialProfile&) const = default;
     };
     struct ShopItem {
-        std::string itemType;  // "BattleItemCard" or "FieldItemCard"
+        CardKind itemType = CardKind::BattleItem;  // a battle or a field item
         int itemID = 0;
         std::array<int, 4> needPoint{};  // fire, water, earth, wind fragments
     };

@@ -21,11 +21,11 @@ std::vector<std::string_view> SplitAtDash(std::string_view text) {
 
 }  // namespace
 
-Monster::Monster(int id, std::string name, std::string elementType, int rank, int exp, int hp,
+Monster::Monster(int id, std::string name, Element elementType, int rank, int exp, int hp,
                  std::string action1, std::string action2, std::string action3, std::string action4)
     : id(id),
       name(std::move(name)),
-      elementType(std::move(elementType)),
+      elementType(elementType),
       rank(rank),
       exp(exp),
       hp(hp),

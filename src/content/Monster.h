@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ActionData.h"
+#include "content/Element.h"
 
 namespace content {
 
@@ -19,12 +20,12 @@ public:
     Monster() = default;
     // Each action text is "attack-guard-heal"; pieces past the third are ignored.
     // Throws FieldError (with the action's column) for a non-number or fewer than three pieces.
-    Monster(int id, std::string name, std::string elementType, int rank, int exp, int hp, std::string action1,
+    Monster(int id, std::string name, Element elementType, int rank, int exp, int hp, std::string action1,
             std::string action2, std::string action3, std::string action4);
 
     int id = 0;
     std::string name;
-    std::string elementType;
+    Element elementType = Element::None;
     int rank = 0;
     int exp = 0;
     int hp = 0;

@@ -1,23 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "content/BattleCard.h"
 
 namespace content {
 
 // A captured monster. Its numbers are those of its crystals, which the upgrade workshop adds to;
 // it is the same creature as the monster of the same id and shows the same picture.
-class MonsterCard final : public BattleCard {
+class MonsterCard final : public CardOf<MonsterCard> {
 public:
-    MonsterCard() = default;
-    MonsterCard(int id, std::string cardType, std::string typeName, std::string cardName, int cardLevel,
-            int cardRank, std::string elementType, int elementNum, int attack, int guard, int heal,
-            int coolTime, int maxUseCount, std::string cardInfo, const std::string& baseOptionID);
-
-private:
-    std::unique_ptr<BattleCard> Clone() const override;
+    using CardOf::CardOf;
 };
 
 }  // namespace content

@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "content/MonsterCard.h"
-#include "platform/Component.h"
+#include "content/TableHolder.h"
 
 namespace content {
 
 // The table monster cards, by id; a capture hands out a copy.
-// A long-lived service: filled once at start-up by CsvReader, never changed afterwards.
-class MonsterCardDatabase : public platform::Component {
+class MonsterCardDatabase final : public TableHolder<MonsterCardDatabase> {
 public:
-    static MonsterCardDatabase* instance;
-
-    ~MonsterCardDatabase() override;
-    void Awake() override;
-    void OnDestroy() override;
-
     std::vector<MonsterCard> cards;
 };
 

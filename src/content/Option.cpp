@@ -5,7 +5,7 @@
 namespace content {
 
 Option::Option(int id, std::string name, int attack, int guard, int heal, int coolTime, std::string info,
-               std::string elementType, int elementNum, int rank)
+               Element elementType, int elementNum, int rank)
     : id(id),
       name(std::move(name)),
       attack(attack),
@@ -13,7 +13,7 @@ Option::Option(int id, std::string name, int attack, int guard, int heal, int co
       heal(heal),
       coolTime(coolTime),
       info(std::move(info)),
-      elementType(std::move(elementType)),
+      elementType(elementType),
       elementNum(elementNum),
       rank(rank) {}
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/Element.h"
+
 namespace content {
 
 // A mana crystal. Only attack, guard and heal enter a card's numbers; its cool time is shown
@@ -10,7 +12,7 @@ class Option {
 public:
     Option() = default;
     Option(int id, std::string name, int attack, int guard, int heal, int coolTime, std::string info,
-           std::string elementType, int elementNum, int rank);
+           Element elementType, int elementNum, int rank);
 
     int id = 0;
     std::string name;
@@ -19,7 +21,7 @@ public:
     int heal = 0;
     int coolTime = 0;
     std::string info;
-    std::string elementType;
+    Element elementType = Element::None;
     int elementNum = 0;
     int rank = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
+#include "content/Element.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "content/IntegerText.h"
@@ -24,12 +25,6 @@ constexpr int kMaxCrystalsOnCard = 10;
 constexpr int kBaseOptionColumn = 14;
 
 const std::vector<int> kCardIntegers = {0, 4, 5, 7, 8, 9, 10, 11, 12};
-
-const std::map<std::string, int, std::less<>>& ElementNumbers() {
-    static const std::map<std::string, int, std::less<>> numbers = {
-        {"無", 0}, {"火", 1}, {"水", 2}, {"風", 3}, {"土", 4}, {"聖", 0}};
-    return numbers;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -59,16 +54,20 @@ struct RowProblems {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// The element text, and the element number beside it where the table has one (numberColumn -1: none).
 void CheckElement(const RowProblems& report, const std::vector<std::string_view>& fields, int typeColumn,
                   int numberColumn) {
     const std::string_view type = fields[static_cast<std::size_t>(typeColumn)];
-    const int number = *ParseInteger(fields[static_cast<std::size_t>(numberColumn)]);
-    const auto known = ElementNumbers().find(type);
-    if (known == ElementNumbers().end())
+    const std::optional<Element> known = ParseElement(type);
+    if (!known) {
         report.Add(typeColumn, "element " + Quoted(type) + " is not one of 火 水 風 土 聖 無");
-    else if (known->second != number)
-        report.Add(numberColumn, "element " + Quoted(type) + " has element number " + std::to_string(known->second) +
-                                     ", not " + std::to_string(number));
+        return;
+    }
+    if (numberColumn < 0) return;
+    const int number = *ParseInteger(fields[static_cast<std::size_t>(numberColumn)]);
+    if (FactsOf(*known).number != number)
+        report.Add(numberColumn, "element " + Quoted(type) + " has element number " +
+                                     std::to_string(FactsOf(*known).number) + ", not " + std::to_string(number));
 }
 
 void CheckMonsterActions(const RowProblems& report, const std::vector<std::string_view>& fields) {
@@ -170,6 +169,7 @@ void CheckTableRow(const TableLayout& layout, const std::vector<std::string_view
             break;
         case TableKind::Monster:
             if (fields[1].empty()) report.Add(1, "monster name is empty");
+            CheckElement(report, fields, 2, -1);
             if (integer(4) < 0) report.Add(4, "monster exp must not be negative");
             if (integer(5) <= 0) report.Add(5, "monster hp must be above 0");
             CheckMonsterActions(report, fields);

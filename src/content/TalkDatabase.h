@@ -3,20 +3,13 @@
 #include <vector>
 
 #include "content/Talk.h"
-#include "platform/Component.h"
+#include "content/TableHolder.h"
 
 namespace content {
 
 // The talk events' dialogue messages, by talk id.
-// A long-lived service: filled once at start-up by CsvReader, never changed afterwards.
-class TalkDatabase : public platform::Component {
+class TalkDatabase final : public TableHolder<TalkDatabase> {
 public:
-    static TalkDatabase* instance;
-
-    ~TalkDatabase() override;
-    void Awake() override;
-    void OnDestroy() override;
-
     std::vector<Talk> talk;
 };
 

@@ -117,10 +117,10 @@ void SettingsCheck::CheckProfile(const ContentSettings::InitialProfile& profile,
 
 void SettingsCheck::CheckShop(const std::vector<ContentSettings::ShopItem>& shop) {
     for (std::size_t k = 0; k < shop.size(); ++k) {
-        const int size = shop[k].itemType == "BattleItemCard" ? tables.battleItems : tables.fieldItems;
+        const int size = shop[k].itemType == content::CardKind::BattleItem ? tables.battleItems : tables.fieldItems;
         if (shop[k].itemID >= size)
             Add("shopItems", "entry " + std::to_string(k) + ": itemID " + std::to_string(shop[k].itemID) +
-                                 " names no " + shop[k].itemType);
+                                 " names no " + std::string(content::CardKindText(shop[k].itemType)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "cards/TreasureInfoPanel.h"
 #include "content/ActionCardDatabase.h"
+#include "content/Element.h"
 #include "content/BattleItemCardDatabase.h"
 #include "content/FieldItemCardDatabase.h"
 #include "content/FieldTraps.h"
@@ -23,7 +24,6 @@ namespace field {
 namespace {
 
 enum Trap { kPit, kPoisonTrap, kParalyze, kWeakness, kBlood, kDarknessTrap };
-enum Condition { kDarkness = 0, kPoison = 1, kParalysis = 2, kWeak = 3, kBleeding = 4, kBattleBonus = 5 };
 constexpr float kBreakChance = 0.1f;
 
 
@@ -104,17 +104,14 @@ void FieldInfoPanel::SetItem() {
         default: break;
     }
     const int n = engine().random().Range(1, 6);
-    const char* element = "土";
-    int* counter = &playerData->earthElement;
-    switch (eventID) {
-        case 0: element = "火", counter = &playerData->fireElement; break;
-        case 1: element = "水", counter = &playerData->waterElement; break;
-        case 2: element = "風", counter = &playerData->windElement; break;
-        default: break;
-    }
-    *counter += n;
+    using content::Element;
+    constexpr Element kFound[] = {Element::Fire, Element::Water, Element::Wind};  // any other id: earth
+    const Element element = eventID >= 0 && eventID < 3 ? kFound[eventID] : Element::Earth;
+    int* const counters[] = {&playerData->fireElement, &playerData->waterElement, &playerData->earthElement,
+                             &playerData->windElement};
+    *counters[content::FactsOf(element).fragment] += n;
     if (playerStatusView) playerStatusView->LoadMaterials();
-    messageText->text = std::string(element) + "のマナの欠片を\n" + std::to_string(n) + "個入手した。";
+    messageText->text = content::ElementText(element) + "のマナの欠片を\n" + std::to_string(n) + "個入手した。";
     dropFlag = false;
 }
 
@@ -127,7 +124,7 @@ void FieldInfoPanel::SetBuff() {
     switch (eventEffect) {
         case 0: {
             int heal = Percent(engine().random().Range(30, 51));
-            if (playerData->conditionList[kBleeding] > 0) heal = 0;
+            if (playerData->conditionList[content::SlotOf(content::Condition::Bleeding)] > 0) heal = 0;
             const int before = playerData->hp;
             playerData->hp = std::max(before, std::min(playerData->maxHP, before + heal));
             // What was restored, not what was rolled: near full HP most of the roll is lost.
@@ -139,7 +136,7 @@ void FieldInfoPanel::SetBuff() {
             messageText->text = "状態異常がリセットされた。";
             break;
         case 2:
-            playerData->conditionList[kBattleBonus] = engine().random().Range(4, 8);
+            playerData->conditionList[content::SlotOf(content::Condition::BattleBonus)] = engine().random().Range(4, 8);
             messageText->text = "バトルボーナス +1.5倍。";
             break;
         case 3:
@@ -186,8 +183,8 @@ void FieldInfoPanel::RunTrap(int trap, const std::function<std::string()>& hit) 
     RefreshStatus();
 }
 
-void FieldInfoPanel::AddCondition(int condition) {
-    playerData->conditionList[static_cast<std::size_t>(condition)] += engine().random().Range(4, 8);
+void FieldInfoPanel::AddCondition(content::Condition condition) {
+    playerData->conditionList[content::SlotOf(condition)] += engine().random().Range(4, 8);
 }
 
 void FieldInfoPanel::PitTrap() {
@@ -203,35 +200,35 @@ void FieldInfoPanel::PitTrap() {
 
 void FieldInfoPanel::PoisonTrap() {
     RunTrap(kPoisonTrap, [this] {
-        AddCondition(kPoison);
+        AddCondition(content::Condition::Poison);
         return std::string();
     });
 }
 
 void FieldInfoPanel::ParalyzeTrap() {
     RunTrap(kParalyze, [this] {
-        AddCondition(kParalysis);
+        AddCondition(content::Condition::Paralysis);
         return std::string();
     });
 }
 
 void FieldInfoPanel::WeaknessTrap() {
     RunTrap(kWeakness, [this] {
-        AddCondition(kWeak);
+        AddCondition(content::Condition::Weakness);
         return std::string();
     });
 }
 
 void FieldInfoPanel::BloodTrap() {
     RunTrap(kBlood, [this] {
-        AddCondition(kBleeding);
+        AddCondition(content::Condition::Bleeding);
         return std::string();
     });
 }
 
 void FieldInfoPanel::DarknessTrap() {
     RunTrap(kDarknessTrap, [this] {
-        AddCondition(kDarkness);
+        AddCondition(content::Condition::Darkness);
         if (moveManager) moveManager->DarknessCheck();
         return std::string();
     });
@@ -249,8 +246,9 @@ void CountFind(std::vector<int>& counts, int id) {
 }  // namespace
 
 void OfferFind(cards::TreasureInfoPanel& panel, int id, int effectType) {
-    const char* kinds[] = {"BattleItemCard", "FieldItemCard"};
-    auto card = cards::CopyOfTableCard(effectType == 0 || effectType == 1 ? kinds[effectType] : "ActionCard", id);
+    using content::CardKind;
+    const CardKind kind = effectType == 0 ? CardKind::BattleItem : effectType == 1 ? CardKind::FieldItem : CardKind::Action;
+    auto card = cards::CopyOfTableCard(kind, id);
     if (auto* profile = state::GameData::instanceGD; card && profile) {
         if (effectType == 0) CountFind(profile->profile.battleItemGetFlag, id);
         if (effectType == 1) CountFind(profile->profile.fieldItemGetFlag, id);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/Condition.h"
 #include "platform/Component.h"
 
 namespace audio {
@@ -64,7 +65,7 @@ private:
     void SetTexts(const std::string& title, const std::string& bubble, const std::string& message);
     // The three-way rule of every trap; `hit` applies the effect and returns the hit message.
     void RunTrap(int trap, const std::function<std::string()>& hit);
-    void AddCondition(int condition);
+    void AddCondition(content::Condition condition);
     int Percent(int percent) const;
     void RefreshStatus();
 };

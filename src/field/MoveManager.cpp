@@ -8,6 +8,7 @@
 #include "cards/TreasureInfoPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleCard.h"
+#include "content/Condition.h"
 #include "content/TalkDatabase.h"
 #include "field/FieldBattleCardObj.h"
 #include "field/FieldCard.h"
@@ -31,8 +32,6 @@ namespace field {
 namespace {
 
 constexpr float kShadeAhead = 0.1f;
-constexpr int kPoison = 1;
-constexpr int kDarkness = 0;
 
 }  // namespace
 
@@ -151,13 +150,13 @@ float MoveManager::CharacterPosImage(int _posX) {
 }
 
 void MoveManager::PoisonCheck() {
-    if (playerData->conditionList[kPoison] < 1) return;
+    if (playerData->conditionList[content::SlotOf(content::Condition::Poison)] < 1) return;
     poisonAlert->SetActive(true);
     playerData->hp = std::min(playerData->maxHP, playerData->hp - playerData->hp / 10);
 }
 
 void MoveManager::DarknessCheck() {
-    const auto alphas = DarknessAlphas(playerData->conditionList[kDarkness] >= 1);
+    const auto alphas = DarknessAlphas(playerData->conditionList[content::SlotOf(content::Condition::Darkness)] >= 1);
     for (std::size_t i = 0; i < maskObj.size(); ++i) maskObj[i]->color.a = alphas[i];
 }
 
@@ -377,7 +376,8 @@ void MoveManager::UseFieldItemCard(content::BattleCard& card) {
         useItemPanel->ShowFullHp();
         return;
     }
-    const int heal = UseFieldItem(*playerData, card.id, playerData->conditionList[4] > 0 ? 0 : card.heal);
+    const bool bleeding = playerData->conditionList[content::SlotOf(content::Condition::Bleeding)] > 0;
+    const int heal = UseFieldItem(*playerData, card.id, bleeding ? 0 : card.heal);
     if (soundManager) soundManager->Heal();
     if (playerStatus) {
         playerStatus->LoadPlayerData();

@@ -33,9 +33,9 @@ void PlayerStatus::LoadPlayerData() {
 }
 
 void PlayerStatus::LoadCondition() {
-    for (int i = 0; i < kConditionIcons; ++i) {
-        const int steps = playerData->conditionList[static_cast<std::size_t>(i)];
-        auto* icon = conditionObj[static_cast<std::size_t>(i)];
+    for (content::Condition condition : content::kConditions) {
+        const int steps = playerData->conditionList[content::SlotOf(condition)];
+        auto* icon = conditionObj[content::SlotOf(condition)];
         icon->SetActive(steps > 0);
         if (auto* turn = icon->FindChild("turnText"))
             turn->GetComponent<platform::Text>()->text = std::to_string(steps);
@@ -92,7 +92,8 @@ PlayerStatus& PlayerStatus::Build(Node& parent, Vec2 position) {
 
     for (int i = 0; i < kConditionIcons; ++i) {
         auto& icon = bar.AddChild("conditionObj" + std::to_string(i), {-300 + 64.0f * i, 5}, {52, 52});
-        icon.AddComponent<platform::Image>("Condition/" + std::to_string(i)).raycastTarget = false;
+        const content::Condition condition = content::kConditions[static_cast<std::size_t>(i)];
+        icon.AddComponent<platform::Image>(content::ConditionIcon(condition)).raycastTarget = false;
         ui::AddText(icon, "turnText", "", {16, -16}, {30, 24}, 20, TextAlign::Right, Color::White());
         icon.SetActive(false);
         status.conditionObj[static_cast<std::size_t>(i)] = &icon;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/Condition.h"
 #include "platform/Component.h"
 #include "platform/Vec.h"
 
@@ -21,7 +22,7 @@ namespace field {
 // run changes.
 class PlayerStatus : public platform::Component {
 public:
-    static constexpr int kConditionIcons = 6;
+    static constexpr int kConditionIcons = static_cast<int>(content::kConditions.size());
     static constexpr platform::Vec2 kSize{700, 250};
 
     void Start() override;

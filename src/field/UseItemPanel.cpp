@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/BattleCard.h"
-#include "field/FieldInfoPanel.h"
+#include "content/Condition.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
@@ -12,7 +12,6 @@ namespace field {
 
 namespace {
 
-constexpr int kBattleBonus = 5;
 constexpr int kBattleBonusSteps = 5;
 
 }  // namespace
@@ -27,12 +26,12 @@ int UseFieldItem(state::PlayerData& run, int _id, int _heal) {
         case 2: run.conditionList.fill(0); break;
         case 3:
             for (auto& card : run.battleDeck)
-                if (card->cardType == "AxeCard") card->useCount = 0;
+                if (card->cardType == content::CardKind::Axe) card->useCount = 0;
             break;
         case 4:
             for (auto& card : run.battleDeck) card->turn = 0;
             break;
-        case 11: run.conditionList[kBattleBonus] += kBattleBonusSteps; break;
+        case 11: run.conditionList[content::SlotOf(content::Condition::BattleBonus)] += kBattleBonusSteps; break;
         default: break;
     }
     return restored;

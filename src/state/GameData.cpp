@@ -111,8 +111,9 @@ void GameData::UpdateSaveData() {
 }
 
 void GameData::FirstDeck() {
-    for (int actionId : {0, 1}) deckList.emplace_back(actionId, "ActionCard", 5, 0, 1, std::vector<int>{});
-    deckList.emplace_back(0, "AxeCard", 5, 0, 1, std::vector<int>{});
+    const std::string action(content::CardKindText(content::CardKind::Action));
+    for (int actionId : {0, 1}) deckList.emplace_back(actionId, action, 5, 0, 1, std::vector<int>{});
+    deckList.emplace_back(0, std::string(content::CardKindText(content::CardKind::Axe)), 5, 0, 1, std::vector<int>{});
 }
 
 void GameData::CreateBaseCardData(const std::vector<std::unique_ptr<content::BattleCard>>& deck,
@@ -123,11 +124,12 @@ void GameData::CreateBaseCardData(const std::vector<std::unique_ptr<content::Bat
     };
     deckList.clear();
     repositoryList.clear();
+    // The records keep a kind by its text, as the save writes it.
+    auto text = [](const content::BattleCard& card) { return std::string(content::CardKindText(card.cardType)); };
     for (const auto& card : deck)
-        deckList.emplace_back(card->id, card->cardType, levelOf(card->id), card->useCount, 1, card->addOptionID);
+        deckList.emplace_back(card->id, text(*card), levelOf(card->id), card->useCount, 1, card->addOptionID);
     for (const auto& card : repository)
-        repositoryList.emplace_back(card->id, card->cardType, levelOf(card->id), card->useCount, 0,
-                                    card->addOptionID);
+        repositoryList.emplace_back(card->id, text(*card), levelOf(card->id), card->useCount, 0, card->addOptionID);
 }
 
 std::vector<BaseCardData> GameData::GetCards(const std::string& key, const std::vector<BaseCardData>& fallback) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
@@ -171,31 +172,31 @@ void PlayerData::CreateCards(const std::vector<BaseCardData>& records,
     target.clear();
     for (const auto& record : records) {
         if (auto card = CreateCard(record)) target.push_back(std::move(card));
-        else if (IsCardType(record.type)) std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
+        else if (content::ParseCardKind(record.type))
+            std::cerr << "saved " << record.type << " " << record.id << " has no table row; left out\n";
         else std::cerr << "saved card " << record.id << " has an unknown type \"" << record.type << "\"; left out\n";
     }
 }
 
-bool PlayerData::IsCardType(const std::string& type) {
-    for (const char* known : {"ActionCard", "AxeCard", "MonsterCard", "FieldItemCard", "BattleItemCard"})
-        if (type == known) return true;
-    return false;
-}
-
 std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& record) const {
+    using content::CardKind;
+    const std::optional<CardKind> kind = content::ParseCardKind(record.type);
+    if (!kind) return nullptr;
     const content::BattleCard* row = nullptr;
-    if (record.type == "ActionCard") row = Row(actionCardDatabase, record.id);
-    else if (record.type == "AxeCard") row = Row(axeCardDatabase, record.id);
-    else if (record.type == "MonsterCard") row = Row(monsterCardDatabase, record.id);
-    else if (record.type == "FieldItemCard") row = Row(fieldItemCardDatabase, record.id);
-    else if (record.type == "BattleItemCard") row = Row(battleItemCardDatabase, record.id);
+    switch (*kind) {
+        case CardKind::Action: row = Row(actionCardDatabase, record.id); break;
+        case CardKind::Axe: row = Row(axeCardDatabase, record.id); break;
+        case CardKind::Monster: row = Row(monsterCardDatabase, record.id); break;
+        case CardKind::FieldItem: row = Row(fieldItemCardDatabase, record.id); break;
+        case CardKind::BattleItem: row = Row(battleItemCardDatabase, record.id); break;
+    }
     if (!row) return nullptr;
 
     auto card = content::ObjectExtension::DeepClone(*row);
     card->deckInFlag = record.deckInFlag;
-    if (record.type == "ActionCard" || record.type == "AxeCard") card->cardLevel = level;
-    if (record.type == "AxeCard" || record.type == "BattleItemCard" || record.type == "FieldItemCard")
-        card->useCount = record.useCount;
+    // Weapons follow the run's level; what wears out keeps its uses.
+    if (kind == CardKind::Action || kind == CardKind::Axe) card->cardLevel = level;
+    if (kind == CardKind::Axe || content::FactsOf(*kind).item) card->useCount = record.useCount;
     for (int optionId : record.addOptionID) {
         if (!content::OptionDatabase::Find(optionId)) {
             std::cerr << "saved " << record.type << " " << record.id << ": crystal " << optionId
@@ -227,7 +228,7 @@ void PlayerData::Cure() {
     hp = maxHP;
     for (auto& card : battleDeck) {
         card->turn = 0;
-        if (card->cardType == "AxeCard") {
+        if (card->cardType == content::CardKind::Axe) {
             card->useCount = 0;
             card->LoadCardLevel();  // its rest time grows with the uses, so it shrinks back with them
         }
@@ -254,11 +255,11 @@ namespace {
 nlohmann::ordered_json CardJson(const content::BattleCard& card) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["id"] = card.id;
-    j["cardType"] = card.cardType;
+    j["cardType"] = std::string(content::CardKindText(card.cardType));
     j["cardName"] = card.cardName;
     j["cardLevel"] = card.cardLevel;
     j["cardRank"] = card.cardRank;
-    j["elementType"] = card.elementType;
+    j["elementType"] = content::ElementText(card.elementType);
     j["attack"] = card.attack;
     j["guard"] = card.guard;
     j["heal"] = card.heal;

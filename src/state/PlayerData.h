@@ -111,7 +111,6 @@ private:
     void LookUpServices();
     void RegisterAutomation();
     void UnregisterAutomation();
-    static bool IsCardType(const std::string& type);
     std::unique_ptr<content::BattleCard> CreateCard(const BaseCardData& record) const;
     void CreateCards(const std::vector<BaseCardData>& records, std::vector<std::unique_ptr<content::BattleCard>>& target);
     int DeckBonus() const;

@@ -43,7 +43,7 @@ TEST_F(EncyclopediaTest, CapturedMonstersOpenTheirPageSilhouettesDoNot) {
     EXPECT_TRUE(Node("imageInfoPanel").activeSelf());
     EXPECT_EQ(TextOf("offerText"), "2");
     const auto& monster = content::MonsterCardDatabase::instance->cards[2];
-    EXPECT_EQ(TextOf("imageInfoPanel/frame/cardElementText"), monster.elementType + "属性");
+    EXPECT_EQ(TextOf("imageInfoPanel/frame/cardElementText"), content::ElementText(monster.elementType) + "属性");
 }
 
 TEST_F(EncyclopediaTest, ATutorialTopicPlaysItsScene) {

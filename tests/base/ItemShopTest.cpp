@@ -26,7 +26,7 @@ protected:
         return content::GameSettings::Current().content.shopItems.at(0);
     }
     std::vector<int>& FlagsOf(const content::ContentSettings::ShopItem& item) {
-        return item.itemType == "FieldItemCard" ? gameData().profile.fieldItemGetFlag : gameData().profile.battleItemGetFlag;
+        return item.itemType == content::CardKind::FieldItem ? gameData().profile.fieldItemGetFlag : gameData().profile.battleItemGetFlag;
     }
 };
 

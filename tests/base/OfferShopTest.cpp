@@ -82,7 +82,7 @@ TEST_F(OfferShopTest, RewardEffects) {
         {"GetDeckSlot", [](auto& p, auto& r) { EXPECT_EQ(p.profile.deckBonus, 1); EXPECT_EQ(r.deckMaxNum, r.level + 1); }},
         {"GetCapture", [](auto&, auto& r) { EXPECT_EQ(r.repositoryList.back()->cardName, "キャプチャー"); }},
         {"GetSilverAxe", [](auto&, auto& r) {
-             EXPECT_EQ(r.repositoryList.back()->cardType, "AxeCard");
+             EXPECT_EQ(r.repositoryList.back()->cardType, content::CardKind::Axe);
              EXPECT_EQ(r.repositoryList.back()->attack, r.level * r.repositoryList.back()->baseAttack) << "hits at the run's level";
          }},
         {"Test", [](auto&, auto& r) { EXPECT_EQ(r.level, 60); EXPECT_EQ(r.hpBonus, 20); EXPECT_EQ(r.maxHP, 150 + 600 + 400); }},

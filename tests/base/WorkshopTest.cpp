@@ -17,10 +17,12 @@ TEST(CampRules, UpgradePricesAndTheFragmentPaid) {
     for (const auto& p : prices) EXPECT_EQ(rules::UpgradeCost(p.carried, p.rank), p.cost) << p.carried << " " << p.rank;
 
     const struct {
-        const char* element;
+        content::Element element;
         int counter;  // fire, water, earth, wind
-    } paid[] = {{"火", 0}, {"水", 1}, {"土", 2}, {"風", 3}, {"聖", 0}, {"無", 0}, {"", 0}};
-    for (const auto& p : paid) EXPECT_EQ(rules::PaidFragment(p.element), p.counter) << p.element;
+    } paid[] = {{content::Element::Fire, 0},  {content::Element::Water, 1}, {content::Element::Earth, 2},
+                {content::Element::Wind, 3},  {content::Element::Holy, 0},  {content::Element::None, 0}};
+    for (const auto& p : paid)
+        EXPECT_EQ(rules::PaidFragment(p.element), p.counter) << content::ElementText(p.element);
 }
 
 TEST(CampRules, DisassemblyYieldsItsRankOfItsOwnElementOrOfEveryKind) {
@@ -49,7 +51,7 @@ protected:
     }
     content::BattleCard& WindCard(int crystals) {
         auto& card = InDeck(Monster(1));
-        card.elementType = "風";
+        card.elementType = content::Element::Wind;
         card.cardRank = 3;
         card.optionList.resize(static_cast<std::size_t>(crystals), CrystalOfRank(1));
         return card;

@@ -34,7 +34,7 @@ TEST_F(AttackResolutionTest, ElementsDecideWeakAndResistedHits) {
         EXPECT_EQ(Label(*hit), c.label);
         EXPECT_EQ(hit->damageText->text, std::to_string(c.damage));
         EXPECT_EQ(battle.battleMonster->hp, 100 - c.damage);
-        EXPECT_EQ(battle.bonus[5], std::string(c.label) == "WEAK!!");
+        EXPECT_EQ(battle.bonus[content::VictoryBonus::HitWeakness], std::string(c.label) == "WEAK!!");
     }
 }
 
@@ -51,7 +51,6 @@ TEST_F(AttackResolutionTest, TheMonsterBadgeAgreesWithTheHitRules) {
         {"火", "ElementBadge/0", "火属性", "水", "土"},     {"水", "ElementBadge/1", "水属性", "風", "火"},
         {"土", "ElementBadge/3", "土属性", "火", "風"},     {"風", "ElementBadge/2", "風属性", "土", "水"},
         {"無", "ElementBadge/5", "無属性", "なし", "なし"}, {"聖", "ElementBadge/4", "聖属性", "なし", "火水風土"},
-        {"闇", "ElementBadge/4", "聖属性", "なし", "火水風土"},
     };
     Dummy();
     std::vector<std::unique_ptr<content::BattleCard>> deck;
@@ -60,7 +59,7 @@ TEST_F(AttackResolutionTest, TheMonsterBadgeAgreesWithTheHitRules) {
     auto& monster = *StartBattle().battleMonster;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
-        monster.elementType = c.element;
+        monster.elementType = content::ParseElement(c.element).value();
         monster.ElementBadge();
         EXPECT_EQ(monster.elementIcon->sprite, c.icon);
         EXPECT_EQ(monster.stateText->text, c.label);
@@ -78,7 +77,7 @@ TEST_F(AttackResolutionTest, SupportAndParalysisMultiplyInOrderAndTruncate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.monster) + (c.paralysed ? " paralysed" : ""));
         BattleFixture::Dummy(c.monster, 100);
-        run().conditionList[BattleManager::kParalysis] = c.paralysed ? 5 : 0;
+        run().conditionList[content::SlotOf(content::Condition::Paralysis)] = c.paralysed ? 5 : 0;
         std::vector<std::unique_ptr<content::BattleCard>> deck;
         deck.push_back(Card("水の剣", 7, 0, 0, "水"));
         deck.push_back(TableAction(3));  // 攻撃サポート
@@ -154,7 +153,7 @@ TEST_F(AttackResolutionTest, JustKillNeedsExactlyZeroAfterEveryHit) {
         PlayTurn();
         EXPECT_TRUE(battle.battleEnd);
         EXPECT_EQ(battle.battleMonster->hp, c.hpAfter);
-        EXPECT_EQ(battle.bonus[0], c.justKill);
+        EXPECT_EQ(battle.bonus[content::VictoryBonus::JustKill], c.justKill);
         EXPECT_EQ(battle.battleMonster->hpText->text, "0 / 5");
         EXPECT_FLOAT_EQ(battle.battleMonster->hpSlider->value, 0);
     }
@@ -163,8 +162,8 @@ TEST_F(AttackResolutionTest, JustKillNeedsExactlyZeroAfterEveryHit) {
 TEST_F(AttackResolutionTest, BleedingStopsHealsAndWeaknessHalvesGuard) {
     SetMonster(kTestMonster, "無", 1000, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
     run().hp = 100;
-    run().conditionList[BattleManager::kBleeding] = 3;
-    run().conditionList[BattleManager::kWeakness] = 3;
+    run().conditionList[content::SlotOf(content::Condition::Bleeding)] = 3;
+    run().conditionList[content::SlotOf(content::Condition::Weakness)] = 3;
     std::vector<std::unique_ptr<content::BattleCard>> deck;
     deck.push_back(Card("薬草", 0, 15, 30));
     Deck(std::move(deck));

@@ -106,7 +106,7 @@ TEST_F(BattleImpactTest, ThePartysHpBarShowsLossAndHealAndABlowShakesTheParty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetMonster(kTestMonster, "無", 1000, {{{c.blow, 0, 0}, {c.blow, 0, 0}, {c.blow, 0, 0}, {c.blow, 0, 0}}});
-        run().conditionList[BattleManager::kPoison] = c.poison;
+        run().conditionList[content::SlotOf(content::Condition::Poison)] = c.poison;
         run().hp = run().maxHP - 50;
         OneCardDeck(Card("拳", 1, 0, c.heal));
         auto& battle = StartBattle();

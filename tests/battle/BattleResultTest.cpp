@@ -80,7 +80,7 @@ TEST_F(BattleResultTest, BonusesAddUpAndScaleExperienceAndFragments) {
         SetMonster(kTestMonster, "火", c.monsterHp, {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}, 25, 3);
         run().maxHP = c.playerHp == 10 ? 100 : run().maxHP;
         run().hp = c.playerHp;
-        run().conditionList[BattleManager::kBattleBonus] = c.battleBonus;
+        run().conditionList[content::SlotOf(content::Condition::BattleBonus)] = c.battleBonus;
         const int expBefore = run().exp;
         const int fireBefore = run().fireElement;
         WinWith(One(c.monsterCard ? MonsterCard(0, c.hit) : Card("剣", c.hit)));
@@ -111,7 +111,7 @@ TEST_F(BattleResultTest, NoBonusKeepsTheBaseNumbersAndPlaysNoCue) {
 
 TEST_F(BattleResultTest, VictoryWritesBackHpDeckAndCounters) {
     SetMonster(kTestMonster, "無", 10, {{{30, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}});
-    run().conditionList[BattleManager::kPoison] = 5;
+    run().conditionList[content::SlotOf(content::Condition::Poison)] = 5;
     std::vector<std::unique_ptr<content::BattleCard>> deck;
     deck.push_back(Card("小石", 5));
     deck.push_back(Card("爆弾", 1, 0, 0, "無", 0, 1));
@@ -131,7 +131,7 @@ TEST_F(BattleResultTest, VictoryWritesBackHpDeckAndCounters) {
     int cost = 0;
     for (const auto& card : run().battleDeck) cost += card->cardRank;
     EXPECT_EQ(run().deckCost, cost) << "the used-up bomb no longer counts against the deck limit";
-    EXPECT_EQ(run().conditionList[BattleManager::kPoison], 4);
+    EXPECT_EQ(run().conditionList[content::SlotOf(content::Condition::Poison)], 4);
 }
 
 TEST_F(BattleResultTest, ExperienceOverTheThresholdShowsTheLevelUpLast) {
@@ -176,7 +176,7 @@ TEST_F(BattleResultTest, CapturedCardGoesToTheDeckOnlyWithinTheDeckCost) {
         EXPECT_EQ(run().battleDeck.size(), deckBefore + (c.deckAllowed ? 1 : 0));
         EXPECT_EQ(run().repositoryList.size(), repositoryBefore + (c.deckAllowed ? 0 : 1));
         const auto& taken = c.deckAllowed ? *run().battleDeck.back() : *run().repositoryList.back();
-        EXPECT_EQ(taken.cardType, "MonsterCard");
+        EXPECT_EQ(taken.cardType, content::CardKind::Monster);
         EXPECT_EQ(taken.id, 12);
         run().NewGameData();
     }

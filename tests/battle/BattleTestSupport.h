@@ -50,7 +50,7 @@ protected:
     content::Monster& SetMonster(int id, const std::string& element, int hp, std::array<content::ActionData, 4> actions,
                                  int exp = 20, int rank = 1) {
         auto& row = content::MonsterDatabase::instance->monsters.at(static_cast<std::size_t>(id));
-        row.elementType = element;
+        row.elementType = content::ParseElement(element).value();
         row.hp = hp;
         row.exp = exp;
         row.rank = rank;
@@ -72,7 +72,7 @@ protected:
         card->attack = attack;
         card->guard = guard;
         card->heal = heal;
-        card->elementType = element;
+        card->elementType = content::ParseElement(element).value();
         card->coolTime = coolTime;
         card->maxUseCount = maxUseCount;
         return card;

@@ -192,7 +192,7 @@ TEST_F(TurnCycleTest, MonsterAttackMeetsTheGuardFirst) {
         Tap("盾");
         PlayTurn();
         EXPECT_EQ(battle.hp, before - c.hpLost);
-        EXPECT_EQ(battle.bonus[3], c.noDamageBonus);
+        EXPECT_EQ(battle.bonus[content::VictoryBonus::NoDamage], c.noDamageBonus);
     }
 }
 
@@ -205,22 +205,22 @@ TEST_F(TurnCycleTest, PoisonTakesATenthAtEachTurnEnd) {
         SCOPED_TRACE(c.hp);
         BattleFixture::Dummy();
         run().hp = c.hp;
-        run().conditionList[BattleManager::kPoison] = 5;
+        run().conditionList[content::SlotOf(content::Condition::Poison)] = 5;
         OneCardDeck(Card("拳", 0));
         auto& battle = StartBattle();
         PlayTurn();
         EXPECT_EQ(battle.hp, c.after);
-        EXPECT_TRUE(battle.bonus[3]);
+        EXPECT_TRUE(battle.bonus[content::VictoryBonus::NoDamage]);
     }
 }
 
 TEST_F(TurnCycleTest, ConditionCountersTickAtEachTurnStartAndDarknessHidesTheMonster) {
     BattleFixture::Dummy();
-    run().conditionList[BattleManager::kDarkness] = 2;
-    run().conditionList[BattleManager::kWeakness] = 3;
+    run().conditionList[content::SlotOf(content::Condition::Darkness)] = 2;
+    run().conditionList[content::SlotOf(content::Condition::Weakness)] = 3;
     OneCardDeck(Card("拳", 0));
     auto& battle = StartBattle();
-    auto* weakness = battle.conditionObj[BattleManager::kWeakness];
+    auto* weakness = battle.conditionObj[content::SlotOf(content::Condition::Weakness)];
     platform::Node& monsterHp = battle.battleMonster->hpText->node();
     struct Turn {
         int weakness;
@@ -265,7 +265,7 @@ TEST_F(TurnCycleTest, DefeatWritesNothingAndRetryStartsTheSameFight) {
     std::vector<std::unique_ptr<content::BattleCard>> deck;
     deck.push_back(Card("爆弾", 3, 0, 0, "無", 1, 1));
     Deck(std::move(deck));
-    run().conditionList[BattleManager::kPoison] = 3;
+    run().conditionList[content::SlotOf(content::Condition::Poison)] = 3;
     const auto before = run().StateJson();
     auto& battle = StartBattle();
     Tap("爆弾");
@@ -281,7 +281,7 @@ TEST_F(TurnCycleTest, DefeatWritesNothingAndRetryStartsTheSameFight) {
     EXPECT_EQ(again.hp, before["hp"].get<int>());
     ASSERT_EQ(again.HandCards().size(), 1u);
     EXPECT_EQ(again.HandCards()[0]->battleCard->useCount, 0);
-    EXPECT_EQ(again.ConditionTurn(BattleManager::kPoison), 3);
+    EXPECT_EQ(again.ConditionTurn(content::Condition::Poison), 3);
 }
 
 TEST_F(TurnCycleTest, GameOverPanelLeavesForTitleOrBaseCamp) {
@@ -363,7 +363,7 @@ TEST_F(TurnCycleTest, MonsterEightyOneShiftsElementAndFallsOnlyToACapture) {
     deck.push_back(TableAction(2));  // キャプチャー
     Deck(std::move(deck));
     auto& battle = StartBattle();
-    EXPECT_EQ(battle.battleMonster->elementType, "聖");
+    EXPECT_EQ(content::ElementText(battle.battleMonster->elementType), "聖");
     Tap("大剣");
     PlayTurn();
     EXPECT_FALSE(battle.battleEnd);
@@ -371,7 +371,7 @@ TEST_F(TurnCycleTest, MonsterEightyOneShiftsElementAndFallsOnlyToACapture) {
     for (int turn = 2; turn <= 6; ++turn) {
         SCOPED_TRACE(turn);
         EXPECT_EQ(battle.battleTurn, turn);
-        EXPECT_EQ(battle.battleMonster->elementType, elements[turn - 2]);
+        EXPECT_EQ(content::ElementText(battle.battleMonster->elementType), elements[turn - 2]);
         if (turn < 6) PlayTurn();
     }
     EXPECT_LE(battle.battleMonster->hp, 0);

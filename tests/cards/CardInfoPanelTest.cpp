@@ -143,7 +143,7 @@ TEST_F(CardInfoPanelTest, ElementLabelAndPictureScaleByKind) {
         std::string label;
         float scale;
     } cases[] = {
-        {"monster card", Monster(1), Monster(1).elementType + "属性", 0.75f},
+        {"monster card", Monster(1), content::ElementText(Monster(1).elementType) + "属性", 0.75f},
         {"action card", Action(0), "無属性", 1.3f},
         {"battle item of an element", BattleItem(0), "無属性", 1.3f},
         {"field item", FieldItem(0), "無属性", 1.3f},
@@ -416,7 +416,7 @@ TEST_F(CardInfoPanelTest, RepositoryTrashTakesTheCardFromWhereverItIs) {
 
     EXPECT_TRUE(run->battleDeck.empty());
     ASSERT_EQ(run->repositoryList.size(), 1u);
-    EXPECT_EQ(run->repositoryList[0]->cardType, "ActionCard");
+    EXPECT_EQ(run->repositoryList[0]->cardType, content::CardKind::Action);
     EXPECT_EQ(repositoryReloads, 2);
 }
 
@@ -519,7 +519,7 @@ TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     const int captureRank = content::MonsterCardDatabase::instance->cards.at(1).cardRank;
     run.deckMaxNum = item.cardRank + captureRank - 1;
     auto& capture = *manager->battleResultPanel->battleTreasureInfoPanel;
-    capture.Offer(CopyOfTableCard("MonsterCard", 1));
+    capture.Offer(CopyOfTableCard(content::CardKind::Monster, 1));
     capture.node().SetActive(true);
     ASSERT_FALSE(capture.deckInButton->interactable);
     std::ostringstream log;

@@ -192,11 +192,11 @@ TEST_F(DeckListPanelTest, TileBadgeFollowsTheElementText) {
     struct Case {
         std::string element;
         int badge;  // -1: hidden
-    } cases[] = {{"火", 0}, {"水", 1}, {"風", 2}, {"土", 3}, {"聖", 4}, {"無", -1}, {"", -1}, {"炎", -1}};
+    } cases[] = {{"火", 0}, {"水", 1}, {"風", 2}, {"土", 3}, {"聖", 4}, {"無", -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
         BattleCard& card = InDeck(Action(0));
-        card.elementType = c.element;
+        card.elementType = content::ParseElement(c.element).value();
         DeckListObj& tile = LooseTile(card);
         EXPECT_EQ(tile.elementBadge->node().activeSelf(), c.badge >= 0);
         if (c.badge >= 0) {

@@ -73,7 +73,7 @@ TEST_F(TreasurePanelTest, DeckInChecksTheDeckCostAtTheTap) {
 // A find the tables no longer hold offers nothing to take, and leaving it lets the screen go
 // on (the capture panel of a battle used to keep every button off, with no way out).
 TEST_F(TreasurePanelTest, AFindWithoutATableCardCanOnlyBeLeftBehind) {
-    panel->Offer(CopyOfTableCard("MonsterCard", 100000));
+    panel->Offer(CopyOfTableCard(content::CardKind::Monster, 100000));
     EXPECT_FALSE(panel->deckInButton->interactable);
     EXPECT_FALSE(panel->repositoryInButton->interactable);
     ASSERT_TRUE(panel->trashButton->interactable);
@@ -169,7 +169,7 @@ TEST(CapturePanelTest, TheBattlesCapturePanelOpensTheDeckList) {
     auto* manager = test.engine->ScreenRoot().GetComponentInChildren<battle::BattleManager>();
     ASSERT_NE(manager, nullptr);
     auto& capture = *manager->battleResultPanel->battleTreasureInfoPanel;
-    capture.Offer(CopyOfTableCard("MonsterCard", 1));
+    capture.Offer(CopyOfTableCard(content::CardKind::Monster, 1));
     capture.node().SetActive(true);
     ASSERT_NE(capture.node().Find("ShowDeck", true), nullptr);
     capture.ShowDeck();

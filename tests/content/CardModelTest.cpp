@@ -22,7 +22,7 @@ class CardModelTest : public testing::Test {
 protected:
     void SetUp() override {
         for (int id = 0; id < 13; ++id)
-            crystals.options.emplace_back(id, "結晶", id, 10 * id, 100 * id, 9, "", "無", 0, 1);
+            crystals.options.emplace_back(id, "結晶", id, 10 * id, 100 * id, 9, "", Element::None, 0, 1);
         crystals.Awake();
     }
     void TearDown() override { RunLevelSource = [] { return 1; }; }
@@ -30,8 +30,8 @@ protected:
     template <class Card>
     static Card MakeCard(const std::string& baseOptions, int id = 0, int attack = 99, int guard = 99,
                          int heal = 99, int cardLevel = 1) {
-        return Card(id, "Kind", "種類", "カード", cardLevel, 1, "無", 0, attack, guard, heal, 4, 5, "説明",
-                    baseOptions);
+        return content::MakeCard<Card>(
+            {id, CardKind::Monster, "種類", "カード", cardLevel, 1, Element::None, 0, attack, guard, heal, 4, 5, "説明", baseOptions});
     }
 
     OptionDatabase crystals;
@@ -54,7 +54,7 @@ TEST_F(CardModelTest, CrystalKindsTakeExactlyTheirCrystalsNumbers) {
 TEST_F(CardModelTest, FullConstructorKeepsTheTableValues) {
     auto card = MakeCard<ActionCard>("3:7", 4, 11, 12, 13, 2);
     EXPECT_EQ(card.id, 4);
-    EXPECT_EQ(card.cardType, "Kind");
+    EXPECT_EQ(card.cardType, CardKind::Monster);  // the row's kind, whatever the class
     EXPECT_EQ(card.cardLevel, 2);
     EXPECT_EQ(card.baseAttack, 11);
     EXPECT_EQ(card.baseGuard, 12);
@@ -228,7 +228,7 @@ TEST_F(CardModelTest, EmptyConstructorHasNothing) {
 }
 
 TEST_F(CardModelTest, PicturePathIsKindSlashId) {
-    EXPECT_EQ(MakeCard<AxeCard>("0", 2).PicturePath(), "Kind/2");
+    EXPECT_EQ(MakeCard<AxeCard>("0", 2).PicturePath(), "MonsterCard/2");
 }
 
 class BadBaseOptionsTest : public CardModelTest, public testing::WithParamInterface<std::string> {};

@@ -40,13 +40,13 @@ TEST_F(CsvReaderTest, RecordsTakeTheirColumns) {
     EXPECT_EQ(fire.id, 1);
     EXPECT_EQ(fire.attack, 5);
     EXPECT_EQ(fire.coolTime, 1);
-    EXPECT_EQ(fire.elementType, "火");
+    EXPECT_EQ(fire.elementType, Element::Fire);
     EXPECT_EQ(fire.elementNum, 1);
     EXPECT_EQ(fire.rank, 1);
 
     const Monster& goblin = tables.monsters.monsters[1];
     EXPECT_EQ(goblin.name, "ゴブリン");
-    EXPECT_EQ(goblin.elementType, "土");
+    EXPECT_EQ(goblin.elementType, Element::Earth);
     EXPECT_EQ(goblin.rank, 2);
     EXPECT_EQ(goblin.exp, 12);
     EXPECT_EQ(goblin.hp, 50);
@@ -54,7 +54,7 @@ TEST_F(CsvReaderTest, RecordsTakeTheirColumns) {
     EXPECT_EQ(goblin.actions[3], (ActionData{12, 0, 3}));
 
     const BattleItemCard& bomb = tables.battleItemCards.cards[0];
-    EXPECT_EQ(bomb.cardType, "BattleItemCard");
+    EXPECT_EQ(bomb.cardType, content::CardKind::BattleItem);
     EXPECT_EQ(bomb.typeName, "アイテム");
     EXPECT_EQ(bomb.cardName, "爆弾");
     EXPECT_EQ(bomb.cardLevel, 3);
@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"a\" is not a number"},
         BrokenCase{"monster_hp_not_a_number", &CsvReader::MonsterDatabaseLoad, "MonsterData - data", 2, 5,
                    "\"三十\" is not a number"},
+        BrokenCase{"monster_unknown_element", &CsvReader::MonsterDatabaseLoad, "MonsterData - data", 3, 2,
+                   "element \"闇\" is not one of 火 水 風 土 聖 無"},
         BrokenCase{"card_unknown_crystal", &CsvReader::ActionCardDatabaseLoad, "ActionCard - data", 2, 14,
                    "crystal 13 has no row"},
         BrokenCase{"card_negative_crystal", &CsvReader::AxeCardDatabaseLoad, "AxeCard - data", 2, 14,

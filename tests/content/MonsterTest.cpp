@@ -10,7 +10,7 @@ namespace content {
 namespace {
 
 Monster MakeMonster(const std::string& second, const std::string& fourth = "0-0-0") {
-    return Monster(3, "ゴブリン", "土", 2, 12, 50, "1-2-3", second, "0-0-0", fourth);
+    return Monster(3, "ゴブリン", Element::Earth, 2, 12, 50, "1-2-3", second, "0-0-0", fourth);
 }
 
 TEST(MonsterTest, ActionsFollowTheColumnsInOrder) {

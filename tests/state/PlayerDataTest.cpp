@@ -29,8 +29,8 @@ TEST_F(PlayerDataTest, NewGameStartsAtLevelFiveWithTheStarterDeck) {
     EXPECT_EQ(pd.deckMaxNum, 5);
     EXPECT_EQ(pd.eventKey, "目覚め");
     ASSERT_EQ(pd.battleDeck.size(), 3u);
-    EXPECT_EQ(pd.battleDeck[0]->cardType, "ActionCard");
-    EXPECT_EQ(pd.battleDeck[2]->cardType, "AxeCard");
+    EXPECT_EQ(pd.battleDeck[0]->cardType, content::CardKind::Action);
+    EXPECT_EQ(pd.battleDeck[2]->cardType, content::CardKind::Axe);
     EXPECT_TRUE(pd.repositoryList.empty());
     EXPECT_EQ(pd.deckCost, 3);
 }
@@ -152,11 +152,11 @@ TEST_F(PlayerDataTest, RebuildFollowsTheRulesOfEachKind) {
     EXPECT_EQ(action.addOptionID, std::vector<int>{4});
     EXPECT_EQ(action.optionList.back(), 4);
 
-    EXPECT_EQ(pd.battleDeck[2]->cardType, "MonsterCard");
+    EXPECT_EQ(pd.battleDeck[2]->cardType, content::CardKind::Monster);
     EXPECT_EQ(pd.battleDeck[2]->useCount, 0);
     EXPECT_EQ(pd.battleDeck[2]->deckInFlag, 0);
     EXPECT_EQ(pd.battleDeck[3]->useCount, 2);
-    EXPECT_EQ(pd.battleDeck[4]->cardType, "BattleItemCard");
+    EXPECT_EQ(pd.battleDeck[4]->cardType, content::CardKind::BattleItem);
     EXPECT_EQ(pd.battleDeck[4]->useCount, 2);
 }
 

@@ -381,7 +381,7 @@ bool Bot::OnBattle() {
     monster.hp = battle->battleMonster->hp;
     monster.guard = battle->battleMonster->guard;
     monster.attack = battle->battleMonster->attack;
-    monster.element = battle->battleMonster->elementType;
+    monster.element = content::ElementText(battle->battleMonster->elementType);
     monster.capturable = WantsCard(battle->battleMonster->id) || battle->battleMonster->id == kCaptureGatedMonster;
     const std::vector<bool> play = PlanTurn(readyCards, monster, heldBack);
     if (options.trace) {
@@ -434,7 +434,7 @@ int Bot::CardsHeld(const std::function<bool(const content::BattleCard&)>& matche
 }
 
 int Bot::CopiesHeld(int monsterId) const {
-    return CardsHeld([&](const content::BattleCard& card) { return card.cardType == "MonsterCard" && card.id == monsterId; });
+    return CardsHeld([&](const content::BattleCard& card) { return card.cardType == content::CardKind::Monster && card.id == monsterId; });
 }
 
 int Bot::CopiesHeld(const std::string& cardName) const {
@@ -447,7 +447,7 @@ void Bot::MetMonster(const battle::BattleMonster& monster) {
     const auto* run = state::PlayerData::instancePD;
     if (!run) return;
     battleDungeon = run->dungeonName;
-    battleElement = monster.elementType;
+    battleElement = content::ElementText(monster.elementType);
     elementsMet[battleDungeon][battleElement] += battleMonsterEventEffect > 0 ? 4 : 1;
 }
 
@@ -561,7 +561,7 @@ bool Bot::RebuildDeck() {
             for (const auto& [element, weight] : elementsMet[targetDungeon]) std::cerr << " " << element << "=" << weight;
             std::cerr << " |";
             for (const auto* card : deckPlan)
-                std::cerr << " " << card->cardName << "(" << card->cardRank << "," << card->elementType << "," << card->attack << "/"
+                std::cerr << " " << card->cardName << "(" << card->cardRank << "," << content::ElementText(card->elementType) << "," << card->attack << "/"
                           << card->guard << "/" << card->heal << " ct" << card->coolTime << ")";
             std::cerr << "\n";
         }
@@ -569,7 +569,7 @@ bool Bot::RebuildDeck() {
     }
     while (deckPlanNext < deckPlan.size()) {
         content::BattleCard* card = deckPlan[deckPlanNext];
-        const int tab = card->cardType == "MonsterCard" ? 1 : card->cardType == "BattleItemCard" ? 2 : 0;
+        const int tab = card->cardType == content::CardKind::Monster ? 1 : card->cardType == content::CardKind::BattleItem ? 2 : 0;
         if (tab != deckTab) {
             if (!Tap("LoadRepositoryButton" + std::to_string(tab))) return false;
             deckTab = tab;

@@ -1,6 +1,7 @@
 #include "Tactics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/BattleRules.h"
 #include "content/BattleCard.h"
@@ -11,9 +12,11 @@ namespace autoplay {
 namespace {
 
 int Hit(const content::BattleCard& card, const std::string& against, float supportRatio = 1.0f) {
-    if (against.empty()) return card.attack;
-    return battle::BattleRules::HitDamage(supportRatio, card.attack, battle::BattleRules::CriticalCalc(against, card.elementType),
-                                          battle::BattleRules::RegistCalc(against, card.elementType), false);
+    // The bot keeps the monsters' elements by their text.
+    const std::optional<content::Element> monster = content::ParseElement(against);
+    if (!monster) return card.attack;
+    return battle::BattleRules::HitDamage(supportRatio, card.attack, battle::BattleRules::CriticalCalc(*monster, card.elementType),
+                                          battle::BattleRules::RegistCalc(*monster, card.elementType), false);
 }
 
 bool IsCapture(const content::BattleCard& card) { return card.cardName == kCaptureName; }
@@ -41,7 +44,7 @@ std::vector<content::BattleCard*> PlanDeck(const std::vector<content::BattleCard
     std::vector<content::BattleCard*> deck, ranked;
     int cost = 0, captures = 0;
     for (content::BattleCard* card : pool) {
-        if (card->cardType == "FieldItemCard") continue;
+        if (card->cardType == content::CardKind::FieldItem) continue;
         if (!IsCapture(*card)) {
             ranked.push_back(card);
         } else if (captures < kCapturesKept && cost + card->cardRank <= limit) {

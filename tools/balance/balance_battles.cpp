@@ -98,7 +98,8 @@ bool ParseFight(const std::string& line, Fight& fight, std::string& error) {
             return false;
         }
         const std::string type = word.substr(0, colon);
-        if (type != "ActionCard" && type != "AxeCard" && type != "MonsterCard" && type != "BattleItemCard") {
+        const auto kind = content::ParseCardKind(type);
+        if (!kind || *kind == content::CardKind::FieldItem) {
             error = "card \"" + word + "\" is not a battle card kind";
             return false;
         }
@@ -221,7 +222,7 @@ int UpgradedAttack(const content::BattleCard& card, int level) {
     if (crystal < 0 || free <= 0) return card.attack;
     Fight one;
     one.level = level;
-    one.deck.emplace_back(card.id, card.cardType, level, 0, 1, std::vector<int>(static_cast<std::size_t>(free), crystal));
+    one.deck.emplace_back(card.id, std::string(content::CardKindText(card.cardType)), level, 0, 1, std::vector<int>(static_cast<std::size_t>(free), crystal));
     SetUpParty(one);
     return state::PlayerData::instancePD->battleDeck.front()->attack;
 }
@@ -242,10 +243,10 @@ void PrintCards() {
         SetUpParty(all);
         std::vector<nlohmann::json> rows;
         for (const auto& card : state::PlayerData::instancePD->battleDeck)
-            rows.push_back({{"level", level},          {"kind", card->cardType},
+            rows.push_back({{"level", level},          {"kind", std::string(content::CardKindText(card->cardType))},
                             {"id", card->id},          {"name", card->cardName},
                             {"typeName", card->typeName}, {"rank", card->cardRank},
-                            {"element", card->elementType}, {"attack", card->attack},
+                            {"element", content::ElementText(card->elementType)}, {"attack", card->attack},
                             {"guard", card->guard},    {"heal", card->heal},
                             {"coolTime", card->coolTime}, {"maxUseCount", card->maxUseCount}});
         // Measured after the whole party's rows: each measurement sets up a party of its own.
