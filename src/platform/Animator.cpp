@@ -49,6 +49,7 @@ void Animator::Play(const std::string& clipName) {
     if (it == clips.end()) return;
     current = clipName;
     time = 0;
+    ++plays;
     if (engine().IsLoggingEvents()) engine().LogEvent("clip " + node().Path() + " " + clipName);
     Apply(it->second, 0);
     // Events at time 0 belong to this frame.

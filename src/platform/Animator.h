@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Node.h"
 
 namespace platform {
 
@@ -49,6 +50,8 @@ public:
     const std::string& CurrentClip() const { return current; }
     float ClipTime() const { return time; }
     bool IsPlaying() const { return !current.empty(); }
+    // Counts every Play, so that a wait can tell the clip it waits for from a later start of it.
+    uint64_t PlayCount() const { return plays; }
 
     void OnEnable() override;
     void Update(float dt) override;
@@ -71,7 +74,32 @@ private:
     std::string defaultClip;
     std::string current;
     float time = 0;
+    uint64_t plays = 0;
     std::vector<std::string> dueEvents;
+};
+
+// co_await ClipEnd(animator): resume at the first frame after the clip the animator plays now
+// has ended, whether it ran out, was stopped or replaced, or its node was hidden or destroyed.
+// A looping clip ends only in those last ways.
+class ClipEnd {
+public:
+    explicit ClipEnd(Animator& animator)
+        : node(animator.node().Ref()), animator(&animator), play(animator.PlayCount()) {}
+    bool Ended() const {
+        const Node* n = node.get();
+        return !n || !n->ActiveInHierarchy() || !animator->IsPlaying() || animator->PlayCount() != play;
+    }
+
+    bool await_ready() const { return Ended(); }
+    void await_suspend(Sequence::Handle h) const {
+        h.promise().Suspend(-1, [end = *this] { return end.Ended(); });
+    }
+    void await_resume() const noexcept {}
+
+private:
+    NodeRef node;               // the animator lives as long as its node
+    const Animator* animator;
+    uint64_t play;
 };
 
 }  // namespace platform

@@ -20,17 +20,16 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void Start(Component& owner, Sequence sequence);
+    // Returns what others may wait on; an empty sequence is one that has already ended.
+    RunningSequence Start(Component& owner, Sequence sequence);
     void Invoke(Component& owner, std::function<void()> op, float seconds);
     void CancelOwner(const Component& owner);
     bool HasOwner(const Component& owner) const;
     std::size_t RunningCount() const;
-    // Every task gets the next serial when started: a caller that notes the serial before and
-    // after some call can wait for exactly the tasks that call started.
-    uint64_t NextSerial() const { return nextSerial; }
-    bool AnyRunningBetween(uint64_t first, uint64_t end) const;
+    bool IsRunning(uint64_t serial) const;
 
-    // The engine opens each frame at its time, then resumes everything due.
+    // The engine opens each frame at its time, then resumes everything due. An exception that
+    // leaves a sequence comes out of RunDue (or of Start, for its first run); the sequence has ended.
     void BeginFrame(double time);
     void RunDue();
     double Now() const { return now; }

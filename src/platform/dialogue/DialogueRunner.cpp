@@ -53,7 +53,7 @@ struct DialogueRunner::Impl {
     bool started = false;  // the screen is built; scenes may call into it
     bool skipping = false;
     Waiting waiting = Waiting::None;
-    uint64_t lastOperationFirst = 0, lastOperationEnd = 0;  // the tasks the last operation started
+    RunningSequence lastOperation;  // what `<<wait>>` waits for: the sequence the last operation started
 
     DialogueBox* box = nullptr;
     NodeRef boxLayer;
@@ -112,6 +112,9 @@ void DialogueRunner::AddOperation(const std::string& name, std::function<void(co
 }
 void DialogueRunner::AddOperation(const std::string& name, std::function<void(int)> op) {
     Add(name, std::move(op), DialogueArg::Integer);
+}
+void DialogueRunner::AddOperation(const std::string& name, std::function<RunningSequence()> op) {
+    Add(name, std::move(op), DialogueArg::None);
 }
 
 bool DialogueRunner::IsDialogueRunning() const { return impl->running || !impl->queue.empty(); }
@@ -269,7 +272,7 @@ void DialogueRunner::Continue() {
                     Invoke([this] { Continue(); }, step.seconds);
                     return;
                 }
-                if (engine().scheduler().AnyRunningBetween(impl->lastOperationFirst, impl->lastOperationEnd)) {
+                if (!impl->lastOperation.Ended()) {
                     impl->waiting = Waiting::Sequence;
                     Box().HideBox();
                     StartSequence(WaitForOperation());
@@ -299,8 +302,7 @@ void DialogueRunner::Continue() {
 }
 
 Sequence DialogueRunner::WaitForOperation() {
-    const uint64_t first = impl->lastOperationFirst, end = impl->lastOperationEnd;
-    co_await WaitUntil([this, first, end] { return !engine().scheduler().AnyRunningBetween(first, end); });
+    co_await RunningSequence(impl->lastOperation);
     Continue();
 }
 
@@ -312,11 +314,11 @@ void DialogueRunner::Call(const DialogueStep& step) {
     }
     // A copy: the operation may add or replace operations while it runs.
     const Operation op = it->second;
-    impl->lastOperationFirst = engine().scheduler().NextSerial();
+    impl->lastOperation = {};
     if (auto* none = std::get_if<std::function<void()>>(&op)) (*none)();
     else if (auto* text = std::get_if<std::function<void(const std::string&)>>(&op)) (*text)(step.argument);
-    else (*std::get_if<std::function<void(int)>>(&op))(step.integer);
-    impl->lastOperationEnd = engine().scheduler().NextSerial();
+    else if (auto* integer = std::get_if<std::function<void(int)>>(&op)) (*integer)(step.integer);
+    else impl->lastOperation = (*std::get_if<std::function<RunningSequence()>>(&op))();
 }
 
 nlohmann::ordered_json DialogueRunner::StateJson() const {

@@ -49,6 +49,9 @@ public:
     void AddOperation(const std::string& name, std::function<void()> op);
     void AddOperation(const std::string& name, std::function<void(const std::string&)> op);
     void AddOperation(const std::string& name, std::function<void(int)> op);
+    // An operation that starts a sequence and returns it: a `<<wait>>` after it waits for that
+    // sequence to end. After any other operation `<<wait>>` passes on at once.
+    void AddOperation(const std::string& name, std::function<RunningSequence()> op);
 
     // Throws DialogueScriptError (file:line of the call) when a scene calls an operation that
     // no controller of the screen has added. The screen calls it once its controllers have
@@ -76,8 +79,8 @@ public:
     void OnDestroy() override;
 
 private:
-    using Operation =
-        std::variant<std::function<void()>, std::function<void(const std::string&)>, std::function<void(int)>>;
+    using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
+                                   std::function<void(int)>, std::function<RunningSequence()>>;
 
     void Add(const std::string& name, Operation op, DialogueArg takes);
     DialogueBox& Box();
