@@ -78,9 +78,10 @@ private:
     std::vector<std::string> dueEvents;
 };
 
-// co_await ClipEnd(animator): resume at the first frame after the clip the animator plays now
-// has ended, whether it ran out, was stopped or replaced, or its node was hidden or destroyed.
-// A looping clip ends only in those last ways.
+// co_await ClipEnd(animator): resume once the clip the animator plays now has ended, whether it
+// ran out, was stopped or replaced, or its node was hidden or destroyed. A clip that runs out
+// resumes it in that frame, right after the frame's animator events, where an event at the
+// clip's end would have run. A looping clip ends only in the other ways.
 class ClipEnd {
 public:
     explicit ClipEnd(Animator& animator)
@@ -92,7 +93,7 @@ public:
 
     bool await_ready() const { return Ended(); }
     void await_suspend(Sequence::Handle h) const {
-        h.promise().Suspend(-1, [end = *this] { return end.Ended(); });
+        h.promise().Suspend(-1, [end = *this] { return end.Ended(); }, true);
     }
     void await_resume() const noexcept {}
 

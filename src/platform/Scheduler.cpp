@@ -81,7 +81,13 @@ void Scheduler::BeginFrame(double time) {
     ++frame;
 }
 
-void Scheduler::RunDue() {
+void Scheduler::RunDue() { RunPass(false); }
+
+void Scheduler::RunAfterAnimators() { RunPass(true); }
+
+// Tasks started in this frame wait for the next: only those present and older are visited.
+// The pass after the animator events looks only at sequences waiting for a clip's end.
+void Scheduler::RunPass(bool afterAnimators) {
     inRunDue = true;
     // A sequence's exception leaves this loop; the tasks are collected all the same.
     struct EndOfPass {
@@ -91,11 +97,11 @@ void Scheduler::RunDue() {
             scheduler.Collect();
         }
     } endOfPass{*this};
-    // Tasks started while this loop runs wait for the next frame: only those present now are visited.
     const std::size_t count = tasks.size();
     for (std::size_t i = 0; i < count && i < tasks.size(); ++i) {
         Task& task = *tasks[i];
         if (task.finished || task.startFrame == frame) continue;
+        if (afterAnimators && !(task.handle && task.handle.promise().afterAnimators)) continue;
         // A node destroyed in this frame goes at its end; its sequences wait no longer.
         if (!task.owner->node().ActiveInHierarchy()) continue;
         if (task.handle) {

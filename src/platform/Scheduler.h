@@ -32,6 +32,8 @@ public:
     // leaves a sequence comes out of RunDue (or of Start, for its first run); the sequence has ended.
     void BeginFrame(double time);
     void RunDue();
+    // After the animator events: resumes the sequences waiting for a clip that has ended.
+    void RunAfterAnimators();
     double Now() const { return now; }
     // True when RunDue at a frame of this time would resume or call something. A sequence
     // that waits per frame (NextFrame, WaitUntil) is due at every frame.
@@ -44,6 +46,7 @@ public:
 
 private:
     struct Task;
+    void RunPass(bool afterAnimators);
     void Resume(Task& task);
     void Collect();
     bool IsDue(const Task& task, double time) const;
@@ -52,7 +55,7 @@ private:
     double now = 0;
     uint64_t frame = 0;
     uint64_t nextSerial = 0;
-    bool inRunDue = false;
+    bool inRunDue = false;  // in a pass: finished tasks stay until its end
     Observer observe;
 };
 

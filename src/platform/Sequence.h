@@ -31,6 +31,7 @@ public:
         // outermost sequence's values count; an inner sequence's waits write them there.
         double wakeTime = 0;
         std::function<bool()> until;
+        bool afterAnimators = false;  // also looked at once the frame's animator events are delivered
         const double* clock = nullptr;  // set by the scheduler that owns the sequence
         promise_type* outermost = this;
         coro::coroutine_handle<promise_type> innermost;  // the sequence to resume (in the outermost)
@@ -38,9 +39,10 @@ public:
         std::exception_ptr error;
 
         // Every wait goes through here: it names what the scheduler waits for and who resumes.
-        void Suspend(double wake, std::function<bool()> condition) {
+        void Suspend(double wake, std::function<bool()> condition, bool afterAnimatorEvents = false) {
             outermost->wakeTime = wake;
             outermost->until = std::move(condition);
+            outermost->afterAnimators = afterAnimatorEvents;
             outermost->innermost = coro::coroutine_handle<promise_type>::from_promise(*this);
         }
         double Now() const { return outermost->clock ? *outermost->clock : 0; }

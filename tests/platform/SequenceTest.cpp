@@ -196,18 +196,23 @@ TEST(Sequence, ANodeGoingMidWaitEndsTheWaitingSequence) {
     }
 }
 
-TEST(Sequence, AClipsEndResumesTheFrameAfterIt) {
+// A sequence waiting for a clip goes on where an event at the clip's end would run: in the
+// frame it ends, after that frame's events.
+TEST(Sequence, AClipsEndResumesInItsFrameAfterItsEvents) {
     testing_support::TestEngine t;
     Node& node = t.engine->ScreenRoot().AddChild("s");
     auto& steps = node.AddComponent<Steps>();
+    node.RegisterOperation("Struck", [&] { steps.own.push_back("event at the end"); });
     auto& animator = node.AddComponent<Animator>();
-    animator.AddClip(HitClip());
+    AnimationClip clip = HitClip();
+    clip.events = {{clip.length, "Struck"}};
+    animator.AddClip(clip);
     steps.StartSequence(steps.AwaitClip(animator));
-    t.Seconds(1.0);
+    t.Seconds(0.99);
+    EXPECT_TRUE(steps.own.empty());
+    t.Seconds(0.01);
     EXPECT_FALSE(animator.IsPlaying());
-    EXPECT_TRUE(steps.own.empty()) << "the clip ends in the animators' pass, after the sequences";
-    t.Frames(1);
-    EXPECT_EQ(steps.own, std::vector<std::string>{"clip ended"});
+    EXPECT_EQ(steps.own, (std::vector<std::string>{"event at the end", "clip ended"}));
 
     // Started again, the clip that was waited for has ended all the same.
     steps.own.clear();
