@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
     // Playback rate: 2 plays every clip at double speed (the fast-forwarded credit roll).
     float speed = 1;
+    // Clip times are sums of float frame lengths; a time reached to within this counts as reached.
+    static constexpr float kTimeTolerance = 1e-5f;
 
     const std::string& CurrentClip() const { return current; }
     float ClipTime() const { return time; }
@@ -78,17 +81,18 @@ private:
     std::vector<std::string> dueEvents;
 };
 
-// co_await ClipEnd(animator): resume once the clip the animator plays now has ended, whether it
-// ran out, was stopped or replaced, or its node was hidden or destroyed. A clip that runs out
-// resumes it in that frame, right after the frame's animator events, where an event at the
-// clip's end would have run. A looping clip ends only in the other ways.
-class ClipEnd {
+// co_await ClipAt(animator, s): resume once the clip the animator plays now reaches s seconds of
+// its own time, in that frame right after the frame's animator events, where an event at that
+// time would have run; or once the clip has ended before (ran out, was stopped or replaced, or
+// its node was hidden or destroyed).
+class ClipAt {
 public:
-    explicit ClipEnd(Animator& animator)
-        : node(animator.node().Ref()), animator(&animator), play(animator.PlayCount()) {}
+    ClipAt(Animator& animator, float seconds)
+        : node(animator.node().Ref()), animator(&animator), play(animator.PlayCount()), at(seconds) {}
     bool Ended() const {
         const Node* n = node.get();
-        return !n || !n->ActiveInHierarchy() || !animator->IsPlaying() || animator->PlayCount() != play;
+        return !n || !n->ActiveInHierarchy() || !animator->IsPlaying() || animator->PlayCount() != play ||
+               animator->ClipTime() + Animator::kTimeTolerance >= at;
     }
 
     bool await_ready() const { return Ended(); }
@@ -101,6 +105,15 @@ private:
     NodeRef node;               // the animator lives as long as its node
     const Animator* animator;
     uint64_t play;
+    float at;
+};
+
+// co_await ClipEnd(animator): resume once the clip the animator plays now has ended, in the
+// frame it runs out right after the frame's animator events. A looping clip ends only in the
+// other ways.
+class ClipEnd : public ClipAt {
+public:
+    explicit ClipEnd(Animator& animator) : ClipAt(animator, std::numeric_limits<float>::infinity()) {}
 };
 
 }  // namespace platform

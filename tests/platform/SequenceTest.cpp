@@ -133,6 +133,11 @@ public:
         co_await ClipEnd(animator);
         log->push_back("clip ended");
     }
+    Sequence AwaitClipAt(Animator& animator, float seconds) {
+        animator.Play("Hit");
+        co_await ClipAt(animator, seconds);
+        log->push_back("went on");
+    }
     Sequence AwaitRunning(RunningSequence running) {
         co_await running;
         log->push_back("the other ended");
@@ -221,6 +226,32 @@ TEST(Sequence, AClipsEndResumesInItsFrameAfterItsEvents) {
     animator.Play("Hit");
     t.Frames(1);
     EXPECT_EQ(steps.own, std::vector<std::string>{"clip ended"});
+}
+
+// The point in a clip where an event would be: the same frame, right after that event.
+TEST(Sequence, AClipAtAPointResumesInTheFrameOfAnEventThereOrWhenTheClipEndsBefore) {
+    testing_support::TestEngine t;
+    Node& node = t.engine->ScreenRoot().AddChild("s");
+    auto& steps = node.AddComponent<Steps>();
+    node.RegisterOperation("Halfway", [&] { steps.own.push_back("event halfway"); });
+    auto& animator = node.AddComponent<Animator>();
+    AnimationClip clip = HitClip();
+    clip.events = {{0.5f, "Halfway"}};
+    animator.AddClip(clip);
+    steps.StartSequence(steps.AwaitClipAt(animator, 0.5f));
+    t.Seconds(0.49);
+    EXPECT_TRUE(steps.own.empty());
+    t.Seconds(0.01);
+    EXPECT_EQ(steps.own, (std::vector<std::string>{"event halfway", "went on"}));
+    EXPECT_TRUE(animator.IsPlaying());
+
+    // Stopped short of the point, the clip does not hold the sequence for ever.
+    steps.own.clear();
+    steps.StartSequence(steps.AwaitClipAt(animator, 0.8f));
+    t.Seconds(0.25);
+    animator.Stop();
+    t.Frames(1);
+    EXPECT_EQ(steps.own, std::vector<std::string>{"went on"});
 }
 
 TEST(Sequence, ASequenceWaitsForAnotherComponentsSequence) {
