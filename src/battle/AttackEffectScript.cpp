@@ -13,8 +13,6 @@ void AttackEffectScript::Awake() {
     if (!battleManager) battleManager = node().GetComponentInParent<BattleManager>();
     if (auto* animator = node().GetComponent<platform::Animator>(); animator && battleManager)
         animator->speed = battleManager->speed;
-    RegisterOperation("AttackedCard", [this] { AttackedCard(); });
-    RegisterOperation("NextAttack", [this] { NextAttack(); });
     RegisterOperation("DestroyEffect", [this] { node().Destroy(); });
 }
 
@@ -36,14 +34,6 @@ void AttackEffectScript::DamageOn() {
         criticalText->color = label.colour;
         damageText->color = label.colour;
     }
-}
-
-void AttackEffectScript::AttackedCard() {
-    if (battleManager) battleManager->DestroyAttackedCard();
-}
-
-void AttackEffectScript::NextAttack() {
-    if (battleManager) battleManager->NextAttack();
 }
 
 }  // namespace battle

@@ -10,8 +10,8 @@ namespace battle {
 
 class BattleManager;
 
-// The number of one hit, heal or guard, with its label. Player hits report back through their
-// animation: AttackedCard, then NextAttack, when the animation ends.
+// The number of one hit, heal or guard, with its label; it goes when its animation ends, which
+// is what the turn waits for after a hit.
 class AttackEffectScript : public platform::Component {
 public:
     void Awake() override;
@@ -19,8 +19,6 @@ public:
     void Start() override { DamageOn(); }
 
     void DamageOn();
-    void AttackedCard();
-    void NextAttack();
 
     int damage = 0;
     bool critical = false;

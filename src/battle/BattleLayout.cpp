@@ -9,11 +9,8 @@
 #include "battle/BattleTemplates.h"
 #include "battle/CardAreaSpaceAdjustment.h"
 #include "battle/ConditionObj.h"
-#include "battle/EnemyActionText.h"
 #include "battle/EnemyAlertPanel.h"
 #include "battle/PanelCloser.h"
-#include "battle/PlayerActionText.h"
-#include "battle/TurnPanel.h"
 #include "cards/CardInfoPanel.h"
 #include "cards/DeckListPanel.h"
 #include "cards/TreasureInfoPanel.h"
@@ -251,20 +248,20 @@ void BuildImpact(BattleManager& manager, Node& root) {
     manager.impact = &impact;
 }
 
+// The banners only show and fade; the turn waits for their clips' ends and puts them away.
 void BuildBanners(BattleManager& manager, Node& root) {
     auto& player = AddBanner(root, "playerActionPanel", "zi & dor の攻撃！", {0, 10}, {0.15f, 0.3f, 0.6f, 0.85f});
-    AddBannerClip(player, 1.0f, {"PlayerAction"});
-    player.AddComponent<PlayerActionText>().battleManager = &manager;
+    AddBannerClip(player, 1.0f, {});
     manager.playerActionPanel = &player;
 
     auto& enemy = AddBanner(root, "enemyActionPanel", "モンスターの行動！", {0, 10}, {0.6f, 0.15f, 0.15f, 0.85f});
-    AddBannerClip(enemy, 1.0f, {"EnemyAction"});
-    enemy.AddComponent<EnemyActionText>().battleManager = &manager;
+    AddBannerClip(enemy, 1.0f, {});
     manager.enemyActionPanel = &enemy;
 
+    // "Turn N" only announces: the turn has already begun, so it closes itself.
     auto& turn = AddBanner(root, "turnPanel", "", {0, 10}, {0, 0, 0, 0.7f});
     AddBannerClip(turn, 1.0f, {"Close"});
-    turn.AddComponent<TurnPanel>().battleManager = &manager;
+    turn.AddComponent<PanelCloser>();
     manager.turnPanel = &turn;
     Node* turnText = turn.FindChild("bannerText");
     turnText->name = "turnText";
@@ -279,7 +276,8 @@ void BuildBanners(BattleManager& manager, Node& root) {
     manager.poisonAlert = &poison;
 }
 
-void BuildAlert(Node& root) {
+// The battle's opening waits on this clip: the monster comes halfway, the first turn at its end.
+void BuildAlert(BattleManager& manager, Node& root) {
     auto& alert = ui::AddOverlay(root, "EnemyAlertPanel", 0.35f);
     alert.GetComponent<platform::Image>()->raycastTarget = false;
     auto& strip = alert.AddChild("alertStrip");
@@ -292,10 +290,10 @@ void BuildAlert(Node& root) {
     clip.name = "Alert";
     clip.length = 2.0f;
     clip.tracks.push_back({platform::AnimationTrack::Property::Alpha, {{0, 0}, {0.2f, 1}, {1.7f, 1}, {2.0f, 0}}});
-    clip.events = {{1.0f, "MonsterAppear"}, {2.0f, "BattleStart"}};
     auto& animator = alert.AddComponent<platform::Animator>();
     animator.AddClip(std::move(clip));
     animator.SetDefaultClip("Alert");
+    manager.alertAnimator = &animator;
     alert.AddComponent<EnemyAlertPanel>();
     alert.SetActive(true);
 }
@@ -404,7 +402,7 @@ BattleManager& BuildBattleScreen(Node& screenRoot) {
     BuildEffects(manager);
     BuildImpact(manager, root);
     BuildBanners(manager, root);
-    BuildAlert(root);
+    BuildAlert(manager, root);
     BattleResultPanel& result = BuildResultPanel(manager, root);
     BuildTreasurePanel(result, root);
     BuildGameOver(manager, root);

@@ -1,6 +1,7 @@
 #include "battle/BattleManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "audio/MusicManager.h"
@@ -24,9 +25,9 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "services/AdvertisingService.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
-#include "services/AdvertisingService.h"
 
 namespace battle {
 
@@ -41,8 +42,16 @@ constexpr float kDrawSortWait = 1.0f;
 constexpr float kVictoryDelay = 0.2f;
 constexpr float kResultDelay = 1.0f;
 constexpr float kAttackLift = 20;
+// The monster comes in halfway through the alert; the first turn opens at its end.
+constexpr float kMonsterAppearsInAlert = 1.0f;
 
 bool IsBattleCard(const content::BattleCard& card) { return card.typeName == "バトル専用"; }
+
+// Shows a banner; the turn puts it away once the clip it plays has ended.
+platform::ClipEnd ShowBanner(platform::Node& banner) {
+    banner.SetActive(true);
+    return platform::ClipEnd(*banner.GetComponent<platform::Animator>());
+}
 
 }  // namespace
 
@@ -61,6 +70,15 @@ void BattleManager::Start() {
     backGroundImage->sprite = playerData->dungeonName.empty() ? "Background/Battle"
                                                               : "Background/Battle/" + playerData->dungeonName;
     RegisterAutomation();
+    StartSequence(Opening());
+}
+
+platform::Sequence BattleManager::Opening() {
+    co_await platform::ClipAt(*alertAnimator, kMonsterAppearsInAlert);
+    MonsterAppear();
+    co_await platform::ClipEnd(*alertAnimator);
+    buttonArea->SetActive(true);
+    alertAnimator->node().SetActive(false);
 }
 
 void BattleManager::OnDestroy() {
@@ -148,8 +166,6 @@ void BattleManager::MonsterAppear() {
     enemyView->SetActive(true);
 }
 
-void BattleManager::BattleStart() { buttonArea->SetActive(true); }
-
 std::vector<BattleCardObj*> BattleManager::HandCards() const {
     std::vector<BattleCardObj*> cards;
     for (auto& child : handArea->children())
@@ -191,7 +207,8 @@ void BattleManager::AllRemove() {
     }
 }
 
-void BattleManager::TurnStart() {
+// A new turn: the counters of the last one go, conditions tick down, the hand is drawn again.
+platform::Sequence BattleManager::NextTurn() {
     capture = 0;
     SetAttack(0);
     SetGuard(0);
@@ -210,7 +227,7 @@ void BattleManager::TurnStart() {
 
     if (battleMonster->id == kCaptureGatedMonster) battleMonster->elementType = BattleRules::ShiftingElement(battleTurn);
     battleMonster->TurnSet(showStatus);
-    StartSequence(DrawHand());
+    co_await DrawHand();
 }
 
 platform::Sequence BattleManager::DrawHand() {
@@ -251,12 +268,6 @@ void BattleManager::TickCoolTimes() {
         if (card->turn > 0) --card->turn;
 }
 
-void BattleManager::TurnEnd() {
-    TickCoolTimes();
-    PoisonCheck();
-    TurnStart();
-}
-
 void BattleManager::PoisonCheck() {
     if (ConditionTurn(content::Condition::Poison) <= 0) return;
     poisonAlert->SetActive(false);
@@ -267,11 +278,11 @@ void BattleManager::PoisonCheck() {
     if (impact && hp < hpBefore) impact->HpLost();
 }
 
-void BattleManager::EnemyActionStart() { enemyActionPanel->SetActive(true); }
-
-void BattleManager::EnemyAttack() { StartSequence(EnemyAction()); }
-
+// The monster's banner, then its attack and its heal.
 platform::Sequence BattleManager::EnemyAction() {
+    co_await platform::Wait(Paced(kEnemyBannerDelay));
+    co_await ShowBanner(*enemyActionPanel);
+    enemyActionPanel->SetActive(false);
     if (battleMonster->attack != 0) {
         AttackEffectScript& effect = enemyAttackEffectObj(*playerImage);
         effect.damage = battleMonster->attack;
@@ -288,10 +299,6 @@ platform::Sequence BattleManager::EnemyAction() {
         if (impact) impact->MonsterHeal(effect);
         co_await platform::Wait(Paced(kEffectWait));
     }
-    if (hp <= 0)
-        GameOver();
-    else
-        TurnEnd();
 }
 
 void BattleManager::GameOver() {
@@ -355,7 +362,48 @@ int BattleManager::AttackAreaCount() const {
     return count;
 }
 
-void BattleManager::AttackStart() {
+void BattleManager::AttackStart() { StartSequence(Turn()); }
+
+// One turn, from 攻撃！ to the next selection or the end of the battle.
+platform::Sequence BattleManager::Turn() {
+    co_await PlayerAction();
+    // The monster's HP is judged only once every selected card has hit.
+    if (!MonsterSurvives()) {
+        co_await Victory();
+        co_return;
+    }
+    co_await EnemyAction();
+    if (hp <= 0) {
+        GameOver();
+        co_return;
+    }
+    TickCoolTimes();
+    PoisonCheck();
+    co_await NextTurn();
+}
+
+// The selected cards go up to the attack row under the player's banner; once it has gone they
+// heal and guard, then hit one by one in the order they stood in the hand.
+platform::Sequence BattleManager::PlayerAction() {
+    PutUpSelectedCards();
+    const bool cardsAct = AttackAreaCount() > 0;
+    std::optional<platform::ClipEnd> bannerEnd;
+    if (cardsAct) bannerEnd = ShowBanner(*playerActionPanel);
+    co_await platform::Wait(Paced(kSortDelay));
+    attackCardsLayout->layoutEnabled = false;
+    co_await platform::Wait(Paced(kAttackOrderDelay));
+    if (cardsAct) {
+        StandInHandOrder();
+        co_await *bannerEnd;
+        playerActionPanel->SetActive(false);
+        co_await SupportAction();
+        while (AttackAreaCount() > 0) co_await Hit();
+    }
+    attackCardsLayout->layoutEnabled = true;
+}
+
+// The selected cards leave the hand for the attack row, and wait out their cool time from now.
+void BattleManager::PutUpSelectedCards() {
     selectPhase = false;
     buttonArea->SetActive(false);
     std::vector<BattleCardObj*> selected;
@@ -368,27 +416,14 @@ void BattleManager::AttackStart() {
         obj->node().SetParent(*attackCards);
         if (platform::Node* mark = obj->node().FindChild("SelectImage")) mark->SetActive(false);
     }
-    if (AttackAreaCount() > 0) playerActionPanel->SetActive(true);
-    Invoke([this] { SortAttackCards(); }, Paced(kSortDelay));
 }
 
-void BattleManager::SortAttackCards() {
-    attackCardsLayout->layoutEnabled = false;
-    Invoke([this] { SetAttackCard(); }, Paced(kAttackOrderDelay));
-}
-
-// NextAttack always takes the last card, so reversing the row makes the cards attack in the
-// order they stood in the hand, whatever the order they were selected in.
-void BattleManager::SetAttackCard() {
+// A hit always takes the last card, so reversing the row makes the cards attack in the order
+// they stood in the hand, whatever the order they were selected in.
+void BattleManager::StandInHandOrder() {
     const int count = AttackAreaCount();
-    if (count == 0) {
-        NextAttack();
-        return;
-    }
     for (int i = 0; i <= count - 2; ++i) attackCards->Child(0)->SetSiblingIndex(count - 1 - i);
 }
-
-void BattleManager::ActionStart() { StartSequence(SupportAction()); }
 
 platform::Sequence BattleManager::SupportAction() {
     if (heal > 0) {
@@ -406,24 +441,21 @@ platform::Sequence BattleManager::SupportAction() {
         if (impact) impact->PartyGuard(effect);
         co_await platform::Wait(Paced(kEffectWait));
     }
-    NextAttack();
 }
 
-void BattleManager::NextAttack() {
+// The last card of the attack row hits, and leaves the row when its hit has played.
+platform::Sequence BattleManager::Hit() {
     const int count = AttackAreaCount();
-    if (count == 0) {
-        attackCardsLayout->layoutEnabled = true;
-        AliveCheck();
-        return;
-    }
     platform::Node* last = attackCards->Child(static_cast<std::size_t>(count - 1));
     attackCard = last->GetComponent<BattleCardObj>();
     last->position.y += kAttackLift;
     attackedBattleCard = attackCard->battleCard;
-    AttackCreate(*attackedBattleCard);
+    AttackEffectScript& effect = AttackCreate(*attackedBattleCard);
+    co_await platform::ClipEnd(*effect.node().GetComponent<platform::Animator>());
+    DestroyAttackedCard();
 }
 
-void BattleManager::AttackCreate(content::BattleCard& card) {
+AttackEffectScript& BattleManager::AttackCreate(content::BattleCard& card) {
     ++card.useCount;
     AttackEffectScript& effect =
         attackEffects[static_cast<std::size_t>(BattleRules::AttackEffectSlot(card.elementType))](*enemyImage);
@@ -437,6 +469,7 @@ void BattleManager::AttackCreate(content::BattleCard& card) {
     if (card.cardType == content::CardKind::Monster) bonus[content::VictoryBonus::NoImage] = false;
     if (effect.critical) bonus[content::VictoryBonus::HitWeakness] = true;
     if (impact) impact->MonsterHit(effect, battleMonster->maxHP, attackCard ? &attackCard->node() : nullptr);
+    return effect;
 }
 
 bool BattleManager::CriticalCalc(content::Element cardElement) const {
@@ -465,19 +498,23 @@ void BattleManager::RetireFromDeck(content::BattleCard& card) {
     battleDeck.erase(it);
 }
 
-// The monster's HP is judged only once every selected card has hit.
-void BattleManager::AliveCheck() {
+// The capture-gated monster stays however low its HP, until キャプチャー was among the cards.
+bool BattleManager::MonsterSurvives() const {
     const bool gated = battleMonster->id == kCaptureGatedMonster && capture != 1;
-    if (battleMonster->hp > 0 || gated) {
-        Invoke([this] { EnemyActionStart(); }, Paced(kEnemyBannerDelay));
-        return;
-    }
+    return battleMonster->hp > 0 || gated;
+}
+
+// The bonuses are judged at the last hit; the monster falls a moment later, then the result.
+platform::Sequence BattleManager::Victory() {
     if (battleMonster->hp == 0) bonus[content::VictoryBonus::JustKill] = true;
     if (battleTurn == 1) bonus[content::VictoryBonus::OneTurnKill] = true;
     if (battleTurn >= 10) bonus[content::VictoryBonus::LongFight] = true;
     DeadlyCheck();
     if (ConditionTurn(content::Condition::BattleBonus) > 0) bonus[content::VictoryBonus::BattleBonus] = true;
-    Invoke([this] { EnemyDead(); }, Paced(kVictoryDelay));
+    co_await platform::Wait(Paced(kVictoryDelay));
+    EnemyDead();
+    co_await platform::Wait(Paced(kResultDelay));
+    BattleResultShow();
 }
 
 void BattleManager::DeadlyCheck() {
@@ -497,7 +534,6 @@ void BattleManager::EnemyDead() {
     BattleReward();
     battleResultPanel->levelUp = ExpCalc();
     DropCalc();
-    Invoke([this] { BattleResultShow(); }, Paced(kResultDelay));
 }
 
 void BattleManager::BattleReward() {

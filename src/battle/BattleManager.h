@@ -3,10 +3,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "battle/BattleRules.h"
 #include "content/BattleCard.h"
@@ -22,11 +21,12 @@ class SoundManager;
 namespace cards {
 class CardInfoPanel;
 class DeckListPanel;
-}
+}  // namespace cards
 namespace content {
 class MonsterDatabase;
 }
 namespace platform {
+class Animator;
 class Image;
 class LayoutGroup;
 class Node;
@@ -54,14 +54,9 @@ class ConditionObj;
 
 // The controller of the battle screen. A battle works on its own copies of the party's HP,
 // condition counters and deck; the run state is only read until the monster is defeated.
-//
-// A turn runs through timed steps that hand over to each other: AttackStart -> 0.25 s
-// SortAttackCards -> 0.25 s SetAttackCard, while the player's banner plays and ends in
-// ActionStart -> SupportAction (heal, guard) -> one hit per card, each hit effect's animation
-// calling NextAttack -> AliveCheck -> 0.5 s the monster's banner, ending in EnemyAttack ->
-// EnemyAction -> TurnEnd -> TurnStart -> DrawHand, which opens the next selection.
-// At the player's battle speed every wait and animation of these steps runs that much faster;
-// nothing is skipped, so every hit, sound and banner comes in the same order.
+// The opening and each turn are one sequence apiece (Opening, Turn), which wait on the clips
+// they start. At the player's battle speed every wait and animation of a turn runs that much
+// faster; nothing is skipped, so every hit, sound and banner comes in the same order.
 class BattleManager : public platform::Component {
 public:
     static constexpr int kConditionSlots = static_cast<int>(content::kConditions.size());
@@ -74,23 +69,33 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Setup and the turn cycle.
+    // Setup.
     void PlayerDataSet();
     void BattleMusicSelect();
     void CreateHandCard();
     void MonsterAppear();
-    void BattleStart();
     void StatusCalc();
     void AllSelect();
     void AllRemove();
-    void TurnStart();
-    platform::Sequence DrawHand();
-    void TurnEnd();
-    void PoisonCheck();
-    void EnemyActionStart();
-    void EnemyAttack();
+
+    // The turn: 攻撃！ plays the selected cards, the monster acts, the next turn draws the hand.
+    void AttackStart();
+    platform::Sequence Turn();
+    platform::Sequence PlayerAction();
+    platform::Sequence SupportAction();
+    platform::Sequence Hit();
+    AttackEffectScript& AttackCreate(content::BattleCard& card);
+    bool CriticalCalc(content::Element cardElement) const;
+    bool RegistCalc(content::Element cardElement) const;
+    void DestroyAttackedCard();
+    bool MonsterSurvives() const;
     platform::Sequence EnemyAction();
+    void PoisonCheck();
+    platform::Sequence NextTurn();
+    platform::Sequence DrawHand();
     void GameOver();
+
+    // The ways out.
     void BattleRetry();
     void TitleBack();
     void ReturnBase();
@@ -103,21 +108,9 @@ public:
     void ShowDeck();
     void ShowCardInfo(content::BattleCard& card);
 
-    // Attack resolution.
-    void AttackStart();
-    void SortAttackCards();
-    void SetAttackCard();
-    void ActionStart();
-    platform::Sequence SupportAction();
-    void NextAttack();
-    void AttackCreate(content::BattleCard& card);
-    bool CriticalCalc(content::Element cardElement) const;
-    bool RegistCalc(content::Element cardElement) const;
-    void DestroyAttackedCard();
-    void AliveCheck();
-    void DeadlyCheck();
-
     // Victory.
+    platform::Sequence Victory();
+    void DeadlyCheck();
     void EnemyDead();
     void BattleReward();
     void BonusCalc(content::VictoryBonus earned);
@@ -202,6 +195,7 @@ public:
     BattleResultPanel* battleResultPanel = nullptr;
     platform::Node* playerActionPanel = nullptr;
     platform::Node* enemyActionPanel = nullptr;
+    platform::Animator* alertAnimator = nullptr;  // the warning that opens the battle
     EffectTemplate healEffectObj;
     EffectTemplate guardEffectObj;
     EffectTemplate enemyAttackEffectObj;
@@ -218,6 +212,9 @@ public:
     platform::Node* returnButton = nullptr;
 
 private:
+    platform::Sequence Opening();
+    void PutUpSelectedCards();
+    void StandInHandOrder();
     void LookUpServices();
     void RefreshHP();
     void RefreshEXP();

@@ -113,7 +113,7 @@ BattleCardObj& BuildHandCard(platform::Node& handArea) {
 
 AttackEffectScript& BuildHitEffect(platform::Node& parent, platform::Color colour) {
     platform::AnimationClip clip = PopClip(kHitLength);
-    clip.events = {{kHitLength, "AttackedCard"}, {kHitLength, "NextAttack"}, {kHitLength, "DestroyEffect"}};
+    clip.events = {{kHitLength, "DestroyEffect"}};
     AttackEffectScript& effect = BuildEffect(parent, "attackEffect", colour, std::move(clip));
     AddCompanion(effect, "Effect/Hit", platform::Color::White());
     return effect;

@@ -130,11 +130,8 @@ void BuildBanners(MoveManager& manager, MapManager& map, Node& root) {
     banner.GetComponent<platform::Image>()->raycastTarget = false;
     auto& name = ui::AddText(banner, "mapNameText", "", {0, 30}, {700, 64}, 46, TextAlign::Center, kLight);
     auto& floor = ui::AddText(banner, "floorNumText", "", {0, -45}, {300, 56}, 40, TextAlign::Center, kLight);
-    auto& info = banner.AddComponent<MapInfo>();
-    info.moveManager = &manager;
-    banner.RegisterOperation("MapUpdate", [&info] { info.MapUpdate(); });
-    AddCloseOperation(banner);
-    AddFadeClip(banner, "Show", 1.6f, {"MapUpdate", "Close"});
+    // The field puts it away and opens the first choice once its clip has played.
+    AddFadeClip(banner, "Show", 1.6f, {});
     banner.SetActive(false);
     manager.mapNameView = &banner;
     map.bannerNameText = &name;

@@ -145,8 +145,4 @@ void MapManager::LastBattleMusicOn() {
     Music([](audio::MusicManager& m) { m.LastBattle(); });
 }
 
-void MapInfo::MapUpdate() {
-    if (moveManager) moveManager->FieldEventOff();
-}
-
 }  // namespace field

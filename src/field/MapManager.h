@@ -75,11 +75,4 @@ private:
 // cards); the first one that is not throws platform::ContentError "file:line: ...".
 void CheckMapCells(const std::vector<MapDataLoader::Row>& rows, const std::string& fileName);
 
-// The floor-name banner: its animation ends by starting the first advance of the rows.
-class MapInfo : public platform::Component {
-public:
-    void MapUpdate();
-    MoveManager* moveManager = nullptr;
-};
-
 }  // namespace field

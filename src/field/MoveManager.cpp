@@ -301,7 +301,19 @@ void MoveManager::Warp() { ChangeScene(); }
 
 void MoveManager::ShowMapName() {
     ++progress;
+    if (mapNameView->activeSelf()) return;  // already on its way to the first choice
     mapNameView->SetActive(true);
+    StartSequence(MapNameSequence());
+}
+
+// The floor's name, then its first choice. Only a clip that has played out opens it: one
+// hidden on the way opens nothing, one shown again is waited for by its own ShowMapName.
+platform::Sequence MoveManager::MapNameSequence() {
+    auto& banner = *mapNameView->GetComponent<platform::Animator>();
+    co_await platform::ClipEnd(banner);
+    if (!mapNameView->ActiveInHierarchy() || banner.IsPlaying()) co_return;
+    mapNameView->SetActive(false);
+    FieldEventOff();
 }
 
 void MoveManager::TalkEventStart(const std::string& eventTalk) {

@@ -149,6 +149,7 @@ private:
     platform::Sequence NormalBattleSequence();
     platform::Sequence ShowEventSequence();
     platform::Sequence ChangeScreenSequence(std::string screen);
+    platform::Sequence MapNameSequence();
 
     bool waitingForChoice = false;
     bool advancing = false;

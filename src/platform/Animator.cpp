@@ -49,6 +49,7 @@ void Animator::Play(const std::string& clipName) {
     if (it == clips.end()) return;
     current = clipName;
     time = 0;
+    ++plays;
     if (engine().IsLoggingEvents()) engine().LogEvent("clip " + node().Path() + " " + clipName);
     Apply(it->second, 0);
     // Events at time 0 belong to this frame.
@@ -67,7 +68,7 @@ void Animator::Update(float dt) {
     const AnimationClip& clip = clips.at(current);
     const float before = time;
     time += dt * speed;
-    constexpr float eps = 1e-5f;
+    constexpr float eps = kTimeTolerance;
     for (auto& e : clip.events)
         if (e.time > 0 && e.time > before + eps && e.time <= time + eps) QueueEvent(e.operation);
     if (time + eps >= clip.length) {

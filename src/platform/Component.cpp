@@ -13,10 +13,10 @@ Component::~Component() {
 
 Engine& Component::engine() const { return owner->engine(); }
 
-void Component::StartSequence(Sequence sequence) {
+RunningSequence Component::StartSequence(Sequence sequence) {
     // A hidden component cannot run sequences, as they would die at once anyway.
-    if (!owner->ActiveInHierarchy()) return;
-    engine().scheduler().Start(*this, std::move(sequence));
+    if (!owner->ActiveInHierarchy()) return {};
+    return engine().scheduler().Start(*this, std::move(sequence));
 }
 
 void Component::Invoke(std::function<void()> op, float seconds) {

@@ -50,8 +50,9 @@ public:
     Node& node() const { return *owner; }
     Engine& engine() const;
 
-    // Runs the sequence up to its first wait at once, then owns it.
-    void StartSequence(Sequence sequence);
+    // Runs the sequence up to its first wait at once, then owns it. Others may co_await
+    // what it returns.
+    RunningSequence StartSequence(Sequence sequence);
     // Calls op after `seconds` of game time, unless this component is hidden or destroyed first.
     void Invoke(std::function<void()> op, float seconds);
     // Stops every sequence and delayed call this component started.

@@ -83,6 +83,7 @@ void Engine::Frame(float dt) {
     UpdateTree(*persistentRoot, dt);
     UpdateTree(*screenRoot, dt);
     DeliverAnimatorEvents();
+    sequenceScheduler.RunAfterAnimators();
     FlushDestroys();
     ApplyPendingScreen();
     platformBackend->Render(*screenRoot, *persistentRoot);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Component.h"
+#include "platform/Node.h"
+
 namespace platform {
 
 namespace {
@@ -27,9 +30,9 @@ struct Scheduler::Task {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
-void Scheduler::Start(Component& owner, Sequence sequence) {
+RunningSequence Scheduler::Start(Component& owner, Sequence sequence) {
     auto handle = sequence.Release();
-    if (!handle) return;
+    if (!handle) return {};
     auto task = std::make_unique<Task>();
     task->owner = &owner;
     task->handle = handle;
@@ -39,6 +42,7 @@ void Scheduler::Start(Component& owner, Sequence sequence) {
     Task& ref = *task;
     tasks.push_back(std::move(task));
     Resume(ref);  // run up to the first wait, as a started sequence does
+    return RunningSequence(this, ref.serial);
 }
 
 void Scheduler::Invoke(Component& owner, std::function<void()> op, float seconds) {
@@ -66,23 +70,40 @@ std::size_t Scheduler::RunningCount() const {
     return std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->finished; });
 }
 
-bool Scheduler::AnyRunningBetween(uint64_t first, uint64_t end) const {
-    return std::any_of(tasks.begin(), tasks.end(),
-                       [&](const auto& t) { return !t->finished && t->serial >= first && t->serial < end; });
+bool Scheduler::IsRunning(uint64_t serial) const {
+    return std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return !t->finished && t->serial == serial; });
 }
+
+bool RunningSequence::Ended() const { return !scheduler || !scheduler->IsRunning(serial); }
 
 void Scheduler::BeginFrame(double time) {
     now = time;
     ++frame;
 }
 
-void Scheduler::RunDue() {
+void Scheduler::RunDue() { RunPass(false); }
+
+void Scheduler::RunAfterAnimators() { RunPass(true); }
+
+// Tasks started in this frame wait for the next: only those present and older are visited.
+// The pass after the animator events looks only at sequences waiting for a clip's end.
+void Scheduler::RunPass(bool afterAnimators) {
     inRunDue = true;
-    // Tasks started while this loop runs wait for the next frame: only those present now are visited.
+    // A sequence's exception leaves this loop; the tasks are collected all the same.
+    struct EndOfPass {
+        Scheduler& scheduler;
+        ~EndOfPass() {
+            scheduler.inRunDue = false;
+            scheduler.Collect();
+        }
+    } endOfPass{*this};
     const std::size_t count = tasks.size();
     for (std::size_t i = 0; i < count && i < tasks.size(); ++i) {
         Task& task = *tasks[i];
         if (task.finished || task.startFrame == frame) continue;
+        if (afterAnimators && !(task.handle && task.handle.promise().afterAnimators)) continue;
+        // A node destroyed in this frame goes at its end; its sequences wait no longer.
+        if (!task.owner->node().ActiveInHierarchy()) continue;
         if (task.handle) {
             auto& promise = task.handle.promise();
             const bool due = promise.until ? promise.until() : IsDue(task, now);
@@ -96,8 +117,6 @@ void Scheduler::RunDue() {
             call();
         }
     }
-    inRunDue = false;
-    Collect();
 }
 
 // The one deadline rule, shared by running and by asking ahead. A condition is never known
@@ -111,11 +130,15 @@ bool Scheduler::AnyDueAt(double time) const {
     return std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return !t->finished && IsDue(*t, time); });
 }
 
+// Resumes the innermost of the sequences awaiting each other; the outermost one is done
+// only when all of them are.
 void Scheduler::Resume(Task& task) {
     task.running = true;
-    task.handle.resume();
+    task.handle.promise().innermost.resume();
     task.running = false;
-    if (task.handle.done()) task.finished = true;
+    if (!task.handle.done()) return;
+    task.finished = true;
+    if (auto error = task.handle.promise().error) std::rethrow_exception(error);
 }
 
 // Finished or cancelled tasks are removed only when not on the call stack: a sequence

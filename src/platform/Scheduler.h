@@ -20,19 +20,20 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    void Start(Component& owner, Sequence sequence);
+    // Returns what others may wait on; an empty sequence is one that has already ended.
+    RunningSequence Start(Component& owner, Sequence sequence);
     void Invoke(Component& owner, std::function<void()> op, float seconds);
     void CancelOwner(const Component& owner);
     bool HasOwner(const Component& owner) const;
     std::size_t RunningCount() const;
-    // Every task gets the next serial when started: a caller that notes the serial before and
-    // after some call can wait for exactly the tasks that call started.
-    uint64_t NextSerial() const { return nextSerial; }
-    bool AnyRunningBetween(uint64_t first, uint64_t end) const;
+    bool IsRunning(uint64_t serial) const;
 
-    // The engine opens each frame at its time, then resumes everything due.
+    // The engine opens each frame at its time, then resumes everything due. An exception that
+    // leaves a sequence comes out of RunDue (or of Start, for its first run); the sequence has ended.
     void BeginFrame(double time);
     void RunDue();
+    // After the animator events: resumes the sequences waiting for a clip that has ended.
+    void RunAfterAnimators();
     double Now() const { return now; }
     // True when RunDue at a frame of this time would resume or call something. A sequence
     // that waits per frame (NextFrame, WaitUntil) is due at every frame.
@@ -45,6 +46,7 @@ public:
 
 private:
     struct Task;
+    void RunPass(bool afterAnimators);
     void Resume(Task& task);
     void Collect();
     bool IsDue(const Task& task, double time) const;
@@ -53,7 +55,7 @@ private:
     double now = 0;
     uint64_t frame = 0;
     uint64_t nextSerial = 0;
-    bool inRunDue = false;
+    bool inRunDue = false;  // in a pass: finished tasks stay until its end
     Observer observe;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -8,6 +9,8 @@
 
 namespace platform {
 
+class Scheduler;
+
 // A timed sequence written as a coroutine:
 //
 //     Sequence Fade() { co_await Wait(0.5f); ...; co_await NextFrame(); ... }
@@ -15,19 +18,54 @@ namespace platform {
 // It does nothing until a component starts it with StartSequence(); from then on the
 // component owns it, and it dies with the component's node (destroyed or deactivated).
 // Between its waits it runs to completion inside one frame, so it never races other code.
+//
+// A sequence may co_await another one, `co_await Attack(card);`: the inner sequence runs at
+// once, as a part of the outer one (the same owner, the same place in the frame), and the
+// outer one goes on in the frame the inner one ends. Destroying the outer sequence destroys
+// the inner one with it. An exception thrown inside an inner sequence comes out of its
+// co_await; one that leaves the outer sequence comes out of the frame that resumed it.
 class Sequence {
 public:
     struct promise_type {
-        // What the scheduler waits for before resuming: a game time, or a condition.
+        // What the scheduler waits for before resuming: a game time, or a condition. Only the
+        // outermost sequence's values count; an inner sequence's waits write them there.
         double wakeTime = 0;
         std::function<bool()> until;
+        bool afterAnimators = false;  // also looked at once the frame's animator events are delivered
         const double* clock = nullptr;  // set by the scheduler that owns the sequence
+        promise_type* outermost = this;
+        coro::coroutine_handle<promise_type> innermost;  // the sequence to resume (in the outermost)
+        coro::coroutine_handle<promise_type> awaiter;    // the sequence waiting for this one to end
+        std::exception_ptr error;
 
-        Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
+        // Every wait goes through here: it names what the scheduler waits for and who resumes.
+        void Suspend(double wake, std::function<bool()> condition, bool afterAnimatorEvents = false) {
+            outermost->wakeTime = wake;
+            outermost->until = std::move(condition);
+            outermost->afterAnimators = afterAnimatorEvents;
+            outermost->innermost = coro::coroutine_handle<promise_type>::from_promise(*this);
+        }
+        double Now() const { return outermost->clock ? *outermost->clock : 0; }
+
+        Sequence get_return_object() {
+            innermost = coro::coroutine_handle<promise_type>::from_promise(*this);
+            return Sequence(innermost);
+        }
         coro::suspend_always initial_suspend() noexcept { return {}; }
-        coro::suspend_always final_suspend() noexcept { return {}; }
+        // At its end an inner sequence hands the thread back to the one that awaited it.
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+                promise_type& p = h.promise();
+                if (!p.awaiter) return coro::noop_coroutine();
+                p.outermost->innermost = p.awaiter;
+                return p.awaiter;
+            }
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { error = std::current_exception(); }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -47,6 +85,10 @@ public:
     // Hands the coroutine over to its new owner (the scheduler).
     Handle Release() { return std::exchange(handle, {}); }
 
+    // co_await Inner(): runs the inner sequence as a part of this one.
+    struct Awaiter;
+    Awaiter operator co_await() && noexcept;
+
 private:
     explicit Sequence(Handle h) : handle(h) {}
     void Reset() {
@@ -56,25 +98,36 @@ private:
     Handle handle;
 };
 
+struct Sequence::Awaiter {
+    Sequence inner;  // kept in the outer frame, so it goes when the outer one goes
+    bool await_ready() const noexcept { return !inner.handle; }
+    coro::coroutine_handle<> await_suspend(Handle outer) noexcept {
+        promise_type& p = inner.handle.promise();
+        p.outermost = outer.promise().outermost;
+        p.awaiter = outer;
+        p.outermost->innermost = inner.handle;
+        return inner.handle;  // runs up to its first wait, as a started sequence does
+    }
+    void await_resume() const {
+        if (inner.handle && inner.handle.promise().error) std::rethrow_exception(inner.handle.promise().error);
+    }
+};
+
+inline Sequence::Awaiter Sequence::operator co_await() && noexcept { return Awaiter{std::move(*this)}; }
+
 // co_await Wait(s): resume at the first frame whose time is at least s seconds later.
 struct Wait {
     explicit Wait(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const noexcept {
-        h.promise().wakeTime = (h.promise().clock ? *h.promise().clock : 0) + seconds;
-        h.promise().until = nullptr;
-    }
+    void await_suspend(Sequence::Handle h) const noexcept { h.promise().Suspend(h.promise().Now() + seconds, nullptr); }
     void await_resume() const noexcept {}
 };
 
 // co_await NextFrame(): resume in the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const noexcept {
-        h.promise().wakeTime = -1;  // any later frame
-        h.promise().until = nullptr;
-    }
+    void await_suspend(Sequence::Handle h) const noexcept { h.promise().Suspend(-1, nullptr); }  // any later frame
     void await_resume() const noexcept {}
 };
 
@@ -83,11 +136,28 @@ struct WaitUntil {
     explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
-    void await_suspend(Sequence::Handle h) noexcept {
-        h.promise().wakeTime = -1;
-        h.promise().until = std::move(condition);
+    void await_suspend(Sequence::Handle h) noexcept { h.promise().Suspend(-1, std::move(condition)); }
+    void await_resume() const noexcept {}
+};
+
+// A sequence some component started (Component::StartSequence returns it), for others to wait
+// on: `co_await running;` resumes at the first frame in which it has ended, stopped with its
+// owner or was never started (its owner was hidden).
+class RunningSequence {
+public:
+    RunningSequence() = default;
+    RunningSequence(const Scheduler* scheduler, uint64_t serial) : scheduler(scheduler), serial(serial) {}
+    bool Ended() const;
+
+    bool await_ready() const { return Ended(); }
+    void await_suspend(Sequence::Handle h) const {
+        h.promise().Suspend(-1, [running = *this] { return running.Ended(); });
     }
     void await_resume() const noexcept {}
+
+private:
+    const Scheduler* scheduler = nullptr;
+    uint64_t serial = 0;
 };
 
 }  // namespace platform

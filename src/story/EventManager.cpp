@@ -28,9 +28,9 @@ struct NamedOperation {
     Operation op;
 };
 constexpr NamedOperation kOperations[] = {
-    {"ShowBackGround", &EventManager::ShowBackGround},   {"FadeInBackground", &EventManager::FadeInBackground},
-    {"FadeOutBackground", &EventManager::FadeOutBackground}, {"ShowFirst", &EventManager::ShowFirst},
-    {"ShowSecond", &EventManager::ShowSecond},           {"ShowThird", &EventManager::ShowThird},
+    {"ShowBackGround", &EventManager::ShowBackGround},   {"FadeOutBackground", &EventManager::FadeOutBackground},
+    {"ShowFirst", &EventManager::ShowFirst},             {"ShowSecond", &EventManager::ShowSecond},
+    {"ShowThird", &EventManager::ShowThird},
     {"ShowForce", &EventManager::ShowForce},             {"FirstMap", &EventManager::FirstMap},
     {"ResetEventKey", &EventManager::ResetEventKey},     {"FieldMusicFadeOut", &EventManager::FieldMusicFadeOut},
     {"MichaelMusicOn", &EventManager::MichaelMusicOn},   {"YukidokeMusicOn", &EventManager::YukidokeMusicOn},
@@ -39,14 +39,15 @@ constexpr NamedOperation kOperations[] = {
     {"RollCreateText", &EventManager::RollCreateText},
 };
 
-constexpr const char* kArgumentOperations[] = {"TalkEventStart", "TextCreate", "NameSet"};
+// Added one by one: they take an argument, or hand back the sequence a `<<wait>>` waits for.
+constexpr const char* kOwnOperations[] = {"TalkEventStart", "TextCreate", "NameSet", "FadeInBackground"};
 
 std::string AutomationName(const char* operation) { return std::string("Event.") + operation; }
 
 // The screen's scenes may call every operation of its table; one left out would fail only
 // when a scene reached it, so the screen refuses to open instead.
 void CheckEveryOperationIsImplemented() {
-    std::set<std::string> implemented(std::begin(kArgumentOperations), std::end(kArgumentOperations));
+    std::set<std::string> implemented(std::begin(kOwnOperations), std::end(kOwnOperations));
     for (const auto& [name, op] : kOperations) implemented.insert(name);
     for (const auto& operation : EventDialogue().operations)
         if (!implemented.count(operation.name))
@@ -91,6 +92,7 @@ void EventManager::StartScene(const std::string& message) {
 void EventManager::OnDestroy() {
     auto& automation = engine().automation();
     for (const auto& [name, op] : kOperations) automation.UnregisterOperation(AutomationName(name));
+    automation.UnregisterOperation(AutomationName("FadeInBackground"));
     automation.UnregisterState("Event");
 }
 
@@ -101,6 +103,9 @@ void EventManager::RegisterOperations() {
         dialogue->AddOperation(name, std::function<void()>([this, op = op] { (this->*op)(); }));
         automation.RegisterOperation(AutomationName(name), [this, op = op] { (this->*op)(); });
     }
+    dialogue->AddOperation("FadeInBackground",
+                           std::function<platform::RunningSequence()>([this] { return FadeInBackground(); }));
+    automation.RegisterOperation(AutomationName("FadeInBackground"), [this] { FadeInBackground(); });
     dialogue->AddOperation("TalkEventStart", std::function<void(const std::string&)>(
                                                  [this](const std::string& message) { TalkEventStart(message); }));
     dialogue->AddOperation("TextCreate", std::function<void(const std::string&)>(
@@ -148,7 +153,7 @@ void EventManager::TalkEventStart(const std::string& message) { dialogue->StartD
 
 void EventManager::ShowBackGround() { backgroundImage->color = platform::Color::White(); }
 
-void EventManager::FadeInBackground() { StartSequence(FadeIn()); }
+platform::RunningSequence EventManager::FadeInBackground() { return StartSequence(FadeIn()); }
 
 // The ending runs once: a second call while it plays would double every line.
 void EventManager::FadeOutBackground() {

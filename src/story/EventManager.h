@@ -61,7 +61,7 @@ public:
     // The operations of the scenes.
     void TalkEventStart(const std::string& message);
     void ShowBackGround();
-    void FadeInBackground();
+    platform::RunningSequence FadeInBackground();
     void FadeOutBackground();
     void ShowFirst();
     void ShowSecond();

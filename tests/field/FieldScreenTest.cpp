@@ -115,6 +115,19 @@ TEST_F(FieldScreenTest, EnteringAtTheStartOfAFloorShowsTheLastRowThenTheFirstOne
         }
 }
 
+// The floor's name plays out (1.6 s) and goes before the rows advance (1.1 s) to the first choice.
+TEST_F(FieldScreenTest, TheFloorsNameGoesBeforeTheFirstChoice) {
+    auto& field = Enter(2, 5, false);
+    EXPECT_TRUE(field.mapNameView->activeSelf());
+    test.Seconds(1.5);
+    EXPECT_TRUE(field.mapNameView->activeSelf());
+    test.Seconds(0.2);
+    EXPECT_FALSE(field.mapNameView->activeSelf());
+    EXPECT_FALSE(field.WaitingForChoice());
+    test.Seconds(1.2);
+    EXPECT_TRUE(field.WaitingForChoice());
+}
+
 TEST_F(FieldScreenTest, TheRowsWrapPastTheLastRow) {
     auto& field = Enter(2, 15);
     Step(2);  // row 0, column 2

@@ -136,28 +136,51 @@ TEST(SceneOperations, TheBaseCampsOperationsDoWhatTheScenesAskOf) {
     game.Play(*menu->dialogue, probes);
 }
 
-// A scene may only call what its screen has added: a call that would do nothing stops the
-// screen from opening, naming the file and line of the call.
-TEST(SceneOperations, ACallTheScreenDoesNotHaveIsAContentErrorAtLoad) {
-    testing_support::TempDir resources;
-    fs::create_directories(resources.path() / "Dialogue");
-    std::ofstream(resources.path() / "Dialogue" / "Probe.yarn") << "title: A\n---\n<<Fade>>\n<<Shake>>\n===\n";
-    const platform::DialogueSetup setup{"Probe", {"Dialogue"}, {{"Fade"}, {"Shake"}}};
-    testing_support::TestEngine test(resources.path());
-    std::string error;
-    test.engine->RegisterScreen("Probe", [&](platform::Node& root) {
-        auto& runner = root.AddComponent<platform::DialogueRunner>(*test.engine, setup);
-        runner.AddOperation("Fade", std::function<void()>([] {}));
-        try {
-            runner.RequireOperations();
-        } catch (const platform::ContentError& e) {
-            error = e.what();
+// A scene may only call what its screen has added, and wait only for a sequence an operation
+// hands back: a call or a wait that would do nothing stops the screen from opening, naming the
+// file and line of the step.
+TEST(SceneOperations, AStepTheScreenCannotCarryOutIsAContentErrorAtLoad) {
+    struct Case {
+        const char* body;
+        bool fadeHandsBackItsSequence;
+        const char* where;  // empty: the screen opens
+        const char* what;
+    };
+    const Case cases[] = {
+        {"<<Fade>>\n<<Shake>>\n", true, "Probe.yarn:4:", "Shake"},
+        {"<<Fade>>\n<<wait>>\n", false, "Probe.yarn:4:", "wait has nothing to wait for"},
+        {"<<wait>>\n", true, "Probe.yarn:3:", "wait has nothing to wait for"},
+        {"-> a\n    <<Fade>>\n    <<wait>>\n", false, "Probe.yarn:5:", "wait has nothing to wait for"},
+        {"<<Fade>>\n<<wait>>\n<<wait 1>>\n", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir resources;
+        fs::create_directories(resources.path() / "Dialogue");
+        std::ofstream(resources.path() / "Dialogue" / "Probe.yarn") << "title: A\n---\n" << c.body << "===\n";
+        const platform::DialogueSetup setup{"Probe", {"Dialogue"}, {{"Fade"}, {"Shake"}}};
+        testing_support::TestEngine test(resources.path());
+        std::string error;
+        test.engine->RegisterScreen("Probe", [&](platform::Node& root) {
+            auto& runner = root.AddComponent<platform::DialogueRunner>(*test.engine, setup);
+            if (c.fadeHandsBackItsSequence)
+                runner.AddOperation("Fade", std::function<platform::RunningSequence()>([] { return platform::RunningSequence(); }));
+            else
+                runner.AddOperation("Fade", std::function<void()>([] {}));
+            try {
+                runner.RequireOperations();
+            } catch (const platform::ContentError& e) {
+                error = e.what();
+            }
+        });
+        test.engine->LoadScreen("Probe");
+        test.Frames(1);
+        if (!*c.where) {
+            EXPECT_EQ(error, "") << c.body;
+            continue;
         }
-    });
-    test.engine->LoadScreen("Probe");
-    test.Frames(1);
-    EXPECT_NE(error.find("Probe.yarn:4:"), std::string::npos) << error;
-    EXPECT_NE(error.find("Shake"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.where), std::string::npos) << c.body << ": " << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << c.body << ": " << error;
+    }
 }
 
 }  // namespace

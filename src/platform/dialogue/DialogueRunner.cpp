@@ -4,6 +4,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "platform/Engine.h"
@@ -53,7 +54,7 @@ struct DialogueRunner::Impl {
     bool started = false;  // the screen is built; scenes may call into it
     bool skipping = false;
     Waiting waiting = Waiting::None;
-    uint64_t lastOperationFirst = 0, lastOperationEnd = 0;  // the tasks the last operation started
+    RunningSequence lastOperation;  // what `<<wait>>` waits for: the sequence the last operation started
 
     DialogueBox* box = nullptr;
     NodeRef boxLayer;
@@ -82,26 +83,44 @@ void DialogueRunner::Add(const std::string& name, Operation op, DialogueArg take
 
 namespace {
 
-// The first call in `steps` (or the choices in them) of an operation `added` does not hold.
-const DialogueStep* FirstMissingCall(const std::vector<DialogueStep>& steps,
-                                     const std::function<bool(const std::string&)>& added) {
+struct BrokenStep {
+    const DialogueStep* step;
+    std::string reason;
+};
+
+// The first step in `steps` (or the choices in them) that the screen's operations cannot carry
+// out: a call of an operation no controller added, or a `<<wait>>` after an operation that
+// hands back no sequence, which would wait for nothing.
+std::optional<BrokenStep> FirstBrokenStep(const std::vector<DialogueStep>& steps,
+                                          const std::function<bool(const std::string&)>& added,
+                                          const std::function<bool(const std::string&)>& handsBackSequence,
+                                          const std::string& screen) {
+    const DialogueStep* previous = nullptr;
     for (const auto& step : steps) {
-        if (step.kind == DialogueStep::Kind::Operation && !added(step.text)) return &step;
+        if (step.kind == DialogueStep::Kind::Operation && !added(step.text))
+            return BrokenStep{&step, "the operation " + step.text + " is not there on the screen " + screen};
+        if (step.kind == DialogueStep::Kind::Wait && step.seconds < 0 &&
+            !(previous && previous->kind == DialogueStep::Kind::Operation && handsBackSequence(previous->text)))
+            return BrokenStep{&step, "wait has nothing to wait for: the step before it is no operation of the screen " +
+                                         screen + " that starts a sequence"};
         for (const auto& option : step.options)
-            if (const DialogueStep* missing = FirstMissingCall(option.body, added)) return missing;
+            if (auto broken = FirstBrokenStep(option.body, added, handsBackSequence, screen)) return broken;
+        previous = &step;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
 
 void DialogueRunner::RequireOperations() const {
     const auto added = [this](const std::string& name) { return impl->operations.count(name) > 0; };
+    const auto handsBackSequence = [this](const std::string& name) {
+        auto it = impl->operations.find(name);
+        return it != impl->operations.end() && std::holds_alternative<std::function<RunningSequence()>>(it->second);
+    };
     for (const auto& [title, node] : impl->script.nodes)
-        if (const DialogueStep* missing = FirstMissingCall(node.body, added))
-            throw DialogueScriptError({node.file, missing->line, missing->column,
-                                       "the operation " + missing->text + " is not there on the screen " +
-                                           impl->setup.screen});
+        if (auto broken = FirstBrokenStep(node.body, added, handsBackSequence, impl->setup.screen))
+            throw DialogueScriptError({node.file, broken->step->line, broken->step->column, broken->reason});
 }
 
 void DialogueRunner::AddOperation(const std::string& name, std::function<void()> op) {
@@ -112,6 +131,9 @@ void DialogueRunner::AddOperation(const std::string& name, std::function<void(co
 }
 void DialogueRunner::AddOperation(const std::string& name, std::function<void(int)> op) {
     Add(name, std::move(op), DialogueArg::Integer);
+}
+void DialogueRunner::AddOperation(const std::string& name, std::function<RunningSequence()> op) {
+    Add(name, std::move(op), DialogueArg::None);
 }
 
 bool DialogueRunner::IsDialogueRunning() const { return impl->running || !impl->queue.empty(); }
@@ -269,7 +291,7 @@ void DialogueRunner::Continue() {
                     Invoke([this] { Continue(); }, step.seconds);
                     return;
                 }
-                if (engine().scheduler().AnyRunningBetween(impl->lastOperationFirst, impl->lastOperationEnd)) {
+                if (!impl->lastOperation.Ended()) {
                     impl->waiting = Waiting::Sequence;
                     Box().HideBox();
                     StartSequence(WaitForOperation());
@@ -299,8 +321,7 @@ void DialogueRunner::Continue() {
 }
 
 Sequence DialogueRunner::WaitForOperation() {
-    const uint64_t first = impl->lastOperationFirst, end = impl->lastOperationEnd;
-    co_await WaitUntil([this, first, end] { return !engine().scheduler().AnyRunningBetween(first, end); });
+    co_await RunningSequence(impl->lastOperation);
     Continue();
 }
 
@@ -312,11 +333,11 @@ void DialogueRunner::Call(const DialogueStep& step) {
     }
     // A copy: the operation may add or replace operations while it runs.
     const Operation op = it->second;
-    impl->lastOperationFirst = engine().scheduler().NextSerial();
+    impl->lastOperation = {};
     if (auto* none = std::get_if<std::function<void()>>(&op)) (*none)();
     else if (auto* text = std::get_if<std::function<void(const std::string&)>>(&op)) (*text)(step.argument);
-    else (*std::get_if<std::function<void(int)>>(&op))(step.integer);
-    impl->lastOperationEnd = engine().scheduler().NextSerial();
+    else if (auto* integer = std::get_if<std::function<void(int)>>(&op)) (*integer)(step.integer);
+    else impl->lastOperation = (*std::get_if<std::function<RunningSequence()>>(&op))();
 }
 
 nlohmann::ordered_json DialogueRunner::StateJson() const {

@@ -49,10 +49,14 @@ public:
     void AddOperation(const std::string& name, std::function<void()> op);
     void AddOperation(const std::string& name, std::function<void(const std::string&)> op);
     void AddOperation(const std::string& name, std::function<void(int)> op);
+    // An operation that starts a sequence and returns it: a `<<wait>>` after it waits for that
+    // sequence to end. After any other operation `<<wait>>` passes on at once.
+    void AddOperation(const std::string& name, std::function<RunningSequence()> op);
 
-    // Throws DialogueScriptError (file:line of the call) when a scene calls an operation that
-    // no controller of the screen has added. The screen calls it once its controllers have
-    // added theirs, so that a scene never reaches a call that would do nothing.
+    // Throws DialogueScriptError (file:line of the step) when a scene calls an operation that
+    // no controller of the screen has added, or has a `<<wait>>` right after an operation that
+    // starts no sequence. The screen calls it once its controllers have added theirs, so that a
+    // scene never reaches a call, or a wait, that would do nothing.
     void RequireOperations() const;
 
     // A message with no scene writes one line to stderr and plays as an empty scene.
@@ -76,8 +80,8 @@ public:
     void OnDestroy() override;
 
 private:
-    using Operation =
-        std::variant<std::function<void()>, std::function<void(const std::string&)>, std::function<void(int)>>;
+    using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
+                                   std::function<void(int)>, std::function<RunningSequence()>>;
 
     void Add(const std::string& name, Operation op, DialogueArg takes);
     DialogueBox& Box();

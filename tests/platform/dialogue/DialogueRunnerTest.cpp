@@ -55,7 +55,8 @@ struct DialogueFixture {
             runner->AddOperation("Count", std::function<void(int)>([this](int n) {
                                      calls.push_back("Count " + std::to_string(n));
                                  }));
-            runner->AddOperation("Fade", std::function<void()>([&manager] { manager.StartSequence(manager.FadeSequence()); }));
+            runner->AddOperation("Fade", std::function<RunningSequence()>(
+                                             [&manager] { return manager.StartSequence(manager.FadeSequence()); }));
             runner->AddOperation("Leave", std::function<void()>([this] {
                                      calls.push_back("Leave");
                                      t.engine->LoadScreen("Other");
