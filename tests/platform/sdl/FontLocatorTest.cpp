@@ -61,7 +61,8 @@ TEST(TextPainter, AOneLineLabelShrinksToFitDownToItsSmallestSize) {
     ASSERT_EQ(TTF_Init(), 0);
     {
         FontCache fonts(*face);
-        platform::sdl::TextPainter painter(nullptr, fonts);
+        platform::sdl::TextureAtlas noAtlas(nullptr);  // sizes only: nothing is drawn
+        platform::sdl::TextPainter painter(nullptr, fonts, noAtlas);
         auto width = [&](const std::string& text, int size) {
             int w = 0, h = 0;
             TTF_SizeUTF8(fonts.At(size), text.c_str(), &w, &h);
@@ -88,7 +89,8 @@ TEST(TextPainter, AGrownTextStaysInsideItsBox) {
     ASSERT_EQ(TTF_Init(), 0);
     {
         FontCache fonts(*face);
-        platform::sdl::TextPainter painter(nullptr, fonts);
+        platform::sdl::TextureAtlas noAtlas(nullptr);  // sizes only: nothing is drawn
+        platform::sdl::TextPainter painter(nullptr, fonts, noAtlas);
         auto width = [&](const std::string& text, int size) {
             int w = 0, h = 0;
             TTF_SizeUTF8(fonts.At(size), text.c_str(), &w, &h);
