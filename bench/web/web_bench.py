@@ -11,7 +11,8 @@ Prints, for a 390 x 844 phone (touch, scale 3):
   (a second visit, the service worker answering); the median of N runs (default 1);
 - the bytes on the wire before the title, by file;
 - a busy battle's frame cost (the game's own work per display frame while an attack plays):
-  median and p95 at 1x and 4x CPU throttling.
+  median and p95 at 1x and 4x CPU throttling, and the WebGL calls and draw calls per frame
+  (which the machine's load does not change, unlike the times).
 With --screenshots, keeps the title, a battle and the landscape hint on a 390 x 844 phone, a
 360 x 640 phone and a 820 x 1180 tablet in DIR.
 """
@@ -62,21 +63,45 @@ def time_to_title(tools, url, link):
     return first_ms, cached_ms, by_file
 
 
+# Counts every call on the page's WebGL context, by name, in window.glCalls.
+COUNT_GL_CALLS = """
+(() => {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  window.glCalls = {};
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const gl = getContext.apply(this, args);
+    if (gl && !gl.counted && String(args[0]).startsWith('webgl')) {
+      gl.counted = true;
+      for (const name of Object.getOwnPropertyNames(Object.getPrototypeOf(gl))) {
+        const call = gl[name];
+        if (typeof call === 'function')
+          gl[name] = function (...a) { glCalls[name] = (glCalls[name] || 0) + 1; return call.apply(gl, a); };
+      }
+    }
+    return gl;
+  };
+})();"""
+
+
 def battle_frames(tools, url, rate):
     page = Page(tools)
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_GL_CALLS)
     page.open(url + "?developer=1&seed=1")
     page.call("Emulation.setCPUThrottlingRate", rate=rate)
     page.expect(START_BATTLE + "\ntap AllSelect\ntap AttackStart", "starting the test battle")
-    times = page.evaluate("""new Promise(resolve => {
+    times, calls = page.evaluate("""new Promise(resolve => {
         Module.frameTimes = [];
+        glCalls = {};
         setTimeout(() => { const times = Module.frameTimes; Module.frameTimes = null;
-                           resolve(times.sort((a, b) => a - b)); }, 4000);
+                           resolve([times.sort((a, b) => a - b), glCalls]); }, 4000);
     })""")
     page.close()
     if not times:
         return None
     return {"median": statistics.median(times), "p95": times[min(len(times) - 1, int(len(times) * 0.95))],
-            "over_16_7": sum(1 for t in times if t > 16.7), "frames": len(times)}
+            "over_16_7": sum(1 for t in times if t > 16.7), "frames": len(times),
+            "gl_calls": sum(calls.values()) / len(times),
+            "draws": sum(n for name, n in calls.items() if name.startswith("draw")) / len(times)}
 
 
 def screenshots(tools, url, out):
@@ -123,7 +148,8 @@ def main():
             frames = battle_frames(browser.tools, server.url, rate)
             if frames:
                 print(f"  {rate}x CPU: median {frames['median']:.1f} ms, p95 {frames['p95']:.1f} ms,"
-                      f" {frames['over_16_7']} of {frames['frames']} frames over 16.7 ms")
+                      f" {frames['over_16_7']} of {frames['frames']} frames over 16.7 ms;"
+                      f" per frame {frames['gl_calls']:.0f} WebGL calls, {frames['draws']:.1f} draws")
         if args.screenshots:
             print("screenshots:")
             screenshots(browser.tools, server.url, pathlib.Path(args.screenshots))

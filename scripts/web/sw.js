@@ -2,8 +2,13 @@
 // starts with no network once it has started once.
 // - The page (index.html) comes from the cache at once; the network's copy is fetched
 //   meanwhile. When it is a new build, that build's first download is fetched into the
-//   cache too, the open pages are told ("new-version"), and the next start takes it. Files
-//   of neither the new build nor the one it replaces are then dropped.
+//   cache too, and only once all of it is there does the new page replace the old one: a
+//   download that stops halfway (or a host that has half of the new build) leaves the build
+//   that starts. The open pages are then told ("new-version") and the next start takes it.
+//   Files of neither the new build nor the one it replaces are dropped.
+// - A page that asks ("check-update") is answered ("update-checked") once the look at the
+//   network's page that its own start began is over, so no news is lost to a page that was
+//   still loading when it came.
 // - Every other file is taken from the cache, else from the network and kept. Their names
 //   carry a hash of their content, so a kept file is never out of date.
 // The page puts the files it downloads itself into the same cache (index.html).
@@ -18,6 +23,14 @@ self.addEventListener('install', event => {
   event.waitUntil(caches.open(CACHE).then(cache => cache.match(PAGE).then(hit => hit || cache.add(PAGE))));
 });
 self.addEventListener('activate', event => event.waitUntil(self.clients.claim()));
+
+// The look at the network's page under way, if any.
+let updating = Promise.resolve();
+
+self.addEventListener('message', event => {
+  if (!event.data || event.data.type !== 'check-update' || !event.source) return;
+  event.waitUntil(updating.then(() => event.source.postMessage({ type: 'update-checked' })));
+});
 
 self.addEventListener('fetch', event => {
   const request = event.request;
@@ -52,10 +65,12 @@ function urlsOf(files) {
 function page(event) {
   const fresh = fetch(PAGE, { cache: 'no-store' }).then(response => [response, response.clone()]);
   const cachedPage = caches.open(CACHE).then(cache => cache.match(PAGE));
-  event.waitUntil(Promise.all([fresh, cachedPage]).then(([[, copy], cached]) => {
+  updating = Promise.all([fresh, cachedPage]).then(([[, copy], cached]) => {
     if (copy.ok) return caches.open(CACHE).then(cache => update(cache, cached, copy));
-  }).catch(() => {}));
-  event.respondWith(cachedPage.then(cached => cached || fresh.then(([response]) => response)));
+  }).catch(error => console.warn('rerad: the new build is not taken yet: ' + error));
+  event.waitUntil(updating);
+  // A copy goes to the page, as the look at the kept page reads it too.
+  event.respondWith(cachedPage.then(cached => (cached ? cached.clone() : fresh.then(([response]) => response))));
 }
 
 async function update(cache, cached, response) {
@@ -68,7 +83,10 @@ async function update(cache, cached, response) {
   }
   if (current) {
     // The new build's first download is there before the page that needs it.
-    for (const name of [next.program, next.wasm.url, next.first.url, next.manifest]) await kept(new Request(name));
+    for (const name of [next.program, next.wasm.url, next.first.url, next.manifest]) {
+      const response = await kept(new Request(name));
+      if (!response.ok) throw new Error(name + ': ' + response.status);
+    }
   }
   await cache.put(PAGE, response);
   if (!current) return;

@@ -11,6 +11,9 @@ Checks, by sizes and states only (never by how long a thing takes):
   and the music comes after the title;
 - Chromium's installability check finds no error (manifest, icons, service worker);
 - a second visit with the server gone reaches the title;
+- a new build on the host is offered at the next visit and a tap on the offer starts it; a
+  host that has only half of a newer build (a file of its first download missing) leaves the
+  build that starts, with the server there and without it;
 - a save made in the page is there after a reload (and whole after a tab closed mid-store);
 - two tabs cannot both play: the second says so, taking over stops the first, and the first
   never writes again;
@@ -22,10 +25,13 @@ no browser or nginx, or no web build of the current sources, saying which
 (`bash scripts/setup.sh test` builds it first).
 """
 import json
+import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -116,6 +122,86 @@ def check_installable_and_offline(tools, server, url):
         second.close(keep_storage=True)
     finally:
         server.start()
+
+
+def site_variant(site, folder, build, drop_program=False):
+    """The site in `folder` (links to its files) with a page that names another build; with
+    `drop_program`, that build's program is not on the host (an upload left halfway)."""
+    folder.mkdir()
+    for path in site.iterdir():
+        if not path.name.startswith("index.html") and path.name != "test":  # the page's own copies go too
+            (folder / path.name).symlink_to(path)
+    page = (site / "index.html").read_text(encoding="utf-8")
+    page, changed = re.subn(r'"build":"[0-9a-f]+"', f'"build":"{build}"', page)
+    if drop_program:
+        page, dropped = re.subn(r"rerad\.[0-9a-f]{16}\.wasm", "rerad.0000000000000000.wasm", page)
+        changed = changed and dropped
+    if not changed:
+        raise Failure("the page's file list is not as the test knows it")
+    (folder / "index.html").write_text(page, encoding="utf-8")
+
+
+def check_new_build_is_offered(tools, site, source):
+    work = pathlib.Path(tempfile.mkdtemp(prefix="rerad-builds-"))
+    work.chmod(0o755)  # nginx's workers may run as another user
+    served = work / "served"
+
+    def serve(name, build=None, drop_program=False):
+        folder = work / name
+        if build:
+            site_variant(site, folder, build, drop_program)
+        else:
+            folder.symlink_to(site)
+        (work / "next").symlink_to(folder)
+        os.replace(work / "next", served)  # nginx reads the root anew at every request
+
+    def visit(context, what):
+        page = Page(tools, context)
+        page.open(server.url)
+        page.wait_until("window.reradUpdateChecked === true", f"{what}: the worker did not look for a new build")
+        return page
+
+    serve("a")
+    server = Nginx(served, source)
+    context = None
+    try:
+        first = Page(tools)
+        context = first.context
+        first.open(server.url)
+        first.wait_until("!!navigator.serviceWorker.controller", "no service worker took the page")
+        build_a = first.evaluate("FILES.build")
+        first.close(keep_storage=True)
+
+        build_b = "b" * 16
+        serve("b", build_b)
+        second = visit(context, "a new build on the host")
+        if second.evaluate("FILES.build") != build_a:
+            raise Failure("a visit took the new build before it was in the cache")
+        if not second.shown("update"):
+            raise Failure("a new build on the host is not offered")
+        second.evaluate("window.reradOldDocument = true")
+        second.tap_element("reload")
+        second.wait_for_title()
+        if second.evaluate("FILES.build") != build_b:
+            raise Failure("a tap on the offer did not start the new build")
+        second.close(keep_storage=True)
+
+        serve("c", "c" * 16, drop_program=True)
+        third = visit(context, "half of a newer build on the host")
+        if third.evaluate("FILES.build") != build_b or third.shown("update"):
+            raise Failure("half of a newer build on the host was taken or offered")
+        third.close(keep_storage=True)
+        server.stop()
+        fourth = Page(tools, context)
+        fourth.open(server.url)
+        if fourth.evaluate("FILES.build") != build_b:
+            raise Failure("after half of a newer build, a start with no server is not the last whole build")
+        fourth.close(keep_storage=True)
+    finally:
+        if context:
+            tools.send("Target.disposeBrowserContext", browserContextId=context)
+        server.close()
+        shutil.rmtree(work, ignore_errors=True)
 
 
 SAVE_INTO_SLOT_3 = "\n".join([
@@ -315,6 +401,8 @@ def main():
               f" opens the load list; the music came after the title (screenshot {out / 'title.png'})")
         check_installable_and_offline(tools, server, url)
         print("installable, and a second visit with the server gone reaches the title")
+        check_new_build_is_offered(tools, build / "site", source)
+        print("a new build on the host is offered and a tap starts it; half of a newer one leaves the last whole build")
         check_save_survives_reload(tools, url)
         print("a save made in the page is there after a reload")
         check_closed_tab_keeps_a_whole_save(tools, url)

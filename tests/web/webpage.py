@@ -199,6 +199,13 @@ class Page:
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def tap_element(self, element):
+        """A real finger on the centre of one of the page's own elements (by id)."""
+        x, y = self.evaluate(f"(() => {{ const r = document.getElementById({json.dumps(element)})"
+                             ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def wait_until(self, expression, what, seconds=20):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -223,7 +230,8 @@ class Nginx:
     stop() and start() again keep the port (the same origin for the browser's storage)."""
 
     def __init__(self, site, source):
-        self.site, self.source = pathlib.Path(site).resolve(), pathlib.Path(source).resolve()
+        # (not resolved: a test may swap a link to serve another build at the same root)
+        self.site, self.source = pathlib.Path(site).absolute(), pathlib.Path(source).resolve()
         self.dir = pathlib.Path(tempfile.mkdtemp(prefix="rerad-nginx-"))
         self.port = free_port()
         self.process = None

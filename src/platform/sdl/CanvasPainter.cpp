@@ -88,6 +88,15 @@ void CanvasPainter::Fill(const SDL_FRect& box, Color color, const Inherited& at)
                       Channel(color.a * at.alpha)};
     if (c.a == 0) return;  // a clear overlay (a shade not in use) changes no pixel
     if (sprites.FillSoftware(box, c)) return;
+    // On a GPU a block drawn from the atlas's white joins the run of pictures and texts
+    // around it instead of making a draw call of its own.
+    TextureAtlas::Region white;
+    if (atlas.White(white)) {
+        SDL_SetTextureColorMod(white.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(white.texture, c.a);
+        SDL_RenderCopyF(renderer, white.texture, &white.rect, &box);
+        return;
+    }
     // Opaque fills skip blending: in software rendering that is most of a frame's time.
     SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);

@@ -7,6 +7,7 @@
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextPainter.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace platform {
 class Image;
@@ -22,7 +23,8 @@ class CanvasPainter {
 public:
     static constexpr SDL_Color kBackground{242, 239, 232, 255};
 
-    CanvasPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer(renderer), sprites(renderer), texts(renderer, fonts) {}
+    CanvasPainter(SDL_Renderer* renderer, FontCache& fonts)
+        : renderer(renderer), atlas(renderer), sprites(renderer, atlas), texts(renderer, fonts, atlas) {}
 
     // Clears the output (bars black, canvas in the background colour), then draws the screen
     // and the persistent root over it, clipped to the canvas.
@@ -56,6 +58,7 @@ private:
     void Fill(const SDL_FRect& box, Color color, const Inherited& at);
 
     SDL_Renderer* renderer;
+    TextureAtlas atlas;  // before the caches that place into it
     SpriteCache sprites;
     TextPainter texts;
     CanvasView view;

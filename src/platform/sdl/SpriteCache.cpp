@@ -13,9 +13,12 @@ namespace {
 constexpr std::size_t kPreparedLimit = 1024;
 constexpr uint64_t kKeepFrames = 120;
 constexpr int kLargestPrepared = 2048;
+// Pictures up to this size go into the atlas: icons, frames, card pictures; the screens'
+// backgrounds keep textures of their own.
+constexpr int kLargestInAtlas = 512;
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer(renderer) {
+SpriteCache::SpriteCache(SDL_Renderer* renderer, TextureAtlas& atlas) : renderer(renderer), atlas(atlas) {
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -29,7 +32,7 @@ SpriteCache::~SpriteCache() {
     }
 }
 
-const SpriteCache::Sprite& SpriteCache::Load(const Resources& resources, const std::string& path) {
+SpriteCache::Sprite& SpriteCache::Load(const Resources& resources, const std::string& path) {
     auto [it, added] = sprites.try_emplace(path);
     if (!added) return it->second;
     const auto file = resources.SpriteFile(path);
@@ -41,15 +44,11 @@ const SpriteCache::Sprite& SpriteCache::Load(const Resources& resources, const s
     }
     it->second.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (it->second.surface) {
-        it->second.texture = SDL_CreateTextureFromSurface(renderer, it->second.surface);
-        if (it->second.texture) SDL_SetTextureBlendMode(it->second.texture, SDL_BLENDMODE_BLEND);
-    }
     return it->second;
 }
 
 bool SpriteCache::Exists(const Resources& resources, const std::string& path) {
-    return Load(resources, path).texture != nullptr;
+    return Load(resources, path).surface != nullptr;
 }
 
 SDL_Texture* SpriteCache::PreparedTexture(const std::string& path, const Sprite& sprite, int width, int height,
@@ -107,8 +106,8 @@ bool SpriteCache::FillSoftware(const SDL_FRect& box, SDL_Color color) {
 }
 
 void SpriteCache::Draw(const Resources& resources, const std::string& path, const SDL_FRect& box, SDL_Color tint) {
-    const Sprite& sprite = Load(resources, path);
-    if (!sprite.texture) return;
+    Sprite& sprite = Load(resources, path);
+    if (!sprite.surface) return;
     const int width = static_cast<int>(std::lround(box.w));
     const int height = static_cast<int>(std::lround(box.h));
     if (software && width > 0 && height > 0 && width <= kLargestPrepared && height <= kLargestPrepared) {
@@ -119,9 +118,22 @@ void SpriteCache::Draw(const Resources& resources, const std::string& path, cons
             return;
         }
     }
-    SDL_SetTextureColorMod(sprite.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(sprite.texture, tint.a);
-    SDL_RenderCopyF(renderer, sprite.texture, nullptr, &box);
+    SDL_Texture* texture = nullptr;
+    const SDL_Rect* source = nullptr;
+    if (atlas.Place(sprite.surface, sprite.region, kLargestInAtlas)) {
+        texture = sprite.region.texture;
+        source = &sprite.region.rect;
+    } else {
+        if (!sprite.texture) {
+            sprite.texture = SDL_CreateTextureFromSurface(renderer, sprite.surface);
+            if (!sprite.texture) return;
+            SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+        }
+        texture = sprite.texture;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer, texture, source, &box);
 }
 
 void SpriteCache::EndFrame() {

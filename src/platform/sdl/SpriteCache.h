@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/TextureAtlas.h"
+
 namespace platform {
 class Resources;
 }
@@ -17,10 +19,11 @@ namespace platform::sdl {
 //
 // A software renderer stretches and tints pixel by pixel on every draw, which dominates its
 // frame time; for it the cache also keeps each sprite ready-made at the size and tint it is
-// drawn with, so a static screen is drawn with plain copies.
+// drawn with, so a static screen is drawn with plain copies. A GPU renderer draws the small
+// ones from the atlas instead, each larger one from a texture of its own.
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer);
+    SpriteCache(SDL_Renderer* renderer, TextureAtlas& atlas);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -37,7 +40,8 @@ public:
 private:
     struct Sprite {
         SDL_Surface* surface = nullptr;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // made when first drawn outside the atlas
+        TextureAtlas::Region region;
     };
     struct Prepared {
         SDL_Texture* texture = nullptr;
@@ -45,10 +49,11 @@ private:
     };
     using PreparedKey = std::tuple<std::string, int, int, uint32_t>;
 
-    const Sprite& Load(const Resources& resources, const std::string& path);
+    Sprite& Load(const Resources& resources, const std::string& path);
     SDL_Texture* PreparedTexture(const std::string& path, const Sprite& sprite, int width, int height, SDL_Color tint);
 
     SDL_Renderer* renderer;
+    TextureAtlas& atlas;
     bool software = false;
     std::map<std::string, Sprite> sprites;
     std::map<PreparedKey, Prepared> prepared;

@@ -66,19 +66,33 @@ const TextPainter::LineTexture& TextPainter::Line(const std::string& line, int p
     auto [it, added] = textures.try_emplace(TextureKey{pixelSize, Packed(color), line});
     LineTexture& entry = it->second;
     entry.lastUsed = frame;
-    if (!added) return entry;
+    // A line the atlas has since let go of is rasterised again.
+    if (!added && (!entry.region.texture || atlas.Holds(entry.region))) return entry;
     TTF_Font* font = fonts.At(pixelSize);
     if (!font || line.empty()) return entry;
     SDL_Color opaque = color;
     opaque.a = 255;
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), opaque)) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
         entry.width = surface->w;
         entry.height = surface->h;
+        if (!atlas.Place(surface, entry.region, std::numeric_limits<int>::max())) {
+            entry.region = {};
+            entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
         SDL_FreeSurface(surface);
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
     return entry;
+}
+
+void TextPainter::Copy(const LineTexture& line, const SDL_Rect& part, const SDL_FRect& dst, Uint8 shade,
+                       Uint8 alpha) {
+    SDL_Texture* texture = line.region.texture ? line.region.texture : line.texture;
+    if (!texture) return;
+    const SDL_Rect source{part.x + line.region.rect.x, part.y + line.region.rect.y, part.w, part.h};
+    SDL_SetTextureColorMod(texture, shade, shade, shade);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopyF(renderer, texture, &source, &dst);
 }
 
 int TextPainter::Width(const std::string& text, int pixelSize) {
@@ -143,7 +157,7 @@ void TextPainter::DrawOneLine(const std::string& text, const Style& style, const
     if (!font) return;
     int remaining = style.visibleCharacters < 0 ? std::numeric_limits<int>::max() : style.visibleCharacters;
     const LineTexture& texture = Line(std::string(Prefix(text, remaining)), size, style.color);
-    if (!texture.texture) return;
+    if (texture.width <= 0) return;
     const int shown = std::min(texture.width, static_cast<int>(std::floor(box.w / k)));
     const float w = static_cast<float>(shown) * k;
     float x = box.x;
@@ -153,10 +167,7 @@ void TextPainter::DrawOneLine(const std::string& text, const Style& style, const
     const float y = style.alignTop ? box.y : box.y + (box.h - lineHeight) / 2;
     const SDL_Rect src{0, 0, shown, texture.height};
     const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height) * k};
-    const Uint8 shade = Channel(style.shade);
-    SDL_SetTextureColorMod(texture.texture, shade, shade, shade);
-    SDL_SetTextureAlphaMod(texture.texture, Channel(style.alpha));
-    SDL_RenderCopyF(renderer, texture.texture, &src, &dst);
+    Copy(texture, src, dst, Channel(style.shade), Channel(style.alpha));
 }
 
 void TextPainter::Draw(const std::string& text, const Style& grownStyle, const SDL_FRect& box) {
@@ -181,16 +192,14 @@ void TextPainter::Draw(const std::string& text, const Style& grownStyle, const S
         if (remaining <= 0) break;
         const std::string line(Prefix(whole, remaining));
         const LineTexture& texture = Line(line, style.pixelSize, style.color);
-        if (texture.texture) {
+        if (texture.width > 0) {
             const float w = static_cast<float>(texture.width) * k;
             float x = box.x;
             if (style.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
             if (style.align == TextAlign::Right) x = box.x + box.w - w;
             // Whole pixels keep the glyphs as sharp as FreeType drew them.
             const SDL_FRect dst{std::round(x), std::round(y), w, static_cast<float>(texture.height) * k};
-            SDL_SetTextureColorMod(texture.texture, shade, shade, shade);
-            SDL_SetTextureAlphaMod(texture.texture, alpha);
-            SDL_RenderCopyF(renderer, texture.texture, nullptr, &dst);
+            Copy(texture, {0, 0, texture.width, texture.height}, dst, shade, alpha);
         }
         y += lineHeight;
     }

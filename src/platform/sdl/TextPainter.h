@@ -9,15 +9,18 @@
 
 #include "platform/Text.h"
 #include "platform/sdl/FontCache.h"
+#include "platform/sdl/TextureAtlas.h"
 
 namespace platform::sdl {
 
 // Draws texts, keeping what it rendered: the lines of a text at a size and width, and the
 // texture of each line by (font, size, colour, text), so a static screen draws from cache.
-// Entries unused for a while are dropped once the cache grows large.
+// Entries unused for a while are dropped once the cache grows large. With a GPU renderer the
+// lines are kept in the atlas, so a screen's texts are drawn in one run with its pictures.
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, FontCache& fonts) : renderer(renderer), fonts(fonts) {}
+    TextPainter(SDL_Renderer* renderer, FontCache& fonts, TextureAtlas& atlas)
+        : renderer(renderer), fonts(fonts), atlas(atlas) {}
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -54,7 +57,8 @@ public:
 
 private:
     struct LineTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // the line's own, when it is not in the atlas
+        TextureAtlas::Region region;
         int width = 0;
         int height = 0;
         uint64_t lastUsed = 0;
@@ -73,12 +77,15 @@ private:
     };
 
     const LineTexture& Line(const std::string& line, int pixelSize, SDL_Color color);
+    // Draws the part `part` (in the line's pixels) of a line over `dst`.
+    void Copy(const LineTexture& line, const SDL_Rect& part, const SDL_FRect& dst, Uint8 shade, Uint8 alpha);
     void DrawOneLine(const std::string& text, const Style& style, const SDL_FRect& box);
     int Width(const std::string& text, int pixelSize);
     bool Fits(const std::string& text, int pixelSize, bool oneLine, int width, int height);
 
     SDL_Renderer* renderer;
     FontCache& fonts;
+    TextureAtlas& atlas;
     std::map<TextureKey, LineTexture> textures;
     std::map<LayoutKey, Layout> layouts;
     std::map<LayoutKey, Fit> fits;

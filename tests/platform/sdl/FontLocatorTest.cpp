@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(face);
         ASSERT_EQ(TTF_Init(), 0);
         fonts.emplace(*face);
-        painter.emplace(nullptr, *fonts);
+        painter.emplace(nullptr, *fonts, noAtlas);
     }
     void TearDown() override {
         painter.reset();
@@ -80,6 +80,7 @@ protected:
 
     const std::optional<platform::sdl::FontFace> face = FontLocator::BestJapaneseFace();
     std::optional<FontCache> fonts;
+    platform::sdl::TextureAtlas noAtlas{nullptr};  // sizes only: nothing is drawn
     std::optional<platform::sdl::TextPainter> painter;
 };
 
