@@ -39,6 +39,10 @@ constexpr int kSaveSlot = 1;
 constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
+// A fight that took less than this share of the monster's HP over the last two cycles (eight
+// turns), with more than a quarter still to take, is going nowhere: a player leaves it.
+constexpr int kStalledTurns = 8;
+constexpr double kStalledProgress = 0.15;
 constexpr int kCaptureGatedMonster = 81;
 constexpr int kGabu = 80;  // the post-game's boss
 constexpr int kUpgradesPerVisit = 12;
@@ -207,7 +211,7 @@ bool Bot::Act() {
             expeditionsAtClear = expeditions;
             levelAtClear = Int(State("PlayerData"), "level");
         }
-        if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
+        if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false, monsterHPByTurn.clear();
         lastScreen = screen;
     }
     // An advertisement covers whatever screen it opens on, until its close button.
@@ -382,9 +386,17 @@ bool Bot::OnBattle() {
     if (TapFirstOf({"QuickReturn"})) return true;
     if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
-    if (battle->battleTurn > kLongestBattle) {
+    const auto& foe = *battle->battleMonster;
+    monsterHPByTurn.push_back(foe.hp);
+    const std::size_t turns = monsterHPByTurn.size();
+    const bool stalled = turns > 2 * kStalledTurns && foe.hp * 4 > foe.maxHP &&
+                         monsterHPByTurn[turns - 1 - kStalledTurns] - foe.hp < kStalledProgress * foe.maxHP;
+    if (battle->battleTurn > kLongestBattle || stalled) {
         // Neither side can end it: leave by the return button, as a player would.
-        if (!inBattleResult) BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
+        if (!inBattleResult) {
+            lostBossShareDealt = foe.maxHP > 0 ? 1.0 - static_cast<double>(foe.hp) / foe.maxHP : 1.0;
+            BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
+        }
         return Tap("ShowReturnPanel");
     }
     if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);

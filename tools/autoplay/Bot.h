@@ -138,6 +138,7 @@ private:
     int battleMonster = -1;
     int battleMonsterEventEffect = 0;
     int lastBattleTurn = -1;
+    std::vector<int> monsterHPByTurn;  // the monster's HP at the start of each turn of this battle
     int lastFloor = 0;
     int stepsOnFloor = 0;
     int stepsThisExpedition = 0;
