@@ -34,7 +34,8 @@ const Entry kEntries[] = {
     {"dungeon 5", "Shinrin", 2, 22, 4},      {"dungeon 6", "Sandou", 2, 39, 4},  {"dungeon 7", "Sabaku", 2, 29, 2},
     {"dungeon 8", "Kaigan", 2, 1, 0},        {"dungeon 9", "Douketsu", 1, 0, 2}, {"dungeon 10", "Iseki", 1, 13, 4},
     {"dungeon 11", "Yukiyama", 1, 17, 4},    {"dungeon 12", "Numachi", 1, 20, 0}, {"dungeon 13", "Akukan", 1, 0, 2},
-    {"dungeon 14", "Ryunosu", 1, 1, 2},      {"dungeon 15", "Hijiri", 1, 0, 2},
+    {"dungeon 14", "Ryunosu", 1, 1, 2},      {"dungeon 15", "Hijiri", 1, 0, 2},  {"dungeon 16", "Akukan", 2, 13, 1},
+    {"dungeon 17", "Akukan", 3, 13, 2},
 };
 
 }  // namespace

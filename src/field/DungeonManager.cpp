@@ -24,6 +24,11 @@ constexpr int kLastDungeonFlag = 16;
 constexpr std::size_t kDragonCard = 81;
 constexpr float kDepartureDelay = 1;
 
+// The departures onto 亜空間 2F and 3F pass a god by: each is shown once the party has stood
+// before the god of its floor (the god's story records the god's id), so every god is beaten
+// once on the way before the panel lets the party skip it.
+int GodMetBeforeShown(int dungeonID) { return dungeonID == 16 ? 78 : dungeonID == 17 ? 79 : -1; }
+
 }  // namespace
 
 void DungeonNode::OnEnable() {
@@ -48,6 +53,8 @@ void DungeonManager::OnEnable() {
     const bool dragonOpen = gameData->profile.monsterCount.size() > kDragonCard && gameData->profile.monsterCount[kDragonCard] >= 0;
     if (lastDungeonNode) lastDungeonNode->SetActive(lastOpen && !dragonOpen);
     if (dragonDungeon) dragonDungeon->SetActive(dragonOpen);
+    for (DungeonNode* node : pastGodNodes)
+        node->node().SetActive(std::find(flags.begin(), flags.end(), GodMetBeforeShown(node->dungeonID)) != flags.end());
 }
 
 void DungeonManager::ShowDungeonPanel() {
@@ -114,6 +121,7 @@ void BuildNode(DungeonManager& manager, Node& area, const content::ContentSettin
     dungeonNode.mask = &mask;
     if (setting.node == "lastDungeonNode") manager.lastDungeonNode = &node;
     if (setting.node == "dragonDungeon") manager.dragonDungeon = &node;
+    if (GodMetBeforeShown(id) >= 0) manager.pastGodNodes.push_back(&dungeonNode);
     if (setting.node != "DungeonNode") node.SetActive(false);
 }
 

@@ -52,6 +52,7 @@ public:
     platform::Node* antenAnim = nullptr;
     platform::Node* lastDungeonNode = nullptr;
     platform::Node* dragonDungeon = nullptr;
+    std::vector<DungeonNode*> pastGodNodes;  // shown once the god of their floor was met
 
     state::GameData* gameData = nullptr;
     state::PlayerData* playerData = nullptr;

@@ -45,7 +45,9 @@ constexpr Departure kDepartures[] = {
     {"海岸2Fへ出発する", "Kaigan", 2, 0, 1},    {"洞穴へ出発する", "Douketsu", 1, 2, 0},
     {"遺跡へ出発する", "Iseki", 1, 4, 13},      {"雪山へ出発する", "Yukiyama", 1, 4, 17},
     {"沼地へ出発する", "Numachi", 1, 0, 20},    {"亜空間へ出発する", "Akukan", 1, 2, 0},
-    {"竜の巣へ出発する", "Ryunosu", 1, 2, 1},
+    {"竜の巣へ出発する", "Ryunosu", 1, 2, 1},      {"聖の間へ出発する", "Hijiri", 1, 2, 0},
+    // The gods' floors, on the stairs' landings: a beaten god is not fought again to reach the next.
+    {"亜空間2Fへ出発する", "Akukan", 2, 1, 13},  {"亜空間3Fへ出発する", "Akukan", 3, 2, 13},
 };
 constexpr Departure kHolyChamber{"聖の間へ出発する", "Hijiri", 1, 2, 0};
 

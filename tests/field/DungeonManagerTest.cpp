@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "field/DungeonManager.h"
 #include "field/FieldCard.h"
@@ -80,6 +81,33 @@ TEST_F(DungeonManagerTest, TheLastNodesFollowTheStory) {
         EXPECT_EQ(panel.lastDungeonNode->activeSelf(), c.lastShown);
         EXPECT_EQ(panel.dragonDungeon->activeSelf(), c.dragonShown);
     }
+}
+
+// The departures onto 亜空間 2F and 3F appear once the party has stood before the god of that
+// floor (雷神 78, 風神 79: their stories record their ids), whatever the points, and land on the
+// stairs' landing of the floor.
+TEST_F(DungeonManagerTest, TheGodFloorDeparturesFollowTheGodsMet) {
+    profile().offerPoint = 100;
+    const struct {
+        std::vector<int> flags;
+        bool secondShown;
+        bool thirdShown;
+    } cases[] = {{{}, false, false}, {{77}, false, false}, {{77, 78}, true, false}, {{77, 78, 79}, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.flags.size()));
+        profile().eventFlagList = c.flags;
+        OpenPanel();
+        EXPECT_EQ(Node("DungeonNode16")->activeSelf(), c.secondShown);
+        EXPECT_EQ(Node("DungeonNode17")->activeSelf(), c.thirdShown);
+    }
+    auto& panel = OpenPanel();
+    panel.DungeonSelect(17);
+    EXPECT_EQ(panel.goButtonText->text, "亜空間3Fへ出発する");
+    panel.DungeonGo();
+    EXPECT_EQ(run().dungeonName, "Akukan");
+    EXPECT_EQ(run().dungeonFloor, 3);
+    EXPECT_EQ(run().playerPosX, 2);
+    EXPECT_EQ(run().playerPosY, 13);
 }
 
 TEST_F(DungeonManagerTest, TheForestSecondFloorDepartureLandsOnRow22Column4) {

@@ -152,7 +152,7 @@ TEST(FieldTablesTest, RankLetters) {
 TEST(FieldTablesTest, DeparturesAndWarpsLeadToFloorsThatExist) {
     const auto dungeons = DungeonsWithMaps();
     std::set<std::string> nodeNames;
-    for (int id = -1; id <= 16; ++id) {
+    for (int id = -1; id <= 18; ++id) {
         const Departure& departure = DepartureFor(id);
         SCOPED_TRACE(departure.label);
         const auto rows = FloorRows(departure.dungeonName, departure.floor);
@@ -163,7 +163,7 @@ TEST(FieldTablesTest, DeparturesAndWarpsLeadToFloorsThatExist) {
         ASSERT_LT(departure.row, static_cast<int>(rows.size()));
         EXPECT_EQ(rows[static_cast<std::size_t>(departure.row)][static_cast<std::size_t>(departure.column)].fieldType, kEmpty);
         EXPECT_EQ(std::string(departure.label), DungeonNodeName(id) + "へ出発する");
-        if (id >= 0 && id < 16) {
+        if (id >= 0 && id < 18) {
             EXPECT_TRUE(nodeNames.insert(DungeonNodeName(id)).second) << "two panel entries named alike";
         }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -38,15 +39,21 @@ constexpr int kSaveSlot = 1;
 constexpr int kLongestExpedition = 2000;  // steps; the bot heads home after 400
 constexpr double kLongestExpeditionSeconds = 4 * 3600;  // game time: an endless battle or loop
 constexpr int kLongestBattle = 40;    // turns; bosses take five to eleven
+// A fight that took less than this share of the monster's HP over the last two cycles (eight
+// turns), with more than a quarter still to take, is going nowhere: a player leaves it.
+constexpr int kStalledTurns = 8;
+constexpr double kStalledProgress = 0.15;
 constexpr int kCaptureGatedMonster = 81;
 constexpr int kGabu = 80;  // the post-game's boss
 constexpr int kUpgradesPerVisit = 12;
 constexpr int kCopiesKept = 3;          // of a card found on the field
+constexpr int kMostLevelsToGrow = 5;    // before meeting again a boss that beat the bot
 
 // The dungeon a panel node leads to, by its number ("DungeonNode5": 森林2F), as the panel departs.
 std::string DungeonNameOf(const std::string& nodeName) {
     static const char* const kNames[] = {"Sougen", "Shinrin", "Sandou", "Sabaku", "Kaigan", "Shinrin", "Sandou", "Sabaku",
-                                         "Kaigan", "Douketsu", "Iseki", "Yukiyama", "Numachi", "Akukan", "Ryunosu"};
+                                         "Kaigan", "Douketsu", "Iseki", "Yukiyama", "Numachi", "Akukan", "Ryunosu", "Hijiri",
+                                         "Akukan", "Akukan"};
     const std::string digits = nodeName.substr(std::string("DungeonNode").size());
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return "";
     const int id = std::stoi(digits);
@@ -204,7 +211,7 @@ bool Bot::Act() {
             expeditionsAtClear = expeditions;
             levelAtClear = Int(State("PlayerData"), "level");
         }
-        if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false;
+        if (screen == "Battle") lastBattleTurn = -1, inBattleResult = false, monsterHPByTurn.clear();
         lastScreen = screen;
     }
     // An advertisement covers whatever screen it opens on, until its close button.
@@ -272,13 +279,20 @@ bool Bot::OnField() {
     const Json& rows = field["rows"];
     const int depth = static_cast<int>(rows.size());
     const bool avoiding = avoidingFor > 0;
+    const auto waitsFor = [&](int monster) {
+        const auto retry = bossRetryLevel.find(monster);
+        return retry != bossRetryLevel.end() && !firstBossWinLevel.count(monster) && run->level < retry->second;
+    };
+    // Growing for a boss means fighting what the floors hold.
+    const bool growing = avoiding || std::any_of(bossRetryLevel.begin(), bossRetryLevel.end(),
+                                                 [&](const auto& retry) { return waitsFor(retry.first); });
     // A boss not beaten yet is met with most of the HP there; twice the bot turns home for it,
     // then it goes in as it is (deep bosses are seldom met fresh).
     const bool rested = hp * 100 >= maxHP * 90;
     const auto avoidsBoss = [&](const Json& card) {
         if (Int(card, "fieldType") != kMonster || Int(card, "eventEffect") <= 1 || card.value("hidden", false)) return false;
         const int monster = Int(card, "eventID", -1);
-        return (avoiding && monster == bossToAvoid) ||
+        return (avoiding && monster == bossToAvoid) || waitsFor(monster) ||
                (!rested && !firstBossWinLevel.count(monster) && turnedBackFrom[monster] < 2);
     };
     bool avoidedBossAhead = false;
@@ -289,12 +303,16 @@ bool Bot::OnField() {
                 avoidedBossAhead = avoidedBossAhead || avoidsBoss(card);
             }
     // ...or before a boss that has just beaten it, or that it would meet worn out.
-    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400 || avoidedBossAhead;
+    const bool bossFloorAhead = std::any_of(bossFloor.begin(), bossFloor.end(), [&](const auto& boss) {
+        return boss.second == std::pair{run->dungeonName, run->dungeonFloor} && waitsFor(boss.first);
+    });
+    const bool goingHome = hurt || expeditionBattles >= 20 || stepsThisExpedition > 400 || avoidedBossAhead || bossFloorAhead;
     if (avoidedBossAhead && !turnedBackThisExpedition) {
         turnedBackThisExpedition = true;
         for (const auto& row : rows)
             for (const auto& card : row)
-                if (avoidsBoss(card) && !(avoiding && Int(card, "eventID", -1) == bossToAvoid)) ++turnedBackFrom[Int(card, "eventID", -1)];
+                if (const int boss = Int(card, "eventID", -1); avoidsBoss(card) && !(avoiding && boss == bossToAvoid) && !waitsFor(boss))
+                    ++turnedBackFrom[boss];
     }
     const bool searching = stepsOnFloor > 40;
     // The best path through the rows in sight, one column to either side per row.
@@ -314,7 +332,7 @@ bool Bot::OnField() {
             const bool boss = Int(card, "eventEffect") > 0;
             // In the post-game ガブ is the point of the walk.
             const bool fight = boss ? !firstBossWinLevel.count(monster) || WantsCard(monster) || (cleared && monster == kGabu)
-                                    : !atFrontier || avoiding || WantsCard(monster);
+                                    : !atFrontier || growing || WantsCard(monster);
             const bool avoid = avoidsBoss(card);
             here[static_cast<std::size_t>(c)] =
                 (avoid ? -300 : CardScore(card, hurt, goingHome, searching, fight)) * (depth - holder) + ahead;
@@ -348,7 +366,11 @@ bool Bot::OnBattle() {
     auto* battle = engine.ScreenRoot().GetComponentInChildren<battle::BattleManager>();
     if (!battle || !battle->battleMonster) return false;
     if (battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy()) {
-        if (!inBattleResult) BattleEnded(false), inBattleResult = true;
+        if (!inBattleResult) {
+            const auto& foe = *battle->battleMonster;
+            lostBossShareDealt = foe.maxHP > 0 ? 1.0 - static_cast<double>(foe.hp) / foe.maxHP : 1.0;
+            BattleEnded(false), inBattleResult = true;
+        }
         return TapFirstOf({"ReturnBase", "BattleRetry", "TitleBack"});
     }
     if (battle->battleEnd) {
@@ -364,9 +386,17 @@ bool Bot::OnBattle() {
     if (TapFirstOf({"QuickReturn"})) return true;
     if (!battle->selectPhase || !battle->buttonArea || !battle->buttonArea->ActiveInHierarchy()) return false;
     if (battle->battleTurn == lastBattleTurn) return Tap("AttackStart");
-    if (battle->battleTurn > kLongestBattle) {
+    const auto& foe = *battle->battleMonster;
+    monsterHPByTurn.push_back(foe.hp);
+    const std::size_t turns = monsterHPByTurn.size();
+    const bool stalled = turns > 2 * kStalledTurns && foe.hp * 4 > foe.maxHP &&
+                         monsterHPByTurn[turns - 1 - kStalledTurns] - foe.hp < kStalledProgress * foe.maxHP;
+    if (battle->battleTurn > kLongestBattle || stalled) {
         // Neither side can end it: leave by the return button, as a player would.
-        if (!inBattleResult) BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
+        if (!inBattleResult) {
+            lostBossShareDealt = foe.maxHP > 0 ? 1.0 - static_cast<double>(foe.hp) / foe.maxHP : 1.0;
+            BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
+        }
         return Tap("ShowReturnPanel");
     }
     if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);
@@ -383,6 +413,8 @@ bool Bot::OnBattle() {
     monster.attack = battle->battleMonster->attack;
     monster.element = content::ElementText(battle->battleMonster->elementType);
     monster.capturable = WantsCard(battle->battleMonster->id) || battle->battleMonster->id == kCaptureGatedMonster;
+    monster.partyHP = battle->hp;
+    monster.partyMaxHP = battle->maxHP;
     const std::vector<bool> play = PlanTurn(readyCards, monster, heldBack);
     if (options.trace) {
         std::cerr << "  turn " << battle->battleTurn << " monster " << battleMonster << " hp " << monster.hp << " guard "
@@ -395,7 +427,8 @@ bool Bot::OnBattle() {
     // In the order of the hand, turning its pages as it goes.
     std::vector<std::size_t> toggles;
     for (std::size_t i = 0; i < ready.size(); ++i) {
-        if (!play[i] && readyCards[i]->attack > 0) heldBack = true;
+        // A capture card kept for the killing turn is no held-back volley.
+        if (!play[i] && readyCards[i]->attack > 0 && readyCards[i]->cardName != kCaptureName) heldBack = true;
         if ((ready[i]->selectCard == 1) != play[i]) toggles.push_back(i);
     }
     for (std::size_t i : toggles) TapCard(ready[i]->node());
@@ -449,6 +482,29 @@ void Bot::MetMonster(const battle::BattleMonster& monster) {
     battleDungeon = run->dungeonName;
     battleElement = content::ElementText(monster.elementType);
     elementsMet[battleDungeon][battleElement] += battleMonsterEventEffect > 0 ? 4 : 1;
+    if (battleMonsterEventEffect > 1) {
+        bossesMet[battleDungeon][monster.id] = monster.elementType;
+        bossFloor[monster.id] = {battleDungeon, run->dungeonFloor};
+    }
+}
+
+// The deck answers the elements of the dungeon it is built for; while that dungeon holds a
+// boss the bot has met and not beaten, the first of them (the lowest id is met first) counts
+// three times as much as everything else, as a player builds the deck for the fight that
+// stopped them and keeps a little for the way there.
+ElementWeights Bot::DeckWeights() const {
+    const auto met = elementsMet.find(targetDungeon);
+    ElementWeights against = met == elementsMet.end() ? ElementWeights{} : met->second;
+    const auto bosses = bossesMet.find(targetDungeon);
+    if (bosses == bossesMet.end()) return against;
+    for (const auto& [boss, element] : bosses->second) {
+        if (firstBossWinLevel.count(boss)) continue;
+        double others = 0;
+        for (const auto& [_, weight] : against) others += weight;
+        against[element] += 3 * std::max(1.0, others);
+        break;
+    }
+    return against;
 }
 
 // A card on another page of its hand is reached by the page buttons first, as a finger would.
@@ -554,11 +610,11 @@ bool Bot::RebuildDeck() {
         if (!run->battleDeck.empty()) return Tap("AllSendRepository");
         std::vector<content::BattleCard*> pool;
         for (const auto& card : run->repositoryList) pool.push_back(card.get());
-        deckPlan = PlanDeck(pool, run->deckMaxNum, elementsMet[targetDungeon], run->level, run->maxHP * 15 / 100);
+        deckPlan = PlanDeck(pool, run->deckMaxNum, DeckWeights(), run->level, run->maxHP * 15 / 100);
         pageTurns = 0;
         if (options.trace) {
             std::cerr << "  deck for " << targetDungeon << ":";
-            for (const auto& [element, weight] : elementsMet[targetDungeon]) std::cerr << " " << element << "=" << weight;
+            for (const auto& [element, weight] : DeckWeights()) std::cerr << " " << element << "=" << weight;
             std::cerr << " |";
             for (const auto* card : deckPlan)
                 std::cerr << " " << card->cardName << "(" << card->cardRank << "," << content::ElementText(card->elementType) << "," << card->attack << "/"
@@ -812,6 +868,9 @@ void Bot::ExpeditionEnded(const Json& run) {
     if (atFrontier && wantedDungeon.empty()) targetDungeon = run.value("dungeonName", targetDungeon);
     if (atFrontier) frontierDefeats = expeditionLost ? frontierDefeats + 1 : 0;
     else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
+    // Beaten by what the floors hold, not by a boss: grow in an easier dungeon at once.
+    if (atFrontier && lostToFloor) frontierDefeats = std::max(frontierDefeats, 2);
+    lostToFloor = false;
     expeditionLost = false;
     std::cerr << "expedition " << expeditions << ": " << (expeditionDungeon.empty() ? run.value("dungeonName", "?") : expeditionDungeon)
               << ", floors " << expeditionFloors << ", battles " << expeditionBattles << ", level " << Int(run, "level")
@@ -834,10 +893,18 @@ void Bot::ExpeditionEnded(const Json& run) {
 
 void Bot::BattleEnded(bool won) {
     ++expeditionBattles;
-    if (!won && battleMonsterEventEffect > 1) bossToAvoid = battleMonster, avoidingFor = 3;
+    if (!won && battleMonsterEventEffect > 1) {
+        bossToAvoid = battleMonster, avoidingFor = 3;
+        // Damage and HP both grow about with the level, so the fight's outcome with its square.
+        const int level = Int(State("PlayerData"), "level");
+        const double grow = 1 / std::sqrt(std::clamp(lostBossShareDealt, 0.3, 1.0));
+        // Never more than a few levels on: the level has a cap, and a deck built for the boss helps too.
+        bossRetryLevel[battleMonster] = std::clamp(static_cast<int>(std::ceil(level * grow)), level + 1, level + kMostLevelsToGrow);
+    }
     ++battlesByTurns[std::max(1, lastBattleTurn)];
     if (won && cleared && battleMonster == kGabu) ++postGameGabuWins;
     if (!won) expeditionLost = true, elementsMet[battleDungeon][battleElement] += 3;
+    if (!won && battleMonsterEventEffect == 0) lostToFloor = true;
     auto& tally = battlesByMonster[battleMonster];
     (won ? tally.first : tally.second) += 1;
     if (won && battleMonsterEventEffect > 0 && !firstBossWinLevel.count(battleMonster))

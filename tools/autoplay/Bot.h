@@ -71,6 +71,7 @@ private:
     bool TakeOfferRewards();
     bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
+    ElementWeights DeckWeights() const;
     std::string DungeonWithWantedKind() const;
     int CardsHeld(const std::function<bool(const content::BattleCard&)>& matches) const;
     int CopiesHeld(int monsterId) const;
@@ -132,15 +133,18 @@ private:
     bool heldBack = false;  // attackers waited out the last turn's guard
     std::string battleDungeon, battleElement;
     std::map<std::string, ElementWeights> elementsMet;  // by dungeon
+    std::map<std::string, std::map<int, std::string>> bossesMet;  // by dungeon: boss id -> its element
     std::string targetDungeon;  // the dungeon the next deck is built for
     int battleMonster = -1;
     int battleMonsterEventEffect = 0;
     int lastBattleTurn = -1;
+    std::vector<int> monsterHPByTurn;  // the monster's HP at the start of each turn of this battle
     int lastFloor = 0;
     int stepsOnFloor = 0;
     int stepsThisExpedition = 0;
     double expeditionStarted = 0;
     bool expeditionLost = false;
+    bool lostToFloor = false;  // the defeat came from an ordinary monster: the party is behind the dungeon
     bool atFrontier = true;
     int frontierDefeats = 0;
     int trainingLeft = 0;
@@ -155,6 +159,13 @@ private:
     // monster on the way instead, as a player grows stronger before trying again.
     int bossToAvoid = -1;
     int avoidingFor = 0;  // expeditions, counting the one of the defeat
+    // A boss that beat the bot is met again once the party has grown as much as the fight says:
+    // the share of the boss's HP it took, at the level it had, gives the level to come back at.
+    std::map<int, int> bossRetryLevel;
+    // Where each boss met lives: its walls let nothing past, so a party growing for it leaves the
+    // floor by the first escape rather than walk into it.
+    std::map<int, std::pair<std::string, int>> bossFloor;
+    double lostBossShareDealt = 1;  // of the boss's HP, in the battle just lost
     std::map<int, int> turnedBackFrom;  // by boss: expeditions that went home rather than meet it worn out
     bool turnedBackThisExpedition = false;
     bool inBattleResult = false;

@@ -78,19 +78,22 @@ std::vector<bool> PlanTurn(const std::vector<const content::BattleCard*>& ready,
     for (const content::BattleCard* card : ready)
         if (!IsCapture(*card)) volley += Hit(*card, monster.element, ratio);
     const bool kills = volley >= monster.guard + monster.hp;
-    // A guard that takes most of the volley wastes it and puts every attacker to rest; twice in
-    // a row means the monster guards every turn, and waiting gains nothing.
-    const bool holdBack = !kills && !heldBackLastTurn && monster.guard * 2 > volley;
+    // A guard that takes a third of the volley wastes it and puts every attacker to rest; twice
+    // in a row means the monster guards every turn, and waiting gains nothing.
+    const bool holdBack = !kills && !heldBackLastTurn && monster.guard * 3 > volley;
+    const bool hit = monster.attack > 0;
+    const int missing = monster.partyMaxHP - monster.partyHP;
     std::vector<bool> play(ready.size(), false);
     for (std::size_t i = 0; i < ready.size(); ++i) {
         const content::BattleCard& card = *ready[i];
+        const bool defends = card.attack == 0 && (card.guard > 0 || card.heal > 0 || card.cardName == "防御サポート");
+        const bool needed = (hit && (card.guard > 0 || card.cardName == "防御サポート")) || (card.heal > 0 && missing * 2 >= card.heal);
         if (IsCapture(card)) {
             play[i] = monster.capturable && volley + Hit(card, monster.element, ratio) >= monster.guard + monster.hp;
-        } else if (holdBack) {
-            const bool defends = card.attack == 0 && (card.guard > 0 || card.heal > 0);
-            play[i] = defends || (card.cardName == "防御サポート" && monster.attack > 0);
+        } else if (defends) {
+            play[i] = needed;
         } else {
-            play[i] = true;
+            play[i] = !holdBack;
         }
     }
     return play;

@@ -42,10 +42,13 @@ struct MonsterTurn {
     int attack = 0;
     std::string element;
     bool capturable = false;  // the bot wants its card, or it falls only to a capture
+    int partyHP = 0, partyMaxHP = 0;
 };
 
-// Of the ready cards, the ones to play: everything on an ordinary turn; only guard and heal on a
-// guard turn that would swallow most of the volley (the attackers stay ready for the next);
+// Of the ready cards, the ones to play: every attacker on an ordinary turn; none on a guard turn
+// that would swallow a third of the volley (the attackers stay ready for the next turn, which
+// also moves their rest off the monster's guard turns); guard cards only against a hit and heal
+// cards only when the party is hurt (a card played for nothing rests into the next fight too);
 // the capture card only in a turn that should kill a monster worth capturing.
 std::vector<bool> PlanTurn(const std::vector<const content::BattleCard*>& ready, const MonsterTurn& monster,
                            bool heldBackLastTurn);
