@@ -87,7 +87,7 @@ TEST_F(DungeonManagerTest, TheLastNodesFollowTheStory) {
 // floor (雷神 78, 風神 79: their stories record their ids), whatever the points, and land on the
 // stairs' landing of the floor.
 TEST_F(DungeonManagerTest, TheGodFloorDeparturesFollowTheGodsMet) {
-    profile().offerPoint = 100;
+    profile().profile.offerPoint = 100;
     const struct {
         std::vector<int> flags;
         bool secondShown;
@@ -95,7 +95,7 @@ TEST_F(DungeonManagerTest, TheGodFloorDeparturesFollowTheGodsMet) {
     } cases[] = {{{}, false, false}, {{77}, false, false}, {{77, 78}, true, false}, {{77, 78, 79}, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.flags.size()));
-        profile().eventFlagList = c.flags;
+        profile().profile.eventFlagList = c.flags;
         OpenPanel();
         EXPECT_EQ(Node("DungeonNode16")->activeSelf(), c.secondShown);
         EXPECT_EQ(Node("DungeonNode17")->activeSelf(), c.thirdShown);

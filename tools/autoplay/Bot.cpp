@@ -483,7 +483,7 @@ void Bot::MetMonster(const battle::BattleMonster& monster) {
     battleElement = content::ElementText(monster.elementType);
     elementsMet[battleDungeon][battleElement] += battleMonsterEventEffect > 0 ? 4 : 1;
     if (battleMonsterEventEffect > 1) {
-        bossesMet[battleDungeon][monster.id] = monster.elementType;
+        bossesMet[battleDungeon][monster.id] = battleElement;
         bossFloor[monster.id] = {battleDungeon, run->dungeonFloor};
     }
 }
