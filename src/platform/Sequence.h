@@ -36,6 +36,7 @@ public:
         promise_type* outermost = this;
         coro::coroutine_handle<promise_type> innermost;  // the sequence to resume (in the outermost)
         coro::coroutine_handle<promise_type> awaiter;    // the sequence waiting for this one to end
+        bool starting = false;                           // running up to its first wait inside co_await
         std::exception_ptr error;
 
         // Every wait goes through here: it names what the scheduler waits for and who resumes.
@@ -52,14 +53,18 @@ public:
             return Sequence(innermost);
         }
         coro::suspend_always initial_suspend() noexcept { return {}; }
-        // At its end an inner sequence hands the thread back to the one that awaited it.
+        // At its end an inner sequence hands the thread back to the one that awaited it: one
+        // that ends while it is being started just stops (the awaiter goes straight on), one
+        // that ends in a later frame resumes the awaiter. (No symmetric transfer: WebAssembly
+        // without tail calls, which the web build targets, cannot compile it.)
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 promise_type& p = h.promise();
-                if (!p.awaiter) return coro::noop_coroutine();
-                p.outermost->innermost = p.awaiter;
-                return p.awaiter;
+                if (!p.awaiter || p.starting) return;
+                const auto awaiter = p.awaiter;
+                p.outermost->innermost = awaiter;
+                awaiter.resume();  // may end the awaiter and with it this frame: touch nothing after
             }
             void await_resume() const noexcept {}
         };
@@ -101,12 +106,17 @@ private:
 struct Sequence::Awaiter {
     Sequence inner;  // kept in the outer frame, so it goes when the outer one goes
     bool await_ready() const noexcept { return !inner.handle; }
-    coro::coroutine_handle<> await_suspend(Handle outer) noexcept {
+    bool await_suspend(Handle outer) noexcept {
         promise_type& p = inner.handle.promise();
         p.outermost = outer.promise().outermost;
         p.awaiter = outer;
         p.outermost->innermost = inner.handle;
-        return inner.handle;  // runs up to its first wait, as a started sequence does
+        p.starting = true;
+        inner.handle.resume();  // runs up to its first wait, as a started sequence does
+        p.starting = false;
+        if (!inner.handle.done()) return true;
+        p.outermost->innermost = outer;
+        return false;  // it ended without waiting: the outer one goes straight on
     }
     void await_resume() const {
         if (inner.handle && inner.handle.promise().error) std::rethrow_exception(inner.handle.promise().error);

@@ -118,7 +118,9 @@ TEST_F(TreasurePanelTest, TheCrystalLinesKeepToTheirAreaAtEveryTextSize) {
             EXPECT_TRUE(inside(name, line) && inside(info, line)) << "line " << i;
             const bool apart = edge(name, 1, false) <= edge(info, -1, false) + 0.5f || edge(name, -1, true) >= edge(info, 1, true) - 0.5f;
             EXPECT_TRUE(apart) << "line " << i;
-            if (i + 1 < c.crystals && c.columns == 1) EXPECT_GE(edge(line, -1, true), edge(*area.Child(i + 1), 1, true) - 0.5f);
+            if (i + 1 < c.crystals && c.columns == 1) {
+                EXPECT_GE(edge(line, -1, true), edge(*area.Child(i + 1), 1, true) - 0.5f);
+            }
         }
         const float x0 = area.Child(0)->WorldPosition().x;
         EXPECT_EQ(area.Child(c.crystals - 1)->WorldPosition().x != x0, c.columns == 2);
