@@ -62,7 +62,7 @@ public:
             void await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 promise_type& p = h.promise();
                 if (!p.awaiter || p.starting) return;
-                const auto awaiter = p.awaiter;
+                auto awaiter = p.awaiter;
                 p.outermost->innermost = awaiter;
                 awaiter.resume();  // may end the awaiter and with it this frame: touch nothing after
             }
