@@ -52,6 +52,7 @@ void MoveManager::Start() {
     CreateFirstMap();
     CreateHandCard();
     MapStart();
+    StartSequence(Walk());
     DarknessCheck();
     mapSlider->maxValue = static_cast<float>(mapManager->h);
     mapSlider->value = static_cast<float>(playerPosY);
@@ -101,18 +102,58 @@ void MoveManager::MapStart() {
         card->node().position = playerData->selectFieldCardPos;
         card->SetClickable(false);
     }
-    if (playerData->eventKey.empty())
-        ShowMapName();
-    else
-        StartDialogue(playerData->eventKey, [this] { ShowMapName(); });
 }
 
 bool MoveManager::CanChoose(const FieldCard& card) const {
     return waitingForChoice && !leaving && card.node().parent() == fieldCards[0];
 }
 
+// The field from its entry to the screen change that ends it. The story (after a boss battle,
+// say) or the banner opens it; each hand-back then advances the rows to the next choice.
+platform::Sequence MoveManager::Walk() {
+    if (playerData->eventKey.empty())
+        ShowMapName();
+    else
+        StartDialogue(playerData->eventKey, [this] { ShowMapName(); });
+    for (;;) {
+        co_await WaitForHandBack();
+        co_await AdvanceRows();
+        // A hand-back while the player chooses (a script's) advances the rows once more.
+        while (!chosen && !handedBack) co_await wake;
+        if (!chosen) continue;
+        const FieldEvent event = *std::exchange(chosen, std::nullopt);
+        TakeStep();
+        co_await Event(event);
+    }
+}
+
+// A hand-back may come while the walk is still starting what hands back (a scene that ends at
+// once): it is kept until the walk gets here.
+platform::Sequence MoveManager::WaitForHandBack() {
+    while (!handedBack) co_await wake;
+    handedBack = false;
+}
+
+platform::Sequence MoveManager::AdvanceRows() {
+    ++progress;
+    advancing = true;
+    waitingForChoice = false;
+    co_await platform::Wait(1);
+    if (selectFieldCard) selectFieldCard->node().Destroy();
+    selectFieldCard = nullptr;
+    co_await platform::Wait(0.1f);
+    AdvanceFieldCard();
+}
+
 void MoveManager::Move(int _eventType, int _eventID, int _eventEffect) {
     if (!waitingForChoice || leaving) return;
+    chosen = FieldEvent{_eventType, _eventID, _eventEffect};
+    wake.Resume();
+}
+
+// The chosen card stays as the player's place, the rest of the front row goes, and the
+// conditions tick.
+void MoveManager::TakeStep() {
     waitingForChoice = false;
     MoveSEPlay();
     zerolayoutGroup->layoutEnabled = false;
@@ -134,7 +175,6 @@ void MoveManager::Move(int _eventType, int _eventID, int _eventEffect) {
     if (playerStatus) playerStatus->LoadPlayerData();
     mapSlider->value = static_cast<float>(playerPosY);
     CharacterPosImage(playerPosX);
-    FieldEventOn(_eventType, _eventID, _eventEffect);
 }
 
 float MoveManager::CharacterPosImage(int _posX) {
@@ -160,65 +200,80 @@ void MoveManager::DarknessCheck() {
     for (std::size_t i = 0; i < maskObj.size(); ++i) maskObj[i]->color.a = alphas[i];
 }
 
-void MoveManager::FieldEventOn(int _eventType, int _eventID, int _eventEffect) {
-    fieldInfoPanel->eventType = _eventType;
-    fieldInfoPanel->eventEffect = _eventEffect;
-    playerData->id = _eventID;
-    playerData->effectType = _eventEffect;
-    switch (_eventType) {
+// The chosen card's event. It ends where the field hands over: to a panel or a scene (which
+// hand back), or to another screen.
+platform::Sequence MoveManager::Event(FieldEvent event) {
+    Announce(event);
+    switch (event.type) {
         case kMonster:
-            if (_eventEffect <= 1 || Flagged(_eventID))
-                NormalBattle();
-            else
-                StartDialogue(TalkName(_eventID), [this] { NormalBattle(); });
+            if (event.effect <= 1 || Flagged(event.id))
+                co_await Leave("Battle");
+            else  // the story starts one of the battles
+                StartDialogue(TalkName(event.id), [this] { LeaveFor("Battle"); });
             break;
         case kTreasure:
-            if (soundManager) soundManager->ItemGet();
-            fieldInfoPanel->eventID = _eventID;
-            ShowEvent();
+            FindTreasure(event.id);
+            co_await ShowEvent();
             break;
         case kBuff:
-        case kTrap: ShowEvent(); break;
-        case kEvent: StartDialogue(TalkName(_eventID), [this] { FieldCardUpdate(); }); break;
+        case kTrap: co_await ShowEvent(); break;
+        case kEvent: StartDialogue(TalkName(event.id), [this] { HandBack(); }); break;
         case kNextFloor:
             playerData->dungeonFloor += 1;
-            NextFloor();
+            co_await Leave("Field");
             break;
         case kPreviousFloor:
             playerData->dungeonFloor -= 1;
-            NextFloor();
+            co_await Leave("Field");
             break;
-        case kEscape: Return(); break;
+        case kEscape: co_await Leave("Menu"); break;
         case kWarp:
-            MapChange(_eventID);
-            playerData->dungeonFloor = _eventEffect;
-            NextFloor();
+            MapChange(event.id);
+            playerData->dungeonFloor = event.effect;
+            co_await Leave("Field");
             break;
-        default: FieldCardUpdate(); break;
+        default: HandBack(); break;  // nothing happens: the rows advance
     }
+}
+
+// What every event does first: the panel and the battle read the event from here.
+void MoveManager::Announce(const FieldEvent& event) {
+    fieldInfoPanel->eventType = event.type;
+    fieldInfoPanel->eventEffect = event.effect;
+    playerData->id = event.id;
+    playerData->effectType = event.effect;
+}
+
+void MoveManager::FindTreasure(int id) {
+    if (soundManager) soundManager->ItemGet();
+    fieldInfoPanel->eventID = id;
+}
+
+// A story's gift: the treasure panel as for a treasure card, handing back to the walk.
+void MoveManager::OfferTreasure(int id) {
+    Announce({kTreasure, id, 2});
+    FindTreasure(id);
+    StartSequence(ShowEvent());
+}
+
+platform::Sequence MoveManager::ShowEvent() {
+    ++progress;
+    co_await platform::Wait(0.5f);
+    fieldInfoPanel->node().SetActive(true);
+    fieldInfoPanel->ShowEvent();
 }
 
 void MoveManager::FieldEventOff() {
     fieldInfoPanel->node().SetActive(false);
-    FieldCardUpdate();
+    HandBack();
 }
 
-// A second request while the rows are already on their way (the banner's end and a script's
+// A second hand-back while the rows are already on their way (the banner's end and a script's
 // FieldEventOff, say) would advance them twice.
-void MoveManager::FieldCardUpdate() {
+void MoveManager::HandBack() {
     if (advancing || leaving) return;
-    StartSequence(FieldCardUpdateSequence());
-}
-
-platform::Sequence MoveManager::FieldCardUpdateSequence() {
-    ++progress;
-    advancing = true;
-    waitingForChoice = false;
-    co_await platform::Wait(1);
-    if (selectFieldCard) selectFieldCard->node().Destroy();
-    selectFieldCard = nullptr;
-    co_await platform::Wait(0.1f);
-    AdvanceFieldCard();
+    handedBack = true;
+    wake.Resume();
 }
 
 void MoveManager::AdvanceFieldCard() {
@@ -238,54 +293,27 @@ void MoveManager::AdvanceFieldCard() {
     waitingForChoice = true;
 }
 
-void MoveManager::NormalBattle() {
-    if (leaving) return;
-    leaving = true;
-    StartSequence(NormalBattleSequence());
-}
-
-platform::Sequence MoveManager::NormalBattleSequence() {
-    ++progress;
-    co_await platform::Wait(1);
-    engine().LoadScreen("Battle");
-}
-
-void MoveManager::ShowEvent() { StartSequence(ShowEventSequence()); }
-
-platform::Sequence MoveManager::ShowEventSequence() {
-    ++progress;
-    co_await platform::Wait(0.5f);
-    fieldInfoPanel->node().SetActive(true);
-    fieldInfoPanel->ShowEvent();
-}
-
 void MoveManager::Blackout() {
     antenAnim->SetActive(true);
     if (auto* animator = antenAnim->GetComponent<platform::Animator>()) animator->SetBool("Anten", true);
     if (soundManager) soundManager->Warp();
 }
 
-void MoveManager::NextFloor() {
+// Leaving on a script's or a button's word, while the walk waits for a hand-back or a choice.
+void MoveManager::LeaveFor(std::string screen) {
     if (leaving) return;
-    leaving = true;
-    StartSequence(ChangeScreenSequence("Field"));
+    StartSequence(Leave(std::move(screen)));
 }
 
-void MoveManager::ChangeScene() {
-    if (leaving) return;
+// A battle starts after a moment; any other screen behind the blackout.
+platform::Sequence MoveManager::Leave(std::string screen) {
     leaving = true;
-    StartSequence(ChangeScreenSequence("Menu"));
-}
-
-platform::Sequence MoveManager::ChangeScreenSequence(std::string screen) {
     ++progress;
     waitingForChoice = false;
-    Blackout();
+    if (screen != "Battle") Blackout();
     co_await platform::Wait(1);
     engine().LoadScreen(screen);
 }
-
-void MoveManager::Return() { ChangeScene(); }
 
 void MoveManager::MapChange(int _dungeonID) { playerData->dungeonName = WarpTarget(_dungeonID); }
 
@@ -294,10 +322,10 @@ void MoveManager::QuickReturn() {
     playerData->eventKey.clear();
     if (returnPanel) returnPanel->SetActive(false);
     if (advertising) advertising->interstitialShow();
-    ChangeScene();
+    LeaveFor("Menu");
 }
 
-void MoveManager::Warp() { ChangeScene(); }
+void MoveManager::Warp() { LeaveFor("Menu"); }
 
 void MoveManager::ShowMapName() {
     ++progress;
@@ -349,12 +377,12 @@ void MoveManager::RecordFlag() {
     if (gameData) gameData->profile.eventFlagList.push_back(playerData->id);
 }
 
-void MoveManager::GetCapture() { FieldEventOn(kTreasure, 2, 2); }
+void MoveManager::GetCapture() { OfferTreasure(2); }
 
 void MoveManager::GetActionCard(int id) {
     const auto* table = content::ActionCardDatabase::instance;
     if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return FieldEventOff();
-    FieldEventOn(kTreasure, id, 2);
+    OfferTreasure(id);
 }
 
 void MoveManager::EventBattle() {
@@ -364,7 +392,7 @@ void MoveManager::EventBattle() {
 
 void MoveManager::NamedBattle(const std::string& eventKey) {
     playerData->eventKey = eventKey;
-    NormalBattle();
+    LeaveFor("Battle");
 }
 
 void MoveManager::MoveSEPlay() {

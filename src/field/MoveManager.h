@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "field/FieldTables.h"
 #include "platform/Component.h"
+#include "platform/Sequence.h"
 
 namespace audio {
 class SoundManager;
@@ -50,20 +52,21 @@ class UseItemPanel;
 // starts the chosen card's event. Everything that must outlive the screen is in the run state;
 // every entry rebuilds the field from it.
 //
-// The field waits for a choice only between an advance of the rows and the next tap: the
-// chosen card's step removes the rest of the front row at once, and the timed sequences
-// (advance, event panel, battle, floor change, return) hand over to each other.
+// The whole field is one sequence, Walk: the story or the banner, then step after step (advance
+// the rows, wait for a choice, take the step, start its event) until a screen change. Where an
+// event hands over to a panel or a scene, the walk waits for its hand-back (FieldEventOff) on a
+// HandOff, and goes on inside that call, in the frame the panel or the scene ended.
 class MoveManager : public platform::Component {
 public:
     void Start() override;
     void OnDestroy() override;
 
-    // Called by the chosen card.
+    // Called by the chosen card: the walk takes the step at once.
     bool CanChoose(const FieldCard& card) const;
     void Move(int _eventType, int _eventID, int _eventEffect);
-    void FieldEventOn(int _eventType, int _eventID, int _eventEffect);
+    // The hand-back of a panel, a scene or the banner: the rows advance (once, however many
+    // hand back before they do), unless the field is leaving.
     void FieldEventOff();
-    void FieldCardUpdate();
     void AdvanceFieldCard();
     void CreateFirstMap();
     void MapStart();
@@ -71,11 +74,6 @@ public:
     void PoisonCheck();
     void DarknessCheck();
     void CreateHandCard();
-    void NormalBattle();
-    void ShowEvent();
-    void NextFloor();
-    void ChangeScene();
-    void Return();
     void MapChange(int _dungeonID);
 
     // Buttons and the dialogue script.
@@ -145,12 +143,28 @@ private:
     std::string TalkName(int talkID) const;
     bool Flagged(int id) const;
     void Blackout();
-    platform::Sequence FieldCardUpdateSequence();
-    platform::Sequence NormalBattleSequence();
-    platform::Sequence ShowEventSequence();
-    platform::Sequence ChangeScreenSequence(std::string screen);
+    struct FieldEvent {
+        int type;
+        int id;
+        int effect;
+    };
+    platform::Sequence Walk();
+    platform::Sequence WaitForHandBack();
+    platform::Sequence AdvanceRows();
+    void TakeStep();
+    platform::Sequence Event(FieldEvent event);
+    void Announce(const FieldEvent& event);
+    void FindTreasure(int id);
+    void OfferTreasure(int id);
+    platform::Sequence ShowEvent();
+    void HandBack();
+    void LeaveFor(std::string screen);
+    platform::Sequence Leave(std::string screen);
     platform::Sequence MapNameSequence();
 
+    platform::HandOff wake;              // the walk waits here for a hand-back or a choice
+    bool handedBack = false;             // a hand-back the walk has not taken yet
+    std::optional<FieldEvent> chosen;    // the tapped card's event, until the walk takes it
     bool waitingForChoice = false;
     bool advancing = false;
     bool leaving = false;

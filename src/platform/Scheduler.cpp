@@ -39,6 +39,7 @@ RunningSequence Scheduler::Start(Component& owner, Sequence sequence) {
     task->startFrame = frame;
     task->serial = nextSerial++;
     handle.promise().clock = &now;
+    handle.promise().scheduler = this;
     Task& ref = *task;
     tasks.push_back(std::move(task));
     Resume(ref);  // run up to the first wait, as a started sequence does
@@ -128,6 +129,22 @@ bool Scheduler::IsDue(const Task& task, double time) const {
 
 bool Scheduler::AnyDueAt(double time) const {
     return std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return !t->finished && IsDue(*t, time); });
+}
+
+// As in a pass, a sequence whose node went in this frame is not resumed.
+void Scheduler::ResumeNow(Sequence::Handle outermost) {
+    for (auto& task : tasks)
+        if (task->handle == outermost && !task->finished && !task->running &&
+            task->owner->node().ActiveInHierarchy()) {
+            if (observe) observe("resume", *task->owner, task->serial);
+            return Resume(*task);
+        }
+}
+
+void HandOff::Resume() {
+    if (!waiter) return;
+    auto& outermost = *std::exchange(waiter, nullptr)->handle.promise().outermost;
+    if (outermost.scheduler) outermost.scheduler->ResumeNow(Sequence::Handle::from_promise(outermost));
 }
 
 // Resumes the innermost of the sequences awaiting each other; the outermost one is done

@@ -44,6 +44,10 @@ public:
     using Observer = std::function<void(const char* kind, const Component& owner, uint64_t serial)>;
     void SetObserver(Observer observer) { observe = std::move(observer); }
 
+    // Resumes the sequence whose outermost coroutine this is, now, wherever the caller is (a
+    // HandOff's way of going on inside the call that hands back).
+    void ResumeNow(Sequence::Handle outermost);
+
 private:
     struct Task;
     void RunPass(bool afterAnimators);

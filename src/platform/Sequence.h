@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "platform/Coroutine.h"
@@ -33,6 +34,7 @@ public:
         std::function<bool()> until;
         bool afterAnimators = false;  // also looked at once the frame's animator events are delivered
         const double* clock = nullptr;  // set by the scheduler that owns the sequence
+        Scheduler* scheduler = nullptr;  // likewise: it resumes the sequence on a HandOff
         promise_type* outermost = this;
         coro::coroutine_handle<promise_type> innermost;  // the sequence to resume (in the outermost)
         coro::coroutine_handle<promise_type> awaiter;    // the sequence waiting for this one to end
@@ -168,6 +170,46 @@ public:
 private:
     const Scheduler* scheduler = nullptr;
     uint64_t serial = 0;
+};
+
+// A wait that another call ends at once: `co_await handOff;` suspends the sequence until some
+// code calls handOff.Resume(), and the sequence goes on inside that call, before it returns. So
+// a flow that waits for a panel or a scene to hand back goes on in the frame of the hand-back,
+// where a WaitUntil would wake only in the next one. It never wakes by itself, and a sequence
+// that dies while waiting here simply is no longer waiting. One sequence waits at a time.
+class HandOff {
+public:
+    HandOff() = default;
+    HandOff(const HandOff&) = delete;
+    HandOff& operator=(const HandOff&) = delete;
+    ~HandOff() {
+        if (waiter) waiter->handOff = nullptr;
+    }
+
+    bool Waiting() const { return waiter != nullptr; }
+    // Resumes the waiting sequence up to its next wait (or end); nothing when none waits.
+    void Resume();
+
+    struct Awaiter {
+        HandOff* handOff;
+        Sequence::Handle handle;
+        Awaiter(HandOff* handOff) : handOff(handOff) {}
+        Awaiter(const Awaiter&) = delete;
+        ~Awaiter() {
+            if (handOff && handOff->waiter == this) handOff->waiter = nullptr;
+        }
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Sequence::Handle h) noexcept {
+            handle = h;
+            handOff->waiter = this;
+            h.promise().Suspend(std::numeric_limits<double>::infinity(), nullptr);
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() noexcept { return Awaiter(this); }
+
+private:
+    Awaiter* waiter = nullptr;
 };
 
 }  // namespace platform

@@ -587,8 +587,14 @@ TEST_F(FieldScreenTest, WarpsAndStairsKeepTheRowAndColumn) {
     } cases[] = {{10, 3, 2, "Sougen", 2}, {10, 11, 1, "Yukiyama", 1}, {7, 0, 0, "Sougen", 2}, {8, 0, 0, "Sougen", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dungeon);
-        auto& field = Enter(3, 7, true, c.type == 8 ? 2 : 1);
-        field.FieldEventOn(c.type, c.id, c.effect);
+        Enter(3, 6, true, c.type == 8 ? 2 : 1);
+        FieldCard* card = Card(0, 3);  // the player steps onto row 7, column 3
+        ASSERT_NE(card, nullptr);
+        card->fieldTypeNum = c.type;
+        card->eventID = c.id;
+        card->eventEffect = c.effect;
+        card->SetClickable(true);
+        Step(3);
         test.Seconds(1.1);
         test.Frames(2);
         ASSERT_EQ(test.engine->CurrentScreen(), "Field");
@@ -629,6 +635,24 @@ TEST_F(FieldScreenTest, WhichCardsMayBeHidden) {
     EXPECT_GT(hiddenShare({1, 6, 0}), 60);
     EXPECT_GT(hiddenShare({6, 83, 0}), 60);
     EXPECT_GT(hiddenShare({0, 0, 0}), 60);
+}
+
+// The panel's hand-back goes on in its own frame: the rows reach the next choice 1.1 s after
+// the panel closes, not a frame later.
+TEST_F(FieldScreenTest, ClosingAnEventPanelAdvancesTheRowsFromThatFrame) {
+    auto& field = Enter(2, 0);
+    FieldCard* trap = Card(0, 2);
+    ASSERT_NE(trap, nullptr);
+    trap->fieldTypeNum = 4;
+    trap->eventEffect = 0;
+    trap->SetClickable(true);
+    Step(2);
+    test.Seconds(0.5);
+    ASSERT_TRUE(field.fieldInfoPanel->node().activeSelf());
+    field.fieldInfoPanel->ShowInventory();
+    test.Seconds(1);
+    test.Seconds(0.1);
+    EXPECT_TRUE(field.WaitingForChoice());
 }
 
 }  // namespace

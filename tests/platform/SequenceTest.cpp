@@ -289,3 +289,58 @@ TEST(Sequence, AnExceptionComesOutOfTheSequenceThatDidNotCatchIt) {
     EXPECT_EQ(steps.own.back(), "later gone");
     EXPECT_EQ(t.engine->scheduler().RunningCount(), 0u);
 }
+
+namespace {
+
+// Waits for a hand-off inside an inner sequence, then for a delay, as the field waits for a
+// panel to hand back and then advances its rows.
+class HandedOn : public Component {
+public:
+    HandOff handOff;
+    std::vector<std::string> seen;
+    Sequence WaitInside() {
+        co_await handOff;
+        seen.push_back("handed on");
+    }
+    Sequence Flow() {
+        co_await WaitInside();
+        co_await Wait(1);
+        seen.push_back("a second later");
+    }
+};
+
+}  // namespace
+
+TEST(Sequence, AHandOffResumesInsideTheCallThatHandsOn) {
+    testing_support::TestEngine t;
+    auto& flow = t.engine->ScreenRoot().AddChild("f").AddComponent<HandedOn>();
+    const RunningSequence running = flow.StartSequence(flow.Flow());
+    t.Seconds(5);
+    EXPECT_TRUE(flow.seen.empty()) << "it never wakes by itself";
+    EXPECT_FALSE(t.engine->scheduler().AnyDueAt(t.engine->scheduler().Now() + 100)) << "nor asks for frames";
+    ASSERT_TRUE(flow.handOff.Waiting());
+    flow.handOff.Resume();
+    EXPECT_EQ(flow.seen, std::vector<std::string>{"handed on"}) << "before the call returns";
+    EXPECT_FALSE(flow.handOff.Waiting());
+    t.Seconds(1);
+    EXPECT_EQ(flow.seen.back(), "a second later") << "the wait after it counts from the hand-off";
+    EXPECT_TRUE(running.Ended());
+    flow.handOff.Resume();  // no one waits: nothing happens
+    EXPECT_EQ(flow.seen.size(), 2u);
+}
+
+TEST(Sequence, ASequenceThatDiesWaitingOnAHandOffNoLongerWaits) {
+    testing_support::TestEngine t;
+    auto& flow = t.engine->ScreenRoot().AddChild("f").AddComponent<HandedOn>();
+    flow.StartSequence(flow.Flow());
+    flow.StopAllSequences();
+    EXPECT_FALSE(flow.handOff.Waiting());
+    flow.handOff.Resume();
+    EXPECT_TRUE(flow.seen.empty());
+
+    // The owner and its hand-off going with the node while the sequence waits.
+    flow.StartSequence(flow.Flow());
+    flow.node().Destroy();
+    t.Frames(2);
+    EXPECT_EQ(t.engine->scheduler().RunningCount(), 0u);
+}
