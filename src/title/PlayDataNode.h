@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 namespace audio {
 class SoundManager;

@@ -4,9 +4,9 @@
 
 #include "platform/Button.h"
 #include "platform/Node.h"
-#include "state/SlotEntryView.h"
 #include "title/PlayDataSaveNode.h"
 #include "title/SaveTransfer.h"
+#include "title/SlotEntryView.h"
 #include "ui/Kit.h"
 
 namespace title {

@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "state/SaveCode.h"
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 namespace platform {
 class Node;

@@ -1,4 +1,4 @@
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 #include "platform/Button.h"
 #include "platform/Image.h"
