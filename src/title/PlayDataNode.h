@@ -31,7 +31,7 @@ public:
     void ChangeScene();
 
     int dataIndex = 0;
-    state::SlotEntryView view;
+    SlotEntryView view;
     TitleManager* titleManager = nullptr;
     platform::Animator* antenAnim = nullptr;
 

@@ -28,7 +28,7 @@ public:
     void SavePlayData();
 
     int dataIndex = 0;
-    state::SlotEntryView view;
+    SlotEntryView view;
     // The window that reports a failed save, and its text.
     platform::Node* failureWindow = nullptr;
     platform::Text* failureText = nullptr;
