@@ -21,7 +21,7 @@ void BM_LoadAllDialogueScripts(benchmark::State& state) {
     for (auto _ : state) {
         nodes = 0;
         try {
-            for (const auto* setup : story::AllDialogues()) nodes += platform::LoadDialogueScripts(root, *setup).nodes.size();
+            for (const auto* setup : content::AllDialogues()) nodes += platform::LoadDialogueScripts(root, *setup).nodes.size();
         } catch (const platform::ContentError& error) {
             state.SkipWithError(error.what());
             return;

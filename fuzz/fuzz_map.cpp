@@ -6,6 +6,6 @@
 #include "content/MapDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    field::MapDataLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    content::MapDataLoader::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    const auto purchase = title::GooglePurchase::FromJson(text, error);
+    const auto purchase = services::GooglePurchase::FromJson(text, error);
     if (!purchase) return 0;
     std::string again;
-    const auto reread = title::GooglePurchase::FromJson(purchase->ToJson(), again);
+    const auto reread = services::GooglePurchase::FromJson(purchase->ToJson(), again);
     if (!reread || reread->payloadData.json != purchase->payloadData.json) std::abort();
     return 0;
 }

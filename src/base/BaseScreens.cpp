@@ -88,7 +88,7 @@ void BuildMenu(Node& root) {
     ui::AddPanel(root, "background", {0, 0}, {720, 1280}, Color::White(), "Background/Menu");
     auto& manager = root.AddChild("MenuManager");
     auto& menu = manager.AddComponent<MenuManager>();
-    menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), story::MenuDialogue());
+    menu.dialogue = &manager.AddComponent<platform::DialogueRunner>(root.engine(), content::MenuDialogue());
     menu.AddDialogueOperations();
     menu.dialogue->RequireOperations();
     menu.dialogue->portraits = {{"ジュロウ", "Chara/keeper"}, {"zi", "Chara/zi"},           {"dor", "Chara/dor"},
@@ -97,7 +97,7 @@ void BuildMenu(Node& root) {
     BuildMenuButtons(root, menu);
     // With the menu's own buttons, so that every panel opened later covers it; the dungeon
     // panel, built with its button, is moved above it.
-    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {270, -400}, {140, 64});
+    settings_panel::AddSettingsButton(root, settings_panel::BuildSettingsPanel(root), {270, -400}, {140, 64});
     if (menu.dungeonPanel) menu.dungeonPanel->SetAsLastSibling();
 
     menu.repository = &BuildRepositoryPanel(root);

@@ -139,7 +139,7 @@ void ItemShop::ShowDeckSlotCapReached() {
 void ItemShop::RewardReturn() {
     // No advertisement for a slot it can no longer give.
     if (RewardedDeckSlotCapReached()) return ShowDeckSlotCapReached();
-    auto* ads = title::AdvertisingService::instance;
+    auto* ads = services::AdvertisingService::instance;
     if (ads && ads->IsRewardLoaded()) ads->ShowReward();
 }
 

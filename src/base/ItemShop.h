@@ -55,7 +55,7 @@ public:
 
 // The item shop: items found before, for fragments, as often as the fragments last; and one
 // deck slot for each rewarded advertisement watched, up to the content's cap if it sets one.
-class ItemShop : public platform::Component, public title::RewardReceiver {
+class ItemShop : public platform::Component, public services::RewardReceiver {
 public:
     // The first showing of a visit decides which items are offered.
     void OnEnable() override;

@@ -102,7 +102,7 @@ void BattleManager::LookUpServices() {
     if (!musicManager) musicManager = audio::MusicManager::instanceMM;
     if (!soundManager) soundManager = audio::SoundManager::instanceSM;
     if (!monsterDatabase) monsterDatabase = content::MonsterDatabase::instance;
-    if (!advertising) advertising = title::AdvertisingService::instance;
+    if (!advertising) advertising = services::AdvertisingService::instance;
 }
 
 void BattleManager::PlayerDataSet() {

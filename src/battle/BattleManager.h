@@ -38,7 +38,7 @@ class GameData;
 class PlayerData;
 }  // namespace state
 
-namespace title {
+namespace services {
 class Advertising;
 }
 
@@ -138,7 +138,7 @@ public:
     audio::MusicManager* musicManager = nullptr;
     audio::SoundManager* soundManager = nullptr;
     content::MonsterDatabase* monsterDatabase = nullptr;
-    title::Advertising* advertising = nullptr;
+    services::Advertising* advertising = nullptr;
 
     int charaLevel = 0;
     int hp = 0;

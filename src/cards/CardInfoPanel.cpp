@@ -302,7 +302,7 @@ CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKin
 
     // Clear of the advertising banner at the bottom of the canvas.
     constexpr platform::Vec2 kWindowSize{660, 1160};
-    const float y = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight + 4 + kWindowSize.y / 2;
+    const float y = -platform::kCanvasHeight / 2 + services::AdvertisingService::kBannerHeight + 4 + kWindowSize.y / 2;
     auto& window = ui::AddFramedPanel(root, "window", {0, y}, kWindowSize);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);

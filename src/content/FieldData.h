@@ -1,6 +1,6 @@
 #pragma once
 
-namespace field {
+namespace content {
 
 // One cell of a floor map: what the card on it is and what stepping on it starts.
 struct FieldData {
@@ -11,4 +11,4 @@ struct FieldData {
     bool operator==(const FieldData&) const = default;
 };
 
-}  // namespace field
+}  // namespace content

@@ -5,7 +5,7 @@
 #include "content/IntegerText.h"
 #include "platform/ContentError.h"
 
-namespace field {
+namespace content {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string MapDataLoader::ResourcePath(const std::string& dungeonName, int dung
     return "CSV/MapData/" + dungeonName + " - " + std::to_string(dungeonFloor);
 }
 
-}  // namespace field
+}  // namespace content

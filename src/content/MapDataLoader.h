@@ -7,7 +7,7 @@
 
 #include "content/FieldData.h"
 
-namespace field {
+namespace content {
 
 // Reads floor map text: a header line, then one "fieldType,eventID,eventEffect" line per cell,
 // five cells per row, at least six rows (the field always shows the current row and the five
@@ -45,4 +45,4 @@ public:
     static std::string ResourcePath(const std::string& dungeonName, int dungeonFloor);
 };
 
-}  // namespace field
+}  // namespace content

@@ -1,6 +1,6 @@
 #include "content/ScreenDialogues.h"
 
-namespace story {
+namespace content {
 
 namespace {
 
@@ -76,4 +76,4 @@ const std::vector<const platform::DialogueSetup*>& AllDialogues() {
     return all;
 }
 
-}  // namespace story
+}  // namespace content

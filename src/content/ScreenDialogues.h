@@ -4,7 +4,7 @@
 
 #include "platform/dialogue/DialogueRunner.h"
 
-namespace story {
+namespace content {
 
 // The dialogue of each screen that has one: its scripts and every operation its scenes may
 // call. The screens add an implementation for each of these names; the content checker checks
@@ -21,4 +21,4 @@ struct NamedBattle {
 };
 const std::vector<NamedBattle>& NamedBattles();
 
-}  // namespace story
+}  // namespace content

@@ -91,7 +91,7 @@ DialogueCheck::DialogueCheck(const platform::Resources& resources, const TableSu
     : resources(resources), tables(tables), field(std::move(field)), problems(problems) {}
 
 void DialogueCheck::Run() {
-    for (const DialogueSetup* setup : story::AllDialogues()) {
+    for (const DialogueSetup* setup : content::AllDialogues()) {
         DialogueScript script;
         if (!Load(*setup, script)) continue;
         for (const Need& need : NeedsOf(*setup)) CheckNeed(*setup, script, need);
@@ -147,9 +147,9 @@ void DialogueCheck::CheckGifts(const std::string& file, const std::vector<Dialog
 
 std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& setup) const {
     std::vector<Need> needs;
-    if (&setup == &story::FieldDialogue()) {
+    if (&setup == &content::FieldDialogue()) {
         std::vector<std::string> battles{"EventBattle"};
-        for (const auto& battle : story::NamedBattles()) battles.push_back(battle.operation);
+        for (const auto& battle : content::NamedBattles()) battles.push_back(battle.operation);
         for (const auto& boss : field.bossStories) needs.push_back({boss, battles, {"RecordFlag"}});
         for (const auto& event : field.eventStories) {
             Need need{event, {"FieldEventOff", "Warp", "QuickReturn", "GetActionCard"}, {}};
@@ -159,15 +159,15 @@ std::vector<DialogueCheck::Need> DialogueCheck::NeedsOf(const DialogueSetup& set
             needs.push_back(need);
         }
         needs.push_back({"暴力反対", {"GetCapture"}, {"RecordFlag", "SetEventkey_shoukai"}});
-        for (const auto& battle : story::NamedBattles()) {
+        for (const auto& battle : content::NamedBattles()) {
             // The last battle's key is played on the story screen, after the capture.
             if (std::string(battle.operation) == "LastBattle") continue;
             needs.push_back({battle.eventKey, {"ShowMapName", "FieldEventOff"}, {"ResetEventKey"}});
         }
-    } else if (&setup == &story::MenuDialogue()) {
+    } else if (&setup == &content::MenuDialogue()) {
         for (const char* key : kMenuStories) needs.push_back({key, {"ButtonsOn"}, {"ResetTalkEvent"}});
         for (const auto& topic : TutorialTopics()) needs.push_back({topic, {"ButtonsOn"}, {}});
-    } else if (&setup == &story::EventDialogue()) {
+    } else if (&setup == &content::EventDialogue()) {
         needs.push_back({"目覚め", {"FirstMap"}, {"ResetEventKey"}});
         needs.push_back({"エンディング", {"FadeOutBackground"}, {"ResetEventKey"}});
         needs.push_back({"エピローグ", {"EndingScene"}, {}});

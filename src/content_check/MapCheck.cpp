@@ -67,11 +67,11 @@ void MapCheck::Run() {
 }
 
 std::string MapCheck::FileOf(const FloorKey& key) const {
-    return resources.TextFile(field::MapDataLoader::ResourcePath(key.first, key.second)).string();
+    return resources.TextFile(content::MapDataLoader::ResourcePath(key.first, key.second)).string();
 }
 
 void MapCheck::Add(const FloorKey& key, int row, int column, const std::string& message) {
-    problems.Add(FileOf(key), field::MapDataLoader::LineOf(row, column),
+    problems.Add(FileOf(key), content::MapDataLoader::LineOf(row, column),
                  "row " + std::to_string(row) + ", column " + std::to_string(column) + ": " + message);
 }
 
@@ -90,20 +90,20 @@ void MapCheck::LoadFloors() {
         bool known = false;
         for (const std::string& dungeon : DungeonKeys()) known = known || dungeon == key.first;
         if (!known) problems.Add(item.path().string(), 0, "\"" + key.first + "\" is not a dungeon key of the game");
-        const std::optional<std::string> text = resources.LoadText(field::MapDataLoader::ResourcePath(key.first, key.second));
-        field::MapDataLoader::Result result = field::MapDataLoader::Parse(text.value_or(""));
+        const std::optional<std::string> text = resources.LoadText(content::MapDataLoader::ResourcePath(key.first, key.second));
+        content::MapDataLoader::Result result = content::MapDataLoader::Parse(text.value_or(""));
         for (const auto& problem : result.problems) problems.Add(FileOf(key), problem.line, problem.message);
         if (result.Ok()) floors[key] = std::move(result.rows);
     }
     if (error) problems.Add(folder.string(), 0, "floor map folder cannot be read");
     for (const std::string& dungeon : DungeonKeys())
-        if (!std::filesystem::exists(resources.TextFile(field::MapDataLoader::ResourcePath(dungeon, 1))))
+        if (!std::filesystem::exists(resources.TextFile(content::MapDataLoader::ResourcePath(dungeon, 1))))
             problems.Add(FileOf({dungeon, 1}), 0, "dungeon \"" + dungeon + "\" has no floor 1");
 }
 
 void MapCheck::CheckFloor(const FloorKey& key, const Floor& floor) {
     for (int row = 0; row < static_cast<int>(floor.size()); ++row)
-        for (int column = 0; column < field::MapDataLoader::kColumns; ++column)
+        for (int column = 0; column < content::MapDataLoader::kColumns; ++column)
             CheckCell(key, row, column, floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     CheckDeadEnds(key, floor);
     CheckEscapeSpacing(key, floor);
@@ -114,7 +114,7 @@ void MapCheck::CheckEscapeSpacing(const FloorKey& key, const Floor& floor) {
     const int rows = static_cast<int>(floor.size());
     std::vector<std::pair<int, int>> escapes;  // row, column of the first escape card of the row
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < field::MapDataLoader::kColumns; ++column)
+        for (int column = 0; column < content::MapDataLoader::kColumns; ++column)
             if (floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].fieldType == kEscape) {
                 escapes.emplace_back(row, column);
                 break;
@@ -133,7 +133,7 @@ void MapCheck::CheckEscapeSpacing(const FloorKey& key, const Floor& floor) {
     }
 }
 
-void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::FieldData& cell) {
+void MapCheck::CheckCell(const FloorKey& key, int row, int column, const content::FieldData& cell) {
     auto inRange = [](int id, int size) { return id >= 0 && id < size; };
     auto talkUsable = [&](int id, const std::string& what) {
         if (!inRange(id, static_cast<int>(tables.talkNames.size()))) {
@@ -147,7 +147,7 @@ void MapCheck::CheckCell(const FloorKey& key, int row, int column, const field::
         return true;
     };
     auto talkName = [&](int id) { return tables.talkNames[static_cast<std::size_t>(id)]; };
-    const int cellLine = field::MapDataLoader::LineOf(row, column);
+    const int cellLine = content::MapDataLoader::LineOf(row, column);
     switch (cell.fieldType) {
         case 1:
             battleKinds[cell.eventID] = std::max(battleKinds[cell.eventID], cell.eventEffect);
@@ -206,11 +206,11 @@ void MapCheck::CheckDeadEnds(const FloorKey& key, const Floor& floor) {
     for (int row = 0; row < rows; ++row) {
         const auto& here = floor[static_cast<std::size_t>(row)];
         const auto& next = floor[static_cast<std::size_t>((row + 1) % rows)];
-        for (int column = 0; column < field::MapDataLoader::kColumns; ++column) {
+        for (int column = 0; column < content::MapDataLoader::kColumns; ++column) {
             if (here[static_cast<std::size_t>(column)].fieldType == kWall) continue;
             bool way = false;
             for (int step = column - 1; step <= column + 1; ++step)
-                way = way || (step >= 0 && step < field::MapDataLoader::kColumns &&
+                way = way || (step >= 0 && step < content::MapDataLoader::kColumns &&
                               next[static_cast<std::size_t>(step)].fieldType != kWall);
             if (!way) Add(key, row, column, "dead end: the three cells ahead are walls");
         }
@@ -256,12 +256,12 @@ void MapCheck::CheckReachable(const FloorKey& key, const Floor& floor) {
         open.pop_front();
         const int next = (row + 1) % rows;
         for (int step = column - 1; step <= column + 1; ++step)
-            if (step >= 0 && step < field::MapDataLoader::kColumns && !wall(next, step) && seen.insert({next, step}).second)
+            if (step >= 0 && step < content::MapDataLoader::kColumns && !wall(next, step) && seen.insert({next, step}).second)
                 open.push_back({next, step});
     }
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < field::MapDataLoader::kColumns; ++column) {
-            const field::FieldData& cell = floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        for (int column = 0; column < content::MapDataLoader::kColumns; ++column) {
+            const content::FieldData& cell = floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const bool exit = cell.fieldType >= 7 && cell.fieldType <= 10;
             const bool boss = cell.fieldType == 1 && cell.eventEffect >= 2;
             if ((exit || boss) && !seen.count({row, column}))

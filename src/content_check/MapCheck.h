@@ -35,12 +35,12 @@ public:
     static std::string WarpTarget(int dungeonID);
 
 private:
-    using Floor = std::vector<field::MapDataLoader::Row>;
+    using Floor = std::vector<content::MapDataLoader::Row>;
     using FloorKey = std::pair<std::string, int>;
 
     void LoadFloors();
     void CheckFloor(const FloorKey& key, const Floor& floor);
-    void CheckCell(const FloorKey& key, int row, int column, const field::FieldData& cell);
+    void CheckCell(const FloorKey& key, int row, int column, const content::FieldData& cell);
     void CheckDeadEnds(const FloorKey& key, const Floor& floor);
     void CheckEscapeSpacing(const FloorKey& key, const Floor& floor);
     void CheckEntries();

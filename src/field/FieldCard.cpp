@@ -31,7 +31,7 @@ constexpr platform::Color kRankColour{1, 0, 0, 1};
 
 std::string FieldSprite(int index) { return "FieldCard/" + std::to_string(index); }
 
-void FieldCard::Setup(MoveManager& manager, const FieldData& cell, int column) {
+void FieldCard::Setup(MoveManager& manager, const content::FieldData& cell, int column) {
     moveManager = &manager;
     gameData = state::GameData::instanceGD;
     playerData = state::PlayerData::instancePD;

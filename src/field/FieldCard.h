@@ -30,7 +30,7 @@ public:
     static constexpr platform::Vec2 kSize{110, 150};
 
     // Takes the cell and the column, then builds the face and decides whether it is hidden.
-    void Setup(MoveManager& manager, const FieldData& cell, int column);
+    void Setup(MoveManager& manager, const content::FieldData& cell, int column);
 
     void SetColor();
     void SetRandom();

@@ -103,7 +103,7 @@ void BuildRows(MoveManager& manager, Node& root) {
 
 // Under the player's marker: the hand, then the status bar, both above the advertising banner.
 constexpr float kStatusScale = 0.72f;
-constexpr float kStatusY = -platform::kCanvasHeight / 2 + title::AdvertisingService::kBannerHeight +
+constexpr float kStatusY = -platform::kCanvasHeight / 2 + services::AdvertisingService::kBannerHeight +
                            PlayerStatus::kSize.y * kStatusScale / 2;
 constexpr float kHandHeight = 100;
 constexpr float kHandY = kStatusY + PlayerStatus::kSize.y * kStatusScale / 2 + kHandHeight / 2;
@@ -241,7 +241,7 @@ void AddDialogueOperations(platform::DialogueRunner& runner, MoveManager& manage
                             manager.SetEventKey(key);
                         }));
     runner.AddOperation("GetActionCard", std::function<void(int)>([&manager](int id) { manager.GetActionCard(id); }));
-    for (const auto& battle : story::NamedBattles()) {
+    for (const auto& battle : content::NamedBattles()) {
         const std::string key = battle.eventKey;
         runner.AddOperation(battle.operation, std::function<void()>([&manager, key] { manager.NamedBattle(key); }));
     }
@@ -265,7 +265,7 @@ MoveManager& BuildFieldScreen(Node& root) {
     map.MapDataCreate(root.engine());
     // The dialogue starts before the field does, so that the story key sent on entry is either
     // played or turned away at once (and the field then goes on by itself).
-    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), story::FieldDialogue());
+    auto& runner = root.AddComponent<platform::DialogueRunner>(root.engine(), content::FieldDialogue());
     auto& manager = root.AddComponent<MoveManager>();
     manager.mapManager = &map;
     manager.dialogue = &runner;

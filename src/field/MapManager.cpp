@@ -29,7 +29,7 @@ std::size_t SizeOf(const Table* table) {
 }
 
 // What a cell names that is not there, or an empty text.
-std::string MissingRow(const FieldData& cell) {
+std::string MissingRow(const content::FieldData& cell) {
     const auto* monsters = content::MonsterDatabase::instance;
     const auto* talks = content::TalkDatabase::instance;
     const std::size_t monsterCount = monsters ? monsters->monsters.size() : 0;
@@ -64,13 +64,13 @@ std::string MissingRow(const FieldData& cell) {
 
 }  // namespace
 
-void CheckMapCells(const std::vector<MapDataLoader::Row>& rows, const std::string& fileName) {
+void CheckMapCells(const std::vector<content::MapDataLoader::Row>& rows, const std::string& fileName) {
     for (std::size_t row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < MapDataLoader::kColumns; ++column) {
+        for (int column = 0; column < content::MapDataLoader::kColumns; ++column) {
             const std::string missing = MissingRow(rows[row][static_cast<std::size_t>(column)]);
             if (!missing.empty())
                 throw platform::ContentError(fileName + ":" +
-                                             std::to_string(MapDataLoader::LineOf(static_cast<int>(row), column)) +
+                                             std::to_string(content::MapDataLoader::LineOf(static_cast<int>(row), column)) +
                                              ": " + missing);
         }
 }
@@ -78,11 +78,11 @@ void CheckMapCells(const std::vector<MapDataLoader::Row>& rows, const std::strin
 void MapManager::MapDataCreate(platform::Engine& engine) {
     playerData = state::PlayerData::instancePD;
     const std::string path =
-        MapDataLoader::ResourcePath(playerData ? playerData->dungeonName : std::string(), playerData ? playerData->dungeonFloor : 0);
+        content::MapDataLoader::ResourcePath(playerData ? playerData->dungeonName : std::string(), playerData ? playerData->dungeonFloor : 0);
     const std::string fileName = engine.resources().TextFile(path).string();
     const auto text = engine.resources().LoadText(path);
     if (!text) throw platform::ContentError(fileName + ": missing (the floor " + path + " is not there)");
-    map = MapDataLoader::Load(*text, fileName);
+    map = content::MapDataLoader::Load(*text, fileName);
     CheckMapCells(map, fileName);
     h = static_cast<int>(map.size()) - 1;
 }

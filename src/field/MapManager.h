@@ -50,7 +50,7 @@ public:
     void YukidokeMusicOn();
     void LastBattleMusicOn();
 
-    std::vector<MapDataLoader::Row> map;
+    std::vector<content::MapDataLoader::Row> map;
     int h = 0;
 
     platform::Text* mapNameText = nullptr;
@@ -73,6 +73,6 @@ private:
 
 // The ids a floor's cells name must be rows of their tables (monsters, talks, treasure
 // cards); the first one that is not throws platform::ContentError "file:line: ...".
-void CheckMapCells(const std::vector<MapDataLoader::Row>& rows, const std::string& fileName);
+void CheckMapCells(const std::vector<content::MapDataLoader::Row>& rows, const std::string& fileName);
 
 }  // namespace field

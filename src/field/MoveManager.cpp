@@ -40,7 +40,7 @@ void MoveManager::Start() {
     playerData = state::PlayerData::instancePD;
     soundManager = audio::SoundManager::instanceSM;
     talkDatabase = content::TalkDatabase::instance;
-    advertising = title::AdvertisingService::instance;
+    advertising = services::AdvertisingService::instance;
     engine().automation().RegisterState("Field", [this] { return StateJson(); });
     characterPos->position = {0, kMarkerY};
 

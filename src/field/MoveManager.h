@@ -35,7 +35,7 @@ namespace state {
 class GameData;
 class PlayerData;
 }  // namespace state
-namespace title {
+namespace services {
 class Advertising;
 }
 
@@ -92,7 +92,7 @@ public:
     // once per save. An id outside the table gives nothing and the field goes on.
     void GetActionCard(int id);
     void EventBattle();
-    // The named boss battles (story::NamedBattles): each sets its story key and starts the battle.
+    // The named boss battles (content::NamedBattles): each sets its story key and starts the battle.
     void NamedBattle(const std::string& eventKey);
     void MoveSEPlay();
 
@@ -134,7 +134,7 @@ public:
     state::PlayerData* playerData = nullptr;
     audio::SoundManager* soundManager = nullptr;
     content::TalkDatabase* talkDatabase = nullptr;
-    title::Advertising* advertising = nullptr;
+    services::Advertising* advertising = nullptr;
 
 private:
     void CreateRow(int holder, int mapRow);

@@ -8,7 +8,7 @@ namespace platform {
 class Node;
 }
 
-namespace title {
+namespace services {
 
 // What the advertising service asks of a phone's advertising network, in the shape of its
 // SDK: make an advertisement for a unit id, load it with a request, show it once. Its events
@@ -47,4 +47,4 @@ public:
     virtual std::unique_ptr<Advertisement> CreateRewarded(const std::string& unitId) = 0;
 };
 
-}  // namespace title
+}  // namespace services

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace title {
+namespace services {
 
 // What the game asks of its advertisements. The quick return to the base camp shows an
 // interstitial if one is loaded and goes on at once either way; the item shop offers a
@@ -22,4 +22,4 @@ public:
     virtual void GetDeckSlot() = 0;
 };
 
-}  // namespace title
+}  // namespace services

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
 
-namespace title {
+namespace services {
 
 AdvertisingService* AdvertisingService::instance = nullptr;
 
@@ -118,4 +118,4 @@ void AdvertisingService::HandleUserEarnedReward() {
     if (auto* shop = engine().ScreenRoot().GetComponentInChildren<RewardReceiver>()) shop->GetDeckSlot();
 }
 
-}  // namespace title
+}  // namespace services

@@ -13,7 +13,7 @@ namespace platform {
 class Node;
 }
 
-namespace title {
+namespace services {
 
 // The long-lived advertising service: a banner at the bottom of every screen, an interstitial
 // for the quick return to the base camp and a rewarded advertisement for the item shop. Each
@@ -68,4 +68,4 @@ private:
     bool reconnecting = false;
 };
 
-}  // namespace title
+}  // namespace services

@@ -2,9 +2,9 @@
 
 #include "platform/Component.h"
 
-namespace title {
+namespace services {
 
 // Marks the tracking-consent dialog of the title screen; it has no behaviour of its own.
 class AttDialog : public platform::Component {};
 
-}  // namespace title
+}  // namespace services

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace title {
+namespace services {
 
 // What the support purchase asks of the game backend. Answers arrive later, on the main
 // thread, through exactly one of the two callbacks.
@@ -39,4 +39,4 @@ public:
                                             OnError onError) = 0;
 };
 
-}  // namespace title
+}  // namespace services

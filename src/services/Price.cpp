@@ -1,6 +1,6 @@
 #include "services/Price.h"
 
-namespace title {
+namespace services {
 
 std::optional<uint32_t> CentsOf(const std::string& decimalPrice) {
     uint64_t cents = 0;
@@ -26,4 +26,4 @@ std::optional<uint32_t> CentsOf(const std::string& decimalPrice) {
     return static_cast<uint32_t>(cents);
 }
 
-}  // namespace title
+}  // namespace services

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace title {
+namespace services {
 
 // The validation request's price: the store's local price × 100, truncated to an unsigned
 // integer. The price stays a decimal text until here and is converted digit by digit, so
@@ -12,4 +12,4 @@ namespace title {
 // Nullopt for a text that is not a plain non-negative decimal or does not fit.
 std::optional<uint32_t> CentsOf(const std::string& decimalPrice);
 
-}  // namespace title
+}  // namespace services

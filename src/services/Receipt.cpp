@@ -6,7 +6,7 @@
 
 #include "platform/JsonText.h"
 
-namespace title {
+namespace services {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::string GooglePurchase::ToJson() const {
     return j.dump();
 }
 
-}  // namespace title
+}  // namespace services

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace title {
+namespace services {
 
 // The store's receipt of a Google Play purchase: three JSON layers, the inner two carried as
 // texts. `json` is kept byte for byte, since the signature is over exactly that text.
@@ -41,4 +41,4 @@ struct GooglePurchase {
     std::string ToJson() const;
 };
 
-}  // namespace title
+}  // namespace services

@@ -1,6 +1,6 @@
 #include "services/Store.h"
 
-namespace title {
+namespace services {
 
 const char* NameOf(InitializationFailureReason reason) {
     switch (reason) {
@@ -25,4 +25,4 @@ const char* NameOf(PurchaseFailureReason reason) {
     return "Unknown";
 }
 
-}  // namespace title
+}  // namespace services

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace title {
+namespace services {
 
 // What the support purchase asks of the platform store, in the shape of a phone's in-app
 // purchase package: set up with the products, buy one, confirm it, restore on Apple platforms.
@@ -81,4 +81,4 @@ public:
     virtual void Initialize(StoreListener& listener, const ConfigurationBuilder& builder) = 0;
 };
 
-}  // namespace title
+}  // namespace services

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace title {
+namespace services {
 
 // What the title screen's support panel asks of the store.
 class SupportPurchase {
@@ -13,4 +13,4 @@ public:
     virtual bool IsInitialized() const = 0;
 };
 
-}  // namespace title
+}  // namespace services

@@ -15,7 +15,9 @@
 #include "settings/PlayerSettings.h"
 #include "ui/Kit.h"
 
-namespace settings {
+namespace settings_panel {
+
+using settings::PlayerSettings;
 
 namespace {
 
@@ -210,4 +212,4 @@ platform::Button& AddSettingsButton(platform::Node& parent, SettingsPanel& panel
     return button;
 }
 
-}  // namespace settings
+}  // namespace settings_panel

@@ -13,7 +13,7 @@ class Slider;
 class Text;
 }  // namespace platform
 
-namespace settings {
+namespace settings_panel {
 
 // The settings panel of the title screen and the base camp: the two volumes with their bars,
 // the battle speed, the text size and 揺れを減らす. Every change is saved and acts at once.
@@ -48,4 +48,4 @@ SettingsPanel& BuildSettingsPanel(platform::Node& root);
 platform::Button& AddSettingsButton(platform::Node& parent, SettingsPanel& panel, platform::Vec2 position,
                                     platform::Vec2 size);
 
-}  // namespace settings
+}  // namespace settings_panel

@@ -49,7 +49,7 @@ std::string AutomationName(const char* operation) { return std::string("Event.")
 void CheckEveryOperationIsImplemented() {
     std::set<std::string> implemented(std::begin(kOwnOperations), std::end(kOwnOperations));
     for (const auto& [name, op] : kOperations) implemented.insert(name);
-    for (const auto& operation : EventDialogue().operations)
+    for (const auto& operation : content::EventDialogue().operations)
         if (!implemented.count(operation.name))
             throw std::logic_error("the story screen does not implement the operation " + operation.name);
 }
@@ -200,7 +200,7 @@ void EventManager::WasureMusicOn() {
 void EventManager::EndingScene() { engine().LoadScreen("End"); }
 
 void EventManager::AddHide() {
-    auto* advertising = title::AdvertisingService::instance;
+    auto* advertising = services::AdvertisingService::instance;
     if (advertising && advertising->bannerView) advertising->bannerView->SetActive(false);
 }
 

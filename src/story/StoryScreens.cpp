@@ -172,7 +172,7 @@ void BuildEvent(Node& root) {
     AddPlayingAnimator(hint.node(), Clip("RollHint", 6, {}, {{6, "TextFadeOut"}}));
     hint.node().SetActive(false);
     event.rollHint = &hint.node();
-    event.dialogue = &root.AddChild("DialogueRunner").AddComponent<platform::DialogueRunner>(root.engine(), EventDialogue());
+    event.dialogue = &root.AddChild("DialogueRunner").AddComponent<platform::DialogueRunner>(root.engine(), content::EventDialogue());
 }
 
 void BuildEnd(Node& root) {

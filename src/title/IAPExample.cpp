@@ -14,7 +14,7 @@
 namespace title {
 
 IAPExample* IAPExample::instanceIPA = nullptr;
-StoreController* IAPExample::storeController = nullptr;
+services::StoreController* IAPExample::storeController = nullptr;
 
 namespace {
 
@@ -24,7 +24,7 @@ TitleManager* CurrentTitle(platform::Engine& engine) {
 
 }  // namespace
 
-IAPExample::IAPExample(GameBackend& backend, Store& store, const content::BuildSettings& settings)
+IAPExample::IAPExample(services::GameBackend& backend, services::Store& store, const content::BuildSettings& settings)
     : backend(backend), store(store), titleId(settings.backendTitleId), preferenceKey(settings.deviceIdPreferenceKey) {}
 
 IAPExample::~IAPExample() { platform::ReleaseSingleInstance(instanceIPA, *this); }
@@ -75,7 +75,7 @@ void IAPExample::Login() {
             SaveCustomId();
             RefreshIAPItems();
         },
-        [this](const BackendError& error) { ShowConnectionFailure(error); });
+        [this](const services::BackendError& error) { ShowConnectionFailure(error); });
 }
 
 void IAPExample::SaveCustomId() {
@@ -92,17 +92,17 @@ std::string IAPExample::TakePreferencesNotice() {
 
 void IAPExample::RefreshIAPItems() {
     backend.GetCatalogItems(
-        [this](std::vector<CatalogItem> items) {
+        [this](std::vector<services::CatalogItem> items) {
             Catalog = std::move(items);
             InitializePurchasing();
         },
-        [this](const BackendError& error) { ShowConnectionFailure(error); });
+        [this](const services::BackendError& error) { ShowConnectionFailure(error); });
 }
 
 void IAPExample::InitializePurchasing() {
     if (IsInitialized()) return;
     builder = {};
-    for (const auto& item : Catalog.value_or(std::vector<CatalogItem>{}))
+    for (const auto& item : Catalog.value_or(std::vector<services::CatalogItem>{}))
         if (item.ItemClass == "NonConsumable") builder.nonConsumableIds.push_back(item.ItemId);
     store.Initialize(*this, builder);
     Invoke([this] { GoTitle(); }, kTitleDelay);
@@ -110,18 +110,18 @@ void IAPExample::InitializePurchasing() {
 
 void IAPExample::GoTitle() { engine().LoadScreen("Title"); }
 
-void IAPExample::ShowConnectionFailure(const BackendError& error) {
+void IAPExample::ShowConnectionFailure(const services::BackendError& error) {
     if (auto* panel = engine().ScreenRoot().GetComponentInChildren<ConnectionPanel>(true))
         panel->ShowFailure(error.report + kConnectionFailedText);
 }
 
-void IAPExample::OnInitialized(StoreController& controller, ExtensionProvider& extensions) {
+void IAPExample::OnInitialized(services::StoreController& controller, services::ExtensionProvider& extensions) {
     storeController = &controller;
     extensionProvider = &extensions;
 }
 
-void IAPExample::OnInitializeFailed(InitializationFailureReason reason) {
-    LogCreate(std::string(kInitializeFailedText) + NameOf(reason));
+void IAPExample::OnInitializeFailed(services::InitializationFailureReason reason) {
+    LogCreate(std::string(kInitializeFailedText) + services::NameOf(reason));
 }
 
 void IAPExample::BuyProductID(const std::string& productId) {
@@ -132,40 +132,40 @@ void IAPExample::BuyProductID(const std::string& productId) {
     storeController->InitiatePurchase(productId);
 }
 
-PurchaseProcessingResult IAPExample::ProcessPurchase(const PurchaseEventArgs& e) {
-    if (!IsInitialized()) return PurchaseProcessingResult::Complete;
+services::PurchaseProcessingResult IAPExample::ProcessPurchase(const services::PurchaseEventArgs& e) {
+    if (!IsInitialized()) return services::PurchaseProcessingResult::Complete;
     if (!e.purchasedProduct)
         LogCreate(kUnknownProductText);
     else if (e.purchasedProduct->receipt.empty())
         LogCreate(kNoReceiptText);
     else
         Validate(*e.purchasedProduct, e.purchasedProduct->receipt);
-    return PurchaseProcessingResult::Complete;
+    return services::PurchaseProcessingResult::Complete;
 }
 
 // A receipt that does not read is reported as a failed validation; nothing is sent then.
-void IAPExample::Validate(const Product& product, const std::string& receipt) {
+void IAPExample::Validate(const services::Product& product, const std::string& receipt) {
     std::string error;
-    const auto purchase = GooglePurchase::FromJson(receipt, error);
+    const auto purchase = services::GooglePurchase::FromJson(receipt, error);
     if (!purchase) {
         LogCreate(std::string(kValidationFailedText) + "the receipt does not read: " + error);
         return;
     }
-    GooglePlayValidation request;
+    services::GooglePlayValidation request;
     request.CurrencyCode = product.metadata.isoCurrencyCode;
-    request.PurchasePrice = CentsOf(product.metadata.localizedPrice).value_or(0);
+    request.PurchasePrice = services::CentsOf(product.metadata.localizedPrice).value_or(0);
     request.ReceiptJson = purchase->payloadData.json;
     request.Signature = purchase->payloadData.signature;
     backend.ValidateGooglePlayPurchase(
         request, [this] { PurchasesComplite(); },
-        [this](const BackendError& failure) {
+        [this](const services::BackendError& failure) {
             if (failure.ErrorMessage != kReceiptAlreadyUsed) LogCreate(kValidationFailedText + failure.report);
         });
 }
 
-void IAPExample::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+void IAPExample::OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason reason) {
     LogCreate("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
-              "', PurchaseFailureReason: " + NameOf(reason));
+              "', PurchaseFailureReason: " + services::NameOf(reason));
 }
 
 void IAPExample::RestorePurchases() {

@@ -19,7 +19,7 @@ namespace title {
 // fetches the catalogue, sets up the store with its non-consumable products and opens the
 // title screen 2 s later. It buys on request, has every receipt validated by the backend and
 // reports each error on the title screen; a failed connection stays on the first screen.
-class IAPExample : public platform::Component, public SupportPurchase, public StoreListener {
+class IAPExample : public platform::Component, public services::SupportPurchase, public services::StoreListener {
 public:
     static constexpr float kTitleDelay = 2.0f;
     static constexpr const char* kConnectionFailedText =
@@ -42,9 +42,9 @@ public:
     static constexpr const char* kRestoreNotSupportedText = "RestorePurchases FAIL. Not supported on this platform. Current = ";
 
     static IAPExample* instanceIPA;
-    static StoreController* storeController;
+    static services::StoreController* storeController;
 
-    IAPExample(GameBackend& backend, Store& store, const content::BuildSettings& settings);
+    IAPExample(services::GameBackend& backend, services::Store& store, const content::BuildSettings& settings);
     ~IAPExample() override;
     void Awake() override;
     void Start() override;
@@ -64,26 +64,26 @@ public:
     void RestorePurchases() override;
     bool IsInitialized() const override { return storeController && extensionProvider && Catalog; }
 
-    void OnInitialized(StoreController& controller, ExtensionProvider& extensions) override;
-    void OnInitializeFailed(InitializationFailureReason reason) override;
-    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& e) override;
-    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
+    void OnInitialized(services::StoreController& controller, services::ExtensionProvider& extensions) override;
+    void OnInitializeFailed(services::InitializationFailureReason reason) override;
+    services::PurchaseProcessingResult ProcessPurchase(const services::PurchaseEventArgs& e) override;
+    void OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason reason) override;
 
     // Shows the thank-you text on the title screen, if it is the current screen.
     void PurchasesComplite();
     // Shows a report on the title screen, if it is the current screen; dropped otherwise.
     void LogCreate(const std::string& t);
 
-    std::optional<std::vector<CatalogItem>> Catalog;
-    ConfigurationBuilder builder;
-    ExtensionProvider* extensionProvider = nullptr;
+    std::optional<std::vector<services::CatalogItem>> Catalog;
+    services::ConfigurationBuilder builder;
+    services::ExtensionProvider* extensionProvider = nullptr;
 
 private:
-    void ShowConnectionFailure(const BackendError& error);
-    void Validate(const Product& product, const std::string& receipt);
+    void ShowConnectionFailure(const services::BackendError& error);
+    void Validate(const services::Product& product, const std::string& receipt);
 
-    GameBackend& backend;
-    Store& store;
+    services::GameBackend& backend;
+    services::Store& store;
     std::string titleId;
     std::string preferenceKey;
     std::string newCustomId;  // made for a first login, saved after it

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 namespace audio {
 class SoundManager;
@@ -31,7 +31,7 @@ public:
     void ChangeScene();
 
     int dataIndex = 0;
-    state::SlotEntryView view;
+    SlotEntryView view;
     TitleManager* titleManager = nullptr;
     platform::Animator* antenAnim = nullptr;
 

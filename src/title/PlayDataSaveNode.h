@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 namespace audio {
 class SoundManager;
@@ -28,7 +28,7 @@ public:
     void SavePlayData();
 
     int dataIndex = 0;
-    state::SlotEntryView view;
+    SlotEntryView view;
     // The window that reports a failed save, and its text.
     platform::Node* failureWindow = nullptr;
     platform::Text* failureText = nullptr;

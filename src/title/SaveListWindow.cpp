@@ -4,9 +4,9 @@
 
 #include "platform/Button.h"
 #include "platform/Node.h"
-#include "state/SlotEntryView.h"
 #include "title/PlayDataSaveNode.h"
 #include "title/SaveTransfer.h"
+#include "title/SlotEntryView.h"
 #include "ui/Kit.h"
 
 namespace title {
@@ -14,7 +14,7 @@ namespace title {
 using platform::Node;
 
 SlotListWindow BuildSlotList(Node& root, const std::string& heading, const std::string& entryName,
-                             const std::function<std::function<void()>(int, const state::SlotEntryView&)>& makeEntry) {
+                             const std::function<std::function<void()>(int, const SlotEntryView&)>& makeEntry) {
     SlotListWindow list;
     auto& window = ui::AddWindow(root, "saveDataPanel", {680, 1120});
     auto& frame = ui::FrameOf(window);
@@ -22,7 +22,7 @@ SlotListWindow BuildSlotList(Node& root, const std::string& heading, const std::
     // Writing a slot out and reading one in: the next entry tapped is the slot.
     auto& transfer = AddSaveTransfer(root, window, frame, title);
     for (int i = 0; i < 5; ++i) {
-        auto view = state::SlotEntryView::Build(frame, entryName + std::to_string(i), {0, 360 - 175.0f * i});
+        auto view = SlotEntryView::Build(frame, entryName + std::to_string(i), {0, 360 - 175.0f * i});
         transfer.entries.push_back(view);
         view.button->AddListener([i, &transfer, tapped = makeEntry(i, view)] {
             if (!transfer.TakeEntry(i)) tapped();
@@ -45,7 +45,7 @@ Node& BuildSaveList(Node& root) {
     auto& failureText = ui::AddText(failureFrame, "saveErrorText", "", {0, 60}, {560, 220}, 30);
     ui::AddButton(failureFrame, "CloseSaveError", "閉じる", {0, -140}, {300, 80}, [&failure] { failure.SetActive(false); }, 36);
 
-    const auto list = BuildSlotList(root, "セーブ", "PlayDataSaveNode", [&](int i, const state::SlotEntryView& view) {
+    const auto list = BuildSlotList(root, "セーブ", "PlayDataSaveNode", [&](int i, const SlotEntryView& view) {
         auto& entry = view.button->node().AddComponent<PlayDataSaveNode>();
         entry.dataIndex = i;
         entry.view = view;

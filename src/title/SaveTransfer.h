@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "state/SaveCode.h"
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 namespace platform {
 class Node;
@@ -42,7 +42,7 @@ public:
     platform::Node* yes = nullptr;
     platform::Node* no = nullptr;
     platform::Node* close = nullptr;
-    std::vector<state::SlotEntryView> entries;  // shown again after a slot was read in
+    std::vector<SlotEntryView> entries;  // shown again after a slot was read in
 
 private:
     void Tell(const std::string& text);

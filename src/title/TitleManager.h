@@ -16,10 +16,11 @@ namespace state {
 class GameData;
 class PlayerData;
 }  // namespace state
+namespace services {
+class SupportPurchase;
+}  // namespace services
 
 namespace title {
-
-class SupportPurchase;
 
 // The title screen "Title": new game, continue from a slot, credits, privacy policy and the
 // support panel, and the place where the store's reports and the save file's notice appear.
@@ -56,7 +57,7 @@ public:
     state::PlayerData* playerData = nullptr;
     audio::MusicManager* musicManager = nullptr;
     audio::SoundManager* soundManager = nullptr;
-    SupportPurchase* iapExample = nullptr;
+    services::SupportPurchase* iapExample = nullptr;
 
     platform::Node* saveDataPanel = nullptr;
     platform::Node* creditPanel = nullptr;

@@ -10,12 +10,12 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "state/SlotEntryView.h"
+#include "settings_panel/SettingsPanel.h"
 #include "title/PlayDataNode.h"
-#include "title/SaveListWindow.h"
 #include "title/PolicyLink.h"
 #include "title/PurchasePanel.h"
-#include "settings_panel/SettingsPanel.h"
+#include "title/SaveListWindow.h"
+#include "title/SlotEntryView.h"
 #include "title/TitleManager.h"
 #include "ui/Kit.h"
 
@@ -74,7 +74,7 @@ void BuildMainMenu(Node& root, TitleManager& title) {
 }
 
 void BuildLoadList(Node& root, TitleManager& title, platform::Animator& anten) {
-    title.saveDataPanel = BuildSlotList(root, "ロード", "PlayDataNode", [&title, &anten](int i, const state::SlotEntryView& view) {
+    title.saveDataPanel = BuildSlotList(root, "ロード", "PlayDataNode", [&title, &anten](int i, const SlotEntryView& view) {
         auto& entry = view.button->node().AddComponent<PlayDataNode>();
         entry.dataIndex = i;
         entry.view = view;
@@ -160,7 +160,7 @@ void BuildTitle(Node& root) {
     auto& title = root.AddChild("TitleManager").AddComponent<TitleManager>();
     title.privacyPolicyUrl = content::GameSettings::Current().build.privacyPolicyUrl;
     BuildMainMenu(root, title);
-    settings::AddSettingsButton(root, settings::BuildSettingsPanel(root), {275, -470}, {130, 64});
+    settings_panel::AddSettingsButton(root, settings_panel::BuildSettingsPanel(root), {275, -470}, {130, 64});
     // Windows come after the menu so that they draw on top of it.
     auto& antenHolder = root.AddChild("antenLayer");
     BuildLoadList(root, title, BuildBlackout(antenHolder));

@@ -17,14 +17,14 @@ namespace title {
 void AddTitleServices(platform::Node& servicesRoot) {
     auto& engine = servicesRoot.engine();
     const auto& settings = content::GameSettings::Current().build;
-    const local::StoreSigningKey storeKey(engine.DataDir() / "store");
-    auto& backend = servicesRoot.AddChild("GameBackend").AddComponent<local::LocalGameBackend>(
+    const services::local::StoreSigningKey storeKey(engine.DataDir() / "store");
+    auto& backend = servicesRoot.AddChild("GameBackend").AddComponent<services::local::LocalGameBackend>(
         settings, engine.DataDir() / "backend", storeKey);
     auto& advertising = servicesRoot.AddChild("AdvertisingService");
-    auto& houseAds = servicesRoot.AddChild("HouseAds").AddComponent<local::HouseAdNetwork>(
+    auto& houseAds = servicesRoot.AddChild("HouseAds").AddComponent<services::local::HouseAdNetwork>(
         settings.advertising.fillRate, settings.advertising.loadDelay, settings.storePageUrl);
-    advertising.AddComponent<AdvertisingService>(houseAds);
-    auto& store = servicesRoot.AddChild("Store").AddComponent<local::LocalStore>(settings, storeKey);
+    advertising.AddComponent<services::AdvertisingService>(houseAds);
+    auto& store = servicesRoot.AddChild("Store").AddComponent<services::local::LocalStore>(settings, storeKey);
     servicesRoot.AddChild("IAPExample").AddComponent<IAPExample>(backend, store, settings);
 }
 

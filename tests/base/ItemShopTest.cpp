@@ -74,7 +74,7 @@ TEST_F(ItemShopTest, AWatchedAdvertisementAddsADeckSlot) {
     gameData().profile.deckBonus = 0;
     Load("Menu");
     Tap("ShowItemShopPanel");
-    auto* receiver = test.engine->ScreenRoot().GetComponentInChildren<title::RewardReceiver>();
+    auto* receiver = test.engine->ScreenRoot().GetComponentInChildren<services::RewardReceiver>();
     ASSERT_NE(receiver, nullptr);
     receiver->GetDeckSlot();
     receiver->GetDeckSlot();
@@ -103,7 +103,7 @@ TEST_F(ItemShopTest, TheRewardedDeckSlotCapCountsOnlyTheAdvertisementsSlots) {
     };
     Load("Menu");
     Tap("ShowItemShopPanel");
-    auto* receiver = test.engine->ScreenRoot().GetComponentInChildren<title::RewardReceiver>();
+    auto* receiver = test.engine->ScreenRoot().GetComponentInChildren<services::RewardReceiver>();
     ASSERT_NE(receiver, nullptr);
     for (const auto& c : cases) {
         settings.rewardedDeckSlotCap = c.cap;

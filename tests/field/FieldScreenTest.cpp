@@ -566,7 +566,7 @@ TEST_F(FieldScreenTest, ABossCardPlaysItsStoryOnceThenFightsAtOnce) {
 }
 
 TEST_F(FieldScreenTest, NamedBattlesSetTheirStoryKey) {
-    EXPECT_EQ(story::NamedBattles().size(), 17u);
+    EXPECT_EQ(content::NamedBattles().size(), 17u);
     auto& field = Enter(2, 0);
     run().id = 33;
     field.EventBattle();
@@ -614,7 +614,7 @@ TEST_F(FieldScreenTest, WhichCardsMayBeHidden) {
     run().dungeonFloor = 2;
     profile().profile.eventFlagList = {83};
     auto& row = field.fieldCards[5]->AddChild("testRow");
-    const auto hiddenShare = [&](FieldData cell) {
+    const auto hiddenShare = [&](content::FieldData cell) {
         int hidden = 0;
         for (int i = 0; i < 200; ++i) {
             FieldCard& card = FieldCard::Build(row, 0);

@@ -22,11 +22,11 @@ std::set<std::string> DungeonsWithMaps() {
     return names;
 }
 
-std::vector<MapDataLoader::Row> FloorRows(const std::string& dungeon, int floor) {
+std::vector<content::MapDataLoader::Row> FloorRows(const std::string& dungeon, int floor) {
     const auto text = platform::ReadWholeFile(std::string(RERAD_SOURCE_DIR "/resources/") +
-                                              MapDataLoader::ResourcePath(dungeon, floor) + ".csv");
+                                              content::MapDataLoader::ResourcePath(dungeon, floor) + ".csv");
     if (!text) return {};
-    return MapDataLoader::Parse(*text).rows;
+    return content::MapDataLoader::Parse(*text).rows;
 }
 
 // The marker stands on its column's card, and the highlight covers exactly the cards in reach.

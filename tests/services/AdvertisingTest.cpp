@@ -8,7 +8,7 @@
 #include "services/AdvertisingService.h"
 #include "services/local/HouseAdNetwork.h"
 
-namespace title {
+namespace services {
 namespace {
 
 // The item shop's side of the reward, as the shop implements it.
@@ -173,4 +173,4 @@ TEST(HouseAdNetwork, FillsTheGivenShareOfRequests) {
 }
 
 }  // namespace
-}  // namespace title
+}  // namespace services

@@ -7,7 +7,7 @@
 #include "platform/Vec.h"
 #include "title/GameTestSupport.h"
 
-namespace settings {
+namespace settings_panel {
 namespace {
 
 // Every hidden node of the screen that covers the whole canvas: its windows, and the fades
@@ -58,4 +58,4 @@ TEST_P(SettingsButtonCoverTest, EveryWindowCoversTheSettingsButton) {
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsButtonCoverTest, ::testing::Values("Title", "Menu"));
 
 }  // namespace
-}  // namespace settings
+}  // namespace settings_panel

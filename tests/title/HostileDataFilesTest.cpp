@@ -17,6 +17,9 @@ namespace title {
 namespace {
 
 namespace fs = std::filesystem;
+namespace local = services::local;
+using services::GooglePlayValidation;
+using services::JsonData;
 using Json = nlohmann::ordered_json;
 
 // The first screen brought up; the connection answered (or not) after `seconds`.

@@ -16,6 +16,14 @@
 namespace title {
 namespace {
 
+namespace local = services::local;
+using services::CentsOf;
+using services::GooglePlayValidation;
+using services::GooglePurchase;
+using services::JsonData;
+using services::PayloadData;
+using services::Product;
+using services::PurchaseProcessingResult;
 using test::GameFixture;
 using Json = nlohmann::ordered_json;
 

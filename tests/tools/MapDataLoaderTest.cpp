@@ -7,8 +7,8 @@
 
 namespace {
 
-using field::FieldData;
-using field::MapDataLoader;
+using content::FieldData;
+using content::MapDataLoader;
 
 // A header and `cells` cells; cell k is "1,k,0" so its place can be read back.
 std::string MapText(int cells, const std::string& header = "fieldType,eventID,eventEffect", const char* end = "\n") {

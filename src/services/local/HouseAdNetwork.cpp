@@ -7,7 +7,7 @@
 #include "platform/Image.h"
 #include "ui/Kit.h"
 
-namespace title::local {
+namespace services::local {
 
 namespace {
 
@@ -169,4 +169,4 @@ std::unique_ptr<Advertisement> HouseAdNetwork::CreateRewarded(const std::string&
     return std::make_unique<HouseAd>(*this, Kind::Rewarded, nullptr);
 }
 
-}  // namespace title::local
+}  // namespace services::local

@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "services/AdNetwork.h"
 
-namespace title::local {
+namespace services::local {
 
 // The advertising network, played on this device with our own house advertisements: the
 // game's dungeon and monster pictures with a line of text. Like a remote network it answers
@@ -40,4 +40,4 @@ private:
     int creativeCount = 0;
 };
 
-}  // namespace title::local
+}  // namespace services::local

@@ -14,7 +14,7 @@
 #include "services/Price.h"
 #include "services/Receipt.h"
 
-namespace title::local {
+namespace services::local {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::string LocalGameBackend::Validate(const GooglePlayValidation& request) {
     return {};
 }
 
-}  // namespace title::local
+}  // namespace services::local

@@ -9,7 +9,7 @@
 #include "content/GameSettings.h"
 #include "services/local/StoreSigningKey.h"
 
-namespace title::local {
+namespace services::local {
 
 // The game backend, played on this device: accounts by custom id, the default catalogue from
 // the settings, and Google Play receipt validation against the local store's public key, with
@@ -46,4 +46,4 @@ private:
     bool loggedIn = false;
 };
 
-}  // namespace title::local
+}  // namespace services::local

@@ -12,7 +12,7 @@
 #include "services/Receipt.h"
 #include "ui/Kit.h"
 
-namespace title::local {
+namespace services::local {
 
 namespace {
 
@@ -182,4 +182,4 @@ std::optional<std::string> LocalStore::MakeReceipt(const Product& product, std::
     return purchase.ToJson();
 }
 
-}  // namespace title::local
+}  // namespace services::local

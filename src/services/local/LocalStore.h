@@ -10,7 +10,7 @@
 #include "services/Store.h"
 #include "services/local/StoreSigningKey.h"
 
-namespace title::local {
+namespace services::local {
 
 // The platform store, played on this device. A purchase opens our own confirmation panel
 // (product, price, buy or cancel); buying hands the listener a Google Play receipt signed
@@ -63,4 +63,4 @@ private:
     platform::NodeRef panel;
 };
 
-}  // namespace title::local
+}  // namespace services::local

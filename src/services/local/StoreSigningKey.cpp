@@ -4,7 +4,7 @@
 
 #include "platform/FileStore.h"
 
-namespace title::local {
+namespace services::local {
 
 namespace {
 
@@ -121,4 +121,4 @@ bool StoreSigningKey::Verify(const std::string& message, const std::string& sign
                                        reinterpret_cast<const unsigned char*>(publicKey->data())) == 0;
 }
 
-}  // namespace title::local
+}  // namespace services::local

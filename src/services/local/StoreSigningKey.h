@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace title::local {
+namespace services::local {
 
 // The local store's Ed25519 key pair. It is made on first use in its own folder of the data
 // directory, readable by the owner only, and never leaves these functions: only signatures
@@ -32,4 +32,4 @@ private:
     std::filesystem::path folder;
 };
 
-}  // namespace title::local
+}  // namespace services::local

@@ -14,7 +14,7 @@ namespace {
 // turn, on a screen whose operations only note that they were called: no scene may get stuck
 // or end without handing the game back.
 TEST(ShippedScenes, EveryOneReadsToItsEndWhicheverOptionIsTaken) {
-    for (const DialogueSetup* setup : story::AllDialogues()) {
+    for (const DialogueSetup* setup : content::AllDialogues()) {
         const DialogueScript script = LoadDialogueScripts(RERAD_SOURCE_DIR "/resources", *setup);
         for (const auto& [title, node] : script.nodes) {
             for (int option : {0, 1}) {

@@ -1,4 +1,4 @@
-#include "state/SlotEntryView.h"
+#include "title/SlotEntryView.h"
 
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -7,11 +7,7 @@
 #include "state/PlayData.h"
 #include "ui/Kit.h"
 
-namespace state {
-
-namespace {
-
-}  // namespace
+namespace title {
 
 SlotEntryView SlotEntryView::Build(platform::Node& parent, const std::string& name, platform::Vec2 position) {
     using platform::TextAlign;
@@ -37,7 +33,7 @@ SlotEntryView SlotEntryView::Build(platform::Node& parent, const std::string& na
     return view;
 }
 
-void SlotEntryView::Show(const PlayData& data, int dataIndex) const {
+void SlotEntryView::Show(const state::PlayData& data, int dataIndex) const {
     const std::string number = std::to_string(dataIndex + 1);
     if (data.IsEmpty()) {
         nameText->text = "Empty";
@@ -59,4 +55,4 @@ void SlotEntryView::Show(const PlayData& data, int dataIndex) const {
     clearFlag->SetActive(data.clearFlag > 0);
 }
 
-}  // namespace state
+}  // namespace title

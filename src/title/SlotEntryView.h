@@ -9,10 +9,11 @@ class Button;
 class Node;
 class Text;
 }  // namespace platform
-
 namespace state {
-
 struct PlayData;
+}  // namespace state
+
+namespace title {
 
 // The texts of one save slot entry, shared by the title's load list and the base camp's
 // save list.
@@ -32,7 +33,7 @@ struct SlotEntryView {
     static SlotEntryView Build(platform::Node& parent, const std::string& name, platform::Vec2 position);
 
     // The summary of slot `dataIndex`: "Empty" and "SAVE DATA" + number for a slot never saved.
-    void Show(const PlayData& data, int dataIndex) const;
+    void Show(const state::PlayData& data, int dataIndex) const;
 };
 
-}  // namespace state
+}  // namespace title
