@@ -27,6 +27,7 @@
 #include "platform/Text.h"
 #include "state/PlayerData.h"
 #include "state/StateServices.h"
+#include "support/OpenBattle.h"
 #include "support/RunWithEmptyDeck.h"
 #include "support/StartGame.h"
 #include "support/TestEngine.h"
@@ -500,15 +501,9 @@ const BattleCard& BattleItemRow(int id) { return content::BattleItemCardDatabase
 // Throwing an item away on the battle screen may make room in the deck for the captured card.
 TEST(CardInfoPanelOnBattleTest, TrashRechecksTheOpenCapturePanel) {
     TestEngine test;
-    testing_support::StartGameToTitle(test);
-    auto& run = *state::PlayerData::instancePD;
-    run.NewGameData();
-    run.id = 1;
-    run.dungeonName = "Sougen";
-    test.engine->LoadScreen("Battle");
-    test.Frames(1);
-    auto* manager = test.engine->ScreenRoot().GetComponentInChildren<battle::BattleManager>();
+    auto* manager = testing_support::OpenBattle(test);
     ASSERT_NE(manager, nullptr);
+    auto& run = *state::PlayerData::instancePD;
     manager->battleEnd = true;
     manager->deckWrittenBack = true;
 

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "state/PlayerData.h"
+#include "support/OpenBattle.h"
 #include "support/RunWithEmptyDeck.h"
 #include "support/StartGame.h"
 #include "support/TestEngine.h"
@@ -161,14 +162,7 @@ TEST(DeckMovesTest, AMoveOfACardNoLongerThereDoesNothing) {
 // The capture panel of a battle is the same panel: it opens the deck list too.
 TEST(CapturePanelTest, TheBattlesCapturePanelOpensTheDeckList) {
     TestEngine test;
-    testing_support::StartGameToTitle(test);
-    auto& run = *state::PlayerData::instancePD;
-    run.NewGameData();
-    run.id = 1;
-    run.dungeonName = "Sougen";
-    test.engine->LoadScreen("Battle");
-    test.Frames(1);
-    auto* manager = test.engine->ScreenRoot().GetComponentInChildren<battle::BattleManager>();
+    auto* manager = testing_support::OpenBattle(test);
     ASSERT_NE(manager, nullptr);
     auto& capture = *manager->battleResultPanel->battleTreasureInfoPanel;
     capture.Offer(CopyOfTableCard(content::CardKind::Monster, 1));
