@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/CardRankChecker.h"
 #include "content/ElementColor.h"
 #include "content/FieldTraps.h"
 #include "content/MonsterCardDatabase.h"
@@ -51,6 +52,18 @@ std::string CardEffectText(const content::BattleCard& card) {
         text += "使った後は" + n(card.coolTime) + "ターン休む。";
     if (card.maxUseCount > 0) text += n(card.maxUseCount) + "回使える。";
     return text;
+}
+
+void CardFacts::Show(const content::BattleCard& card) const {
+    rank->text = content::CardRankChecker().CardRankStar(card.cardRank);
+    kind->text = card.typeName;
+    const bool monster = card.cardType == CardKind::Monster;
+    element->text = monster ? content::ElementText(card.elementType) + "属性" : "無属性";
+    element->color = content::ElementColor().SetElementColor(card.elementNum);
+    attack->text = std::to_string(card.attack);
+    guard->text = std::to_string(card.guard);
+    heal->text = std::to_string(card.heal);
+    coolTime->text = std::to_string(card.coolTime);
 }
 
 std::string CardFrameSprite(const content::BattleCard& card) {

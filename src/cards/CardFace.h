@@ -37,6 +37,21 @@ void ShowRest(platform::Node& marker, const content::BattleCard& card);
 // A hand card's picture at the card's size, a frame by its upgrades on a monster card.
 void ShowHandPicture(platform::Image& picture, platform::Image& frame, const content::BattleCard& card);
 
+// The column of facts beside a card's picture in its large views (the detail panel and the
+// treasure panel): rank, kind and element, then attack, guard, heal and cool time.
+struct CardFacts {
+    platform::Text* rank = nullptr;
+    platform::Text* kind = nullptr;
+    platform::Text* element = nullptr;
+    platform::Text* attack = nullptr;
+    platform::Text* guard = nullptr;
+    platform::Text* heal = nullptr;
+    platform::Text* coolTime = nullptr;
+
+    // Fills the column from `card` (an axe's level already loaded).
+    void Show(const content::BattleCard& card) const;
+};
+
 // What the card does, in a line or two made from its kind and numbers (the card detail panel
 // says it, so no card needs a text written by hand): damage, guard and healing, the turns it
 // rests, its uses, its element, what a field item does beyond its heal, and the rules of the

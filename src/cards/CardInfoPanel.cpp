@@ -9,8 +9,6 @@
 #include "cards/DeckListPanel.h"
 #include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
-#include "content/CardRankChecker.h"
-#include "content/ElementColor.h"
 #include "content/MonsterCardDatabase.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -53,18 +51,11 @@ void CardInfoPanel::ShowPicture(content::BattleCard& card) {
     cardNameText->text = card.cardName;
     const bool monster = card.cardType == content::CardKind::Monster;
     if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(PlayerLevel());
-    elementTypeText->text = monster ? content::ElementText(card.elementType) + "属性" : "無属性";
-    elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;
 }
 
 void CardInfoPanel::ShowNumbers(const content::BattleCard& card) {
-    cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);
-    cardTypeText->text = card.typeName;
-    attackText->text = std::to_string(card.attack);
-    guardText->text = std::to_string(card.guard);
-    healText->text = std::to_string(card.heal);
-    coolTimeText->text = std::to_string(card.coolTime);
+    facts.Show(card);
     effectText->text = cards::CardEffectText(card);
 }
 
@@ -235,20 +226,20 @@ void BuildPictureAndTexts(CardInfoPanel& panel, platform::Node& window) {
 
     panel.cardNameText = &ui::AddText(window, "cardNameText", "", {0, 525}, {620, 56}, 40, platform::TextAlign::Center);
     panel.cardNameText->fitOneLine = true;
-    panel.cardRankText = &ui::AddText(window, "cardRankText", "", {160, 460}, {300, 50}, 30, platform::TextAlign::Left);
-    panel.cardRankText->color = {0.95f, 0.8f, 0.3f, 1};
-    panel.cardTypeText = &ui::AddText(window, "cardTypeText", "", {160, 404}, {300, 50}, 30, platform::TextAlign::Left);
-    panel.elementTypeText = &ui::AddText(window, "elementTypeText", "", {160, 348}, {300, 50}, 30, platform::TextAlign::Left);
+    panel.facts.rank = &ui::AddText(window, "cardRankText", "", {160, 460}, {300, 50}, 30, platform::TextAlign::Left);
+    panel.facts.rank->color = {0.95f, 0.8f, 0.3f, 1};
+    panel.facts.kind = &ui::AddText(window, "cardTypeText", "", {160, 404}, {300, 50}, 30, platform::TextAlign::Left);
+    panel.facts.element = &ui::AddText(window, "elementTypeText", "", {160, 348}, {300, 50}, 30, platform::TextAlign::Left);
 
     const struct {
         const char* label;
         const char* name;
         platform::Text** field;
         float y;
-    } numbers[] = {{"攻撃力", "attackText", &panel.attackText, 292},
-                   {"防御力", "guardText", &panel.guardText, 236},
-                   {"回復力", "healText", &panel.healText, 180},
-                   {"CT", "coolTimeText", &panel.coolTimeText, 124}};
+    } numbers[] = {{"攻撃力", "attackText", &panel.facts.attack, 292},
+                   {"防御力", "guardText", &panel.facts.guard, 236},
+                   {"回復力", "healText", &panel.facts.heal, 180},
+                   {"CT", "coolTimeText", &panel.facts.coolTime, 124}};
     for (const auto& number : numbers) {
         ui::AddText(window, std::string(number.name) + "Label", number.label, {80, number.y}, {140, 50}, 28, platform::TextAlign::Left);
         *number.field = &ui::AddText(window, number.name, "", {230, number.y}, {140, 50}, 30, platform::TextAlign::Right);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "cards/CardFace.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
@@ -56,13 +57,7 @@ public:
     platform::Image* cardFrame = nullptr;
     platform::Image* cardImage = nullptr;
     platform::Text* cardNameText = nullptr;
-    platform::Text* cardRankText = nullptr;
-    platform::Text* cardTypeText = nullptr;
-    platform::Text* elementTypeText = nullptr;
-    platform::Text* attackText = nullptr;
-    platform::Text* guardText = nullptr;
-    platform::Text* healText = nullptr;
-    platform::Text* coolTimeText = nullptr;
+    CardFacts facts;
     platform::Text* effectText = nullptr;  // what the card does, made from its numbers
     platform::Node* optionArea = nullptr;
     platform::Button* deckInButton = nullptr;

@@ -5,8 +5,6 @@
 #include "cards/DeckMoves.h"
 #include "content/ActionCardDatabase.h"
 #include "content/BattleItemCardDatabase.h"
-#include "content/CardRankChecker.h"
-#include "content/ElementColor.h"
 #include "content/FieldItemCardDatabase.h"
 #include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
@@ -58,15 +56,8 @@ void TreasureInfoPanel::ShowCard() {
     cardNameText->text = card.cardName;
     const bool monster = card.cardType == content::CardKind::Monster;
     if (card.cardType == content::CardKind::Axe) card.LoadCardLevel(playerData ? playerData->level : 0);
-    elementTypeText->text = monster ? content::ElementText(card.elementType) + "属性" : "無属性";
-    elementTypeText->color = content::ElementColor().SetElementColor(card.elementNum);
     cardImage->node().scale = monster ? 0.75f : 1.3f;
-    cardRankText->text = content::CardRankChecker().CardRankStar(card.cardRank);
-    cardTypeText->text = card.typeName;
-    attackText->text = std::to_string(card.attack);
-    guardText->text = std::to_string(card.guard);
-    healText->text = std::to_string(card.heal);
-    coolTimeText->text = std::to_string(card.coolTime);
+    facts.Show(card);
     cardInfoText->text = card.cardInfo;
     cardFrame->sprite = CardFrameSprite(card);
 }
@@ -124,18 +115,18 @@ TreasureInfoPanel& BuildTreasureInfoPanel(platform::Node& panel, platform::Node&
     treasure.cardImage = picture.GetComponent<platform::Image>();
     treasure.cardNameText = &AddText(frame, "cardNameText", "", {150, 430}, {320, 50}, 34, TextAlign::Left, kLight);
     treasure.cardNameText->fitOneLine = true;
-    treasure.cardRankText = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
-    treasure.cardTypeText = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
-    treasure.elementTypeText = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
+    treasure.facts.rank = &AddText(frame, "cardRankText", "", {150, 380}, {320, 44}, 30, TextAlign::Left, Color{0.95f, 0.8f, 0.3f, 1});
+    treasure.facts.kind = &AddText(frame, "cardTypeText", "", {150, 335}, {320, 40}, 26, TextAlign::Left, kLight);
+    treasure.facts.element = &AddText(frame, "elementTypeText", "", {150, 290}, {320, 40}, 26, TextAlign::Left, kLight);
     const struct {
         const char* label;
         const char* name;
         platform::Text** field;
         float y;
-    } numbers[] = {{"攻撃力", "attackText", &treasure.attackText, 240},
-                   {"防御力", "guardText", &treasure.guardText, 195},
-                   {"回復力", "healText", &treasure.healText, 150},
-                   {"CT", "coolTimeText", &treasure.coolTimeText, 105}};
+    } numbers[] = {{"攻撃力", "attackText", &treasure.facts.attack, 240},
+                   {"防御力", "guardText", &treasure.facts.guard, 195},
+                   {"回復力", "healText", &treasure.facts.heal, 150},
+                   {"CT", "coolTimeText", &treasure.facts.coolTime, 105}};
     for (const auto& n : numbers) {
         AddText(frame, std::string(n.name) + "Label", n.label, {90, n.y}, {140, 40}, 26, TextAlign::Left, kLight);
         *n.field = &AddText(frame, n.name, "", {230, n.y}, {120, 40}, 28, TextAlign::Right, kLight);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cards/CardFace.h"
 #include "content/BattleCard.h"
 #include "content/CardKind.h"
 #include "platform/Component.h"
@@ -44,13 +45,7 @@ public:
     platform::Image* cardFrame = nullptr;
     platform::Image* cardImage = nullptr;
     platform::Text* cardNameText = nullptr;
-    platform::Text* cardRankText = nullptr;
-    platform::Text* cardTypeText = nullptr;
-    platform::Text* elementTypeText = nullptr;
-    platform::Text* attackText = nullptr;
-    platform::Text* guardText = nullptr;
-    platform::Text* healText = nullptr;
-    platform::Text* coolTimeText = nullptr;
+    CardFacts facts;
     platform::Text* cardInfoText = nullptr;
     platform::Node* optionArea = nullptr;
     platform::Text* deckCostText = nullptr;

@@ -101,12 +101,12 @@ TEST_F(CardInfoPanelTest, ShowsTheCardInFull) {
     EXPECT_EQ(panel->battleCard, &card);
     EXPECT_EQ(panel->cardImage->sprite, "MonsterCard/1");
     EXPECT_EQ(panel->cardNameText->text, card.cardName);
-    EXPECT_EQ(panel->cardRankText->text, "★");
-    EXPECT_EQ(panel->cardTypeText->text, card.typeName);
-    EXPECT_EQ(panel->attackText->text, std::to_string(card.attack));
-    EXPECT_EQ(panel->guardText->text, std::to_string(card.guard));
-    EXPECT_EQ(panel->healText->text, std::to_string(card.heal));
-    EXPECT_EQ(panel->coolTimeText->text, std::to_string(card.coolTime));
+    EXPECT_EQ(panel->facts.rank->text, "★");
+    EXPECT_EQ(panel->facts.kind->text, card.typeName);
+    EXPECT_EQ(panel->facts.attack->text, std::to_string(card.attack));
+    EXPECT_EQ(panel->facts.guard->text, std::to_string(card.guard));
+    EXPECT_EQ(panel->facts.heal->text, std::to_string(card.heal));
+    EXPECT_EQ(panel->facts.coolTime->text, std::to_string(card.coolTime));
 
     ASSERT_EQ(panel->optionArea->ChildCount(), card.optionList.size());
     for (std::size_t i = 0; i < card.optionList.size(); ++i) {
@@ -152,8 +152,8 @@ TEST_F(CardInfoPanelTest, ElementLabelAndPictureScaleByKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         panel->LoadCardData(InDeck(c.card));
-        EXPECT_EQ(panel->elementTypeText->text, c.label);
-        EXPECT_EQ(panel->elementTypeText->color, content::ElementColor().SetElementColor(c.card.elementNum));
+        EXPECT_EQ(panel->facts.element->text, c.label);
+        EXPECT_EQ(panel->facts.element->color, content::ElementColor().SetElementColor(c.card.elementNum));
         EXPECT_FLOAT_EQ(panel->cardImage->node().scale, c.scale);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(CardInfoPanelTest, AxeIsShownAtThePartyLevel) {
     BattleCard& axe = InDeck(Axe(1));
     panel->LoadCardData(axe);
     EXPECT_EQ(axe.attack, 12 * axe.baseAttack);
-    EXPECT_EQ(panel->attackText->text, std::to_string(12 * axe.baseAttack));
+    EXPECT_EQ(panel->facts.attack->text, std::to_string(12 * axe.baseAttack));
 }
 
 TEST_F(CardInfoPanelTest, FrameComparesCrystalsWithTheTableMonsterCard) {
