@@ -340,8 +340,6 @@ void BattleManager::ShowInterstitial() {
     if (advertising) advertising->interstitialShow();
 }
 
-void BattleManager::BackFelld() { engine().LoadScreen("Field"); }
-
 void BattleManager::ShowDeck() {
     if (deckListPanel) deckListPanel->Open();
 }

@@ -104,7 +104,6 @@ public:
     void ShowReturnPanel();
     void CloseReturnPanel();
     void QuickReturn();
-    void BackFelld();
     void ShowDeck();
     void ShowCardInfo(content::BattleCard& card);
 
