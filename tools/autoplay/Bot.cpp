@@ -20,6 +20,7 @@
 #include "cards/DeckListObj.h"
 #include "content/BattleCard.h"
 #include "content/Option.h"
+#include "field/FieldTables.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -51,13 +52,9 @@ constexpr int kMostLevelsToGrow = 5;    // before meeting again a boss that beat
 
 // The dungeon a panel node leads to, by its number ("DungeonNode5": 森林2F), as the panel departs.
 std::string DungeonNameOf(const std::string& nodeName) {
-    static const char* const kNames[] = {"Sougen", "Shinrin", "Sandou", "Sabaku", "Kaigan", "Shinrin", "Sandou", "Sabaku",
-                                         "Kaigan", "Douketsu", "Iseki", "Yukiyama", "Numachi", "Akukan", "Ryunosu", "Hijiri",
-                                         "Akukan", "Akukan"};
     const std::string digits = nodeName.substr(std::string("DungeonNode").size());
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3) return "";
-    const int id = std::stoi(digits);
-    return id < static_cast<int>(std::size(kNames)) ? kNames[id] : "Hijiri";
+    return field::DepartureFor(std::stoi(digits)).dungeonName;
 }
 
 // Field types as the cards show them.
@@ -79,8 +76,9 @@ int Int(const nlohmann::ordered_json& object, const char* key, int fallback = 0)
 // How much the bot wants to step on a card it can see; hidden cards are a gamble, worth taking
 // once the floor's open cards have not led to the stairs.
 // A monster is worth a fight when its card is wanted or the bot is training; at the frontier the
-// others only cost HP on the way to the stairs.
-int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching, bool fight) {
+// others only cost HP on the way to the stairs. A warp leads on to the next dungeon, so at the
+// frontier it is the way forward, as the stairs are.
+int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, bool searching, bool fight, bool onward) {
     if (card.value("hidden", false)) return hurt ? -6 : (searching ? 12 : -1);
     switch (Int(card, "fieldType")) {
         case kMonster: return hurt ? -12 : fight ? 5 : -3;
@@ -92,7 +90,7 @@ int CardScore(const nlohmann::ordered_json& card, bool hurt, bool goingHome, boo
         case kStairsDown: return goingHome ? -20 : 60;
         case kStairsUp: return -30;
         case kEscape: return goingHome ? 200 : -60;
-        case kWarp: return -25;
+        case kWarp: return onward && !goingHome && !hurt ? 60 : -25;
         default: return 0;
     }
 }
@@ -256,6 +254,10 @@ bool Bot::OnField() {
     const auto* run = state::PlayerData::instancePD;
     if (!run) return false;
     if (expeditionStartDungeon.empty()) expeditionStartDungeon = run->dungeonName, expeditionStartLevel = run->level;
+    // A warp walks into another dungeon without a trip home: that is its first entry too.
+    if (run->dungeonName != expeditionStartDungeon &&
+        std::none_of(expeditionWarps.begin(), expeditionWarps.end(), [&](const Json& warp) { return warp["dungeon"] == run->dungeonName; }))
+        expeditionWarps.push_back({{"dungeon", run->dungeonName}, {"level", run->level}});
     const int floor = Int(field, "floor");
     if (floor != lastFloor) {
         lastFloor = floor;
@@ -279,21 +281,18 @@ bool Bot::OnField() {
     const Json& rows = field["rows"];
     const int depth = static_cast<int>(rows.size());
     const bool avoiding = avoidingFor > 0;
-    const auto waitsFor = [&](int monster) {
-        const auto retry = bossRetryLevel.find(monster);
-        return retry != bossRetryLevel.end() && !firstBossWinLevel.count(monster) && run->level < retry->second;
-    };
+    const auto waitsFor = [&](int monster) { return WaitsFor(monster, run->level); };
     // Growing for a boss means fighting what the floors hold.
-    const bool growing = avoiding || std::any_of(bossRetryLevel.begin(), bossRetryLevel.end(),
-                                                 [&](const auto& retry) { return waitsFor(retry.first); });
+    const bool growing = avoiding || WaitsForABoss(run->level);
     // A boss not beaten yet is met with most of the HP there; twice the bot turns home for it,
-    // then it goes in as it is (deep bosses are seldom met fresh).
+    // then it goes in as it is (deep bosses are seldom met fresh). A boss behind another one just
+    // beaten is never met fresh: the bot goes on.
     const bool rested = hp * 100 >= maxHP * 90;
     const auto avoidsBoss = [&](const Json& card) {
         if (Int(card, "fieldType") != kMonster || Int(card, "eventEffect") <= 1 || card.value("hidden", false)) return false;
         const int monster = Int(card, "eventID", -1);
         return (avoiding && monster == bossToAvoid) || waitsFor(monster) ||
-               (!rested && !firstBossWinLevel.count(monster) && turnedBackFrom[monster] < 2);
+               (!rested && !firstBossWinLevel.count(monster) && turnedBackFrom[monster] < 2 && !bossBeatenThisExpedition);
     };
     bool avoidedBossAhead = false;
     for (const auto& row : rows)
@@ -335,7 +334,7 @@ bool Bot::OnField() {
                                     : !atFrontier || growing || WantsCard(monster);
             const bool avoid = avoidsBoss(card);
             here[static_cast<std::size_t>(c)] =
-                (avoid ? -300 : CardScore(card, hurt, goingHome, searching, fight)) * (depth - holder) + ahead;
+                (avoid ? -300 : CardScore(card, hurt, goingHome, searching, fight, atFrontier && !growing)) * (depth - holder) + ahead;
         }
         best = here;
     }
@@ -399,7 +398,10 @@ bool Bot::OnBattle() {
         }
         return Tap("ShowReturnPanel");
     }
-    if (battle->battleTurn == 1) MetMonster(*battle->battleMonster);
+    if (battle->battleTurn == 1) {
+        MetMonster(*battle->battleMonster);
+        startHPShare = battle->maxHP > 0 ? static_cast<double>(battle->hp) / battle->maxHP : 1.0;
+    }
     lastBattleTurn = battle->battleTurn;
     battleMonster = battle->battleMonster->id;
 
@@ -433,6 +435,16 @@ bool Bot::OnBattle() {
     }
     for (std::size_t i : toggles) TapCard(ready[i]->node());
     return Tap("AttackStart");
+}
+
+// A boss that beat the bot, not beaten since, is left alone until the party reaches its level.
+bool Bot::WaitsFor(int monster, int level) const {
+    const auto retry = bossRetryLevel.find(monster);
+    return retry != bossRetryLevel.end() && !firstBossWinLevel.count(monster) && level < retry->second;
+}
+
+bool Bot::WaitsForABoss(int level) const {
+    return std::any_of(bossRetryLevel.begin(), bossRetryLevel.end(), [&](const auto& retry) { return WaitsFor(retry.first, level); });
 }
 
 // A dungeon (by its key) where the bot has seen a kind it has never offered; empty when none.
@@ -721,7 +733,10 @@ bool Bot::OnMenu() {
                     }
             }
             if (open.empty()) return false;
-            if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3;
+            if (frontierDefeats >= 2) frontierDefeats = 0, trainingLeft = 3, trainingForFloor = lostToFloorLast;
+            // Training for a boss ends once the party has grown to meet it again.
+            const auto* run = state::PlayerData::instancePD;
+            if (trainingLeft > 0 && !trainingForFloor && run && !WaitsForABoss(run->level)) trainingLeft = 0;
             const bool training = trainingLeft > 0 && open.size() > 1;
             if (trainingLeft > 0) --trainingLeft;
             atFrontier = !training;
@@ -852,8 +867,11 @@ void Bot::SaveAndReload() {
 // The expedition under way goes into the log; the next one starts at its first field screen.
 void Bot::LogExpedition(const char* outcome) {
     if (expeditionStartDungeon.empty()) return;
-    expeditionLog.push_back({{"dungeon", expeditionStartDungeon}, {"levelAtStart", expeditionStartLevel}, {"outcome", outcome}});
+    Json entry = {{"dungeon", expeditionStartDungeon}, {"levelAtStart", expeditionStartLevel}, {"outcome", outcome}};
+    if (!expeditionWarps.empty()) entry["warpedInto"] = expeditionWarps;
+    expeditionLog.push_back(entry);
     expeditionStartDungeon.clear();
+    expeditionWarps = Json::array();
     expeditionBailedOut = false;
 }
 
@@ -862,6 +880,7 @@ void Bot::ExpeditionEnded(const Json& run) {
     ++expeditions;
     if (avoidingFor > 0) --avoidingFor;
     turnedBackThisExpedition = false;
+    bossBeatenThisExpedition = false;
     const int points = Int(State("GameData"), "offerPoint");
     visitsWithoutPoints = points > lastOfferPoints ? 0 : visitsWithoutPoints + 1;
     lastOfferPoints = points;
@@ -870,6 +889,7 @@ void Bot::ExpeditionEnded(const Json& run) {
     else trainingDefeats = expeditionLost ? trainingDefeats + 1 : std::max(0, trainingDefeats - 1);
     // Beaten by what the floors hold, not by a boss: grow in an easier dungeon at once.
     if (atFrontier && lostToFloor) frontierDefeats = std::max(frontierDefeats, 2);
+    if (expeditionLost) lostToFloorLast = lostToFloor;
     lostToFloor = false;
     expeditionLost = false;
     std::cerr << "expedition " << expeditions << ": " << (expeditionDungeon.empty() ? run.value("dungeonName", "?") : expeditionDungeon)
@@ -896,8 +916,10 @@ void Bot::BattleEnded(bool won) {
     if (!won && battleMonsterEventEffect > 1) {
         bossToAvoid = battleMonster, avoidingFor = 3;
         // Damage and HP both grow about with the level, so the fight's outcome with its square.
+        // A party that came in worn would have lasted longer fresh, and dealt that much more.
         const int level = Int(State("PlayerData"), "level");
-        const double grow = 1 / std::sqrt(std::clamp(lostBossShareDealt, 0.3, 1.0));
+        const double freshShare = lostBossShareDealt / std::max(startHPShare, 0.1);
+        const double grow = 1 / std::sqrt(std::clamp(freshShare, 0.3, 1.0));
         // Never more than a few levels on: the level has a cap, and a deck built for the boss helps too.
         bossRetryLevel[battleMonster] = std::clamp(static_cast<int>(std::ceil(level * grow)), level + 1, level + kMostLevelsToGrow);
     }
@@ -907,6 +929,7 @@ void Bot::BattleEnded(bool won) {
     if (!won && battleMonsterEventEffect == 0) lostToFloor = true;
     auto& tally = battlesByMonster[battleMonster];
     (won ? tally.first : tally.second) += 1;
+    if (won && battleMonsterEventEffect > 1) bossBeatenThisExpedition = true;
     if (won && battleMonsterEventEffect > 0 && !firstBossWinLevel.count(battleMonster))
         firstBossWinLevel[battleMonster] = Int(State("PlayerData"), "level");
     battleMonsterEventEffect = 0;

@@ -72,6 +72,8 @@ private:
     bool UpgradeDeck();
     bool WantsCard(int monsterId) const;
     ElementWeights DeckWeights() const;
+    bool WaitsFor(int monster, int level) const;
+    bool WaitsForABoss(int level) const;
     std::string DungeonWithWantedKind() const;
     int CardsHeld(const std::function<bool(const content::BattleCard&)>& matches) const;
     int CopiesHeld(int monsterId) const;
@@ -109,6 +111,7 @@ private:
     std::map<int, int> battlesByTurns;   // battles by the turns they lasted
     std::string expeditionStartDungeon;  // empty until the expedition's first field screen
     int expeditionStartLevel = 0;
+    Json expeditionWarps = Json::array();  // the dungeons a warp led into, with the level on arrival
     bool expeditionBailedOut = false;    // left a battle nobody could end by its return button
     long residentAt10 = 0;
 
@@ -148,6 +151,8 @@ private:
     bool atFrontier = true;
     int frontierDefeats = 0;
     int trainingLeft = 0;
+    bool lostToFloorLast = false;   // the last defeat came from an ordinary monster
+    bool trainingForFloor = false;  // the training under way answers such a defeat, not a boss
     int trainingDefeats = 0;
     // Kinds not yet offered keep the next dungeon shut: after a few expeditions that brought no
     // offering point, the bot goes back to a dungeon where it has seen a kind it still wants.
@@ -166,8 +171,10 @@ private:
     // floor by the first escape rather than walk into it.
     std::map<int, std::pair<std::string, int>> bossFloor;
     double lostBossShareDealt = 1;  // of the boss's HP, in the battle just lost
+    double startHPShare = 1;        // of the party's HP, at the start of this battle
     std::map<int, int> turnedBackFrom;  // by boss: expeditions that went home rather than meet it worn out
     bool turnedBackThisExpedition = false;
+    bool bossBeatenThisExpedition = false;
     bool inBattleResult = false;
 };
 

@@ -78,6 +78,17 @@ def before_credits(report):
     return log[:ends[0] + 1] if ends else log
 
 
+def first_entry_level(report, dungeon):
+    """The level at which the party first stood in a dungeon: by a departure or by a warp."""
+    for entry in report.get("expeditionLog", []):
+        if entry["dungeon"] == dungeon:
+            return entry["levelAtStart"]
+        for warp in entry.get("warpedInto", []):
+            if warp["dungeon"] == dungeon:
+                return warp["level"]
+    return None
+
+
 def print_expeditions(reports):
     logs = [before_credits(r) for r in reports]
     every = [entry for log in logs for entry in log]
@@ -94,9 +105,9 @@ def print_expeditions(reports):
     for key, (name, level) in sorted(intended_entry_levels().items(), key=lambda item: item[1][1]):
         firsts = []
         for report in reports:
-            entry = next((e for e in report.get("expeditionLog", []) if e["dungeon"] == key), None)
-            if entry:
-                firsts.append(entry["levelAtStart"])
+            entered = first_entry_level(report, key)
+            if entered is not None:
+                firsts.append(entered)
         if firsts:
             print(f"| {name} {key} | {level} | {statistics.median(firsts):.1f} ({min(firsts)}–{max(firsts)}) | {len(firsts)} |")
         else:
