@@ -57,6 +57,11 @@ std::string DungeonNameOf(const std::string& nodeName) {
     return field::DepartureFor(std::stoi(digits)).dungeonName;
 }
 
+// The share of a monster's HP the party took in a battle.
+double ShareTaken(const battle::BattleMonster& foe) {
+    return foe.maxHP > 0 ? 1.0 - static_cast<double>(foe.hp) / foe.maxHP : 1.0;
+}
+
 // Field types as the cards show them.
 enum FieldType { kEmpty = 0, kMonster = 1, kTreasure = 2, kBuff = 3, kTrap = 4, kBlocked = 5, kStory = 6,
                  kStairsDown = 7, kStairsUp = 8, kEscape = 9, kWarp = 10 };
@@ -365,11 +370,7 @@ bool Bot::OnBattle() {
     auto* battle = engine.ScreenRoot().GetComponentInChildren<battle::BattleManager>();
     if (!battle || !battle->battleMonster) return false;
     if (battle->gameOverPanel && battle->gameOverPanel->ActiveInHierarchy()) {
-        if (!inBattleResult) {
-            const auto& foe = *battle->battleMonster;
-            lostBossShareDealt = foe.maxHP > 0 ? 1.0 - static_cast<double>(foe.hp) / foe.maxHP : 1.0;
-            BattleEnded(false), inBattleResult = true;
-        }
+        if (!inBattleResult) BattleEnded(false, ShareTaken(*battle->battleMonster)), inBattleResult = true;
         return TapFirstOf({"ReturnBase", "BattleRetry", "TitleBack"});
     }
     if (battle->battleEnd) {
@@ -392,10 +393,7 @@ bool Bot::OnBattle() {
                          monsterHPByTurn[turns - 1 - kStalledTurns] - foe.hp < kStalledProgress * foe.maxHP;
     if (battle->battleTurn > kLongestBattle || stalled) {
         // Neither side can end it: leave by the return button, as a player would.
-        if (!inBattleResult) {
-            lostBossShareDealt = foe.maxHP > 0 ? 1.0 - static_cast<double>(foe.hp) / foe.maxHP : 1.0;
-            BattleEnded(false), inBattleResult = true, expeditionBailedOut = true;
-        }
+        if (!inBattleResult) BattleEnded(false, ShareTaken(foe)), inBattleResult = true, expeditionBailedOut = true;
         return Tap("ShowReturnPanel");
     }
     if (battle->battleTurn == 1) {
@@ -911,14 +909,14 @@ void Bot::ExpeditionEnded(const Json& run) {
     CheckInvariants("after an expedition");
 }
 
-void Bot::BattleEnded(bool won) {
+void Bot::BattleEnded(bool won, double shareTaken) {
     ++expeditionBattles;
     if (!won && battleMonsterEventEffect > 1) {
         bossToAvoid = battleMonster, avoidingFor = 3;
         // Damage and HP both grow about with the level, so the fight's outcome with its square.
         // A party that came in worn would have lasted longer fresh, and dealt that much more.
         const int level = Int(State("PlayerData"), "level");
-        const double freshShare = lostBossShareDealt / std::max(startHPShare, 0.1);
+        const double freshShare = shareTaken / std::max(startHPShare, 0.1);
         const double grow = 1 / std::sqrt(std::clamp(freshShare, 0.3, 1.0));
         // Never more than a few levels on: the level has a cap, and a deck built for the boss helps too.
         bossRetryLevel[battleMonster] = std::clamp(static_cast<int>(std::ceil(level * grow)), level + 1, level + kMostLevelsToGrow);

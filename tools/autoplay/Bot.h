@@ -85,7 +85,7 @@ private:
     void SaveAndReload();
     void ExpeditionEnded(const Json& run);
     void LogExpedition(const char* outcome);
-    void BattleEnded(bool won);
+    void BattleEnded(bool won, double shareTaken = 1);  // shareTaken: of the monster's HP, when lost
     void Violation(const std::string& what);
 
     platform::Engine& engine;
@@ -170,7 +170,6 @@ private:
     // Where each boss met lives: its walls let nothing past, so a party growing for it leaves the
     // floor by the first escape rather than walk into it.
     std::map<int, std::pair<std::string, int>> bossFloor;
-    double lostBossShareDealt = 1;  // of the boss's HP, in the battle just lost
     double startHPShare = 1;        // of the party's HP, at the start of this battle
     std::map<int, int> turnedBackFrom;  // by boss: expeditions that went home rather than meet it worn out
     bool turnedBackThisExpedition = false;
