@@ -36,13 +36,11 @@ using ::ui::AddText;
 using ::ui::AddWindow;
 using ::ui::FrameOf;
 using ::ui::SetButtonColour;
-using ::ui::SetEnabled;
 
 // Tab and sort buttons: the current choice, and every other one.
 constexpr platform::Color kChosen = ::ui::theme::kChosen;
 constexpr platform::Color kUnchosen = ::ui::theme::kButton;
 constexpr platform::Color kLight = ::ui::theme::kLightText;
-constexpr platform::Color kDim = ::ui::theme::kDimText;
 constexpr platform::Color kRowColour = ::ui::theme::kRow;
 
 // The six crystal icons by element number (none, fire, water, wind, earth, holy).

@@ -63,7 +63,7 @@ bool ItemShopInfoPanel::LoadCardData(int cardID, content::CardKind cardType, con
     ui::ShowCrystalNames(*optionArea, card->optionList);
     for (std::size_t i = 0; i < needPointText.size(); ++i) needPointText[i]->text = std::to_string(price[i]);
     ui::ShowFragments(materials);
-    ui::SetEnabled(*exchangeButton, CanPay(*run, price), "マナの欠片が足りません");
+    exchangeButton->SetEnabled(CanPay(*run, price), "マナの欠片が足りません");
     return true;
 }
 

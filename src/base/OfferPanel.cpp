@@ -8,6 +8,7 @@
 #include "base/MenuManager.h"
 #include "base/PagedList.h"
 #include "cards/DeckListObj.h"
+#include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
 #include "content/OptionDatabase.h"
 #include "platform/Button.h"
@@ -46,12 +47,6 @@ bool Offerable(const BattleCard& card) {
 }
 
 bool HasFlag(const std::vector<int>& flags, int flag) { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
-
-// The card's place in the repository, or end() once it is gone.
-auto FindInRepository(state::PlayerData& run, const BattleCard* card) {
-    return std::find_if(run.repositoryList.begin(), run.repositoryList.end(),
-                        [card](const auto& held) { return held.get() == card; });
-}
 
 }  // namespace
 
@@ -98,9 +93,8 @@ void OfferPanel::OnEnable() {
 void OfferPanel::LoadCardData() {
     auto* run = state::PlayerData::instancePD;
     // 献上する is greyed out, and says why, unless a card the altar takes is chosen and held.
-    const bool chosen = battleCard && run && Offerable(*battleCard) &&
-                        FindInRepository(*run, battleCard) != run->repositoryList.end();
-    ui::SetEnabled(*offerButton, chosen, kNothingChosen);
+    const bool chosen = battleCard && run && Offerable(*battleCard) && cards::Holds(run->repositoryList, *battleCard);
+    offerButton->SetEnabled(chosen, kNothingChosen);
     if (!battleCard || !run) return;
     stoneNumText[0]->text = std::to_string(run->removeStone);
     ui::ShowCardDetails(details, *battleCard, content::ElementText(battleCard->elementType));
@@ -112,7 +106,7 @@ void OfferPanel::LoadCardData() {
 bool OfferPanel::Offer() {
     auto* run = state::PlayerData::instancePD;
     if (step != Step::Choosing || !battleCard || !run || !Offerable(*battleCard) ||
-        FindInRepository(*run, battleCard) == run->repositoryList.end())
+        !cards::Holds(run->repositoryList, *battleCard))
         return false;
     if (auto* sound = Sound()) sound->Select();
     // The first two crystals go with the card whatever happens next.
@@ -140,7 +134,7 @@ void OfferPanel::SetOptionList() {
         auto& remove = ui::AddButton(row, "RemoveOption", "除く", {280, 0}, {100, 70}, [this, position] {
             if (Remove(position + 2)) extractOptionArea->FindChild("option" + std::to_string(position))->Destroy();
         }, 24);
-        ui::SetEnabled(remove, run->removeStone > 0, kNoStoneLeft);
+        remove.SetEnabled(run->removeStone > 0, kNoStoneLeft);
     }
 }
 
@@ -161,15 +155,15 @@ bool OfferPanel::Remove(int index) {
 void OfferPanel::CheckStones() {
     const bool stonesLeft = state::PlayerData::instancePD && state::PlayerData::instancePD->removeStone > 0;
     for (auto& row : extractOptionArea->children())
-        if (auto* remove = row->FindChild("RemoveOption")) ui::SetEnabled(*remove->GetComponent<platform::Button>(), stonesLeft, kNoStoneLeft);
+        if (auto* remove = row->FindChild("RemoveOption"))
+            remove->GetComponent<platform::Button>()->SetEnabled(stonesLeft, kNoStoneLeft);
 }
 
 bool OfferPanel::OfferImage() {
     auto* run = state::PlayerData::instancePD;
     auto* profile = state::GameData::instanceGD;
     if (step != Step::Extracting || !battleCard || !run || !profile) return false;
-    auto held = FindInRepository(*run, battleCard);
-    if (held == run->repositoryList.end()) return false;
+    if (!cards::Holds(run->repositoryList, *battleCard)) return false;
     const int id = battleCard->id;
     offerImage->sprite = "MonsterCard/" + std::to_string(id);
     offerImage->node().size = {180, 250};
@@ -188,7 +182,7 @@ bool OfferPanel::OfferImage() {
     }
     stoneNumText[1]->text = std::to_string(run->removeStone);
     ++*offered;
-    run->repositoryList.erase(held);
+    cards::TakeCard(run->repositoryList, *battleCard);  // dropped: the offered card ends here
     battleCard = nullptr;
     // The list stays on screen until the effect: it must not keep a tile of the card just gone.
     if (auto* list = offerListPanel->GetComponent<OfferListPanel>()) list->LoadCardList();

@@ -31,8 +31,8 @@ void PagedList::ShowPage(int wanted) {
     ui::PlaceInGrid(*area, columns, cell);
     pager->SetActive(PageCount() > 1);
     pageText->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
-    ui::SetEnabled(*prevButton, page > 0);
-    ui::SetEnabled(*nextButton, page + 1 < PageCount());
+    prevButton->SetEnabled(page > 0);
+    nextButton->SetEnabled(page + 1 < PageCount());
     emptyLabel->text = emptyText;
     emptyLabel->node().SetActive(count == 0 && !emptyText.empty());
 }

@@ -118,8 +118,8 @@ void RepositoryPanel::LoadDeck() {
     FitDeckPage();
     run->DeckCostCheck();
     deckCountText->text = "デッキコスト　" + std::to_string(run->deckCost) + " / " + std::to_string(run->deckMaxNum);
-    ui::SetEnabled(*allSendButton, !run->battleDeck.empty());
-    ui::SetEnabled(*alignmentButton, run->battleDeck.size() > 1);
+    allSendButton->SetEnabled(!run->battleDeck.empty());
+    alignmentButton->SetEnabled(run->battleDeck.size() > 1);
 }
 
 // The tiles of the page fill the row at the largest size that fits them; a page holds few
@@ -226,11 +226,7 @@ void RepositoryPanel::AlignmentEnd() {
     for (auto& card : run->battleDeck) held.push_back(card.get());
     if (std::is_permutation(order.begin(), order.end(), held.begin(), held.end())) {
         CardList reordered;
-        for (auto* card : order) {
-            auto it = std::find_if(run->battleDeck.begin(), run->battleDeck.end(),
-                                   [card](const auto& heldCard) { return heldCard.get() == card; });
-            reordered.push_back(std::move(*it));
-        }
+        for (auto* card : order) reordered.push_back(cards::TakeCard(run->battleDeck, *card));
         run->battleDeck = std::move(reordered);
     }
     alignmentPanel->SetActive(false);

@@ -237,7 +237,7 @@ void UpGradePanel::SelectOption(int optionID) {
     needNum = rules::UpgradeCost(Crystals(*battleCard), crystal->rank);
     needElementIcon->sprite = ui::kFragmentSprites[static_cast<std::size_t>(rules::PaidFragment(battleCard->elementType))];
     needNumText->text = std::to_string(needNum);
-    ui::SetEnabled(*upGradeButton, CanUpGrade(), WhyNoUpGrade());
+    upGradeButton->SetEnabled(CanUpGrade(), WhyNoUpGrade());
 }
 
 bool UpGradePanel::CanUpGrade() const { return WhyNoUpGrade().empty(); }

@@ -1,23 +1,18 @@
 #include "cards/CardInfoPanel.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "audio/SoundManager.h"
 #include "cards/CardFace.h"
 #include "cards/DeckListPanel.h"
 #include "cards/DeckMoves.h"
 #include "content/BattleCard.h"
-#include "content/MonsterCardDatabase.h"
 #include "platform/Button.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "state/PlayerData.h"
-#include "services/AdvertisingService.h"
 #include "ui/Kit.h"
 
 namespace cards {
@@ -137,13 +132,7 @@ void CardInfoPanel::CardUse() {
     useFieldItem(*battleCard);
 }
 
-void CardInfoPanel::CardTrash() {
-    if (!ThrowAway(TrashSource::Deck)) return;
-    DeckCostCheck();
-    ReloadDeckListIfShown();
-    RecheckTreasurePanel();
-    ClosePanel();
-}
+void CardInfoPanel::CardTrash() { TrashFromDeck(false); }
 
 void CardInfoPanel::CardTrashOnRepository() {
     if (!ThrowAway(TrashSource::DeckOrRepository)) return;
@@ -152,18 +141,14 @@ void CardInfoPanel::CardTrashOnRepository() {
     if (reloadRepositoryPanel) reloadRepositoryPanel();
 }
 
-void CardInfoPanel::CardTrashOnField() {
-    if (!ThrowAway(TrashSource::Deck)) return;
-    DeckCostCheck();
-    if (rebuildFieldHand) rebuildFieldHand();
-    ReloadDeckListIfShown();
-    RecheckTreasurePanel();
-    ClosePanel();
-}
+void CardInfoPanel::CardTrashOnField() { TrashFromDeck(true); }
 
-void CardInfoPanel::CardTrashOnBattle() {
+void CardInfoPanel::CardTrashOnBattle() { TrashFromDeck(false); }
+
+void CardInfoPanel::TrashFromDeck(bool rebuildHand) {
     if (!ThrowAway(TrashSource::Deck)) return;
     DeckCostCheck();
+    if (rebuildHand && rebuildFieldHand) rebuildFieldHand();
     ReloadDeckListIfShown();
     RecheckTreasurePanel();
     ClosePanel();
@@ -282,19 +267,14 @@ void BuildButtons(CardInfoPanel& panel, platform::Node& window) {
 }  // namespace
 
 CardInfoPanel& BuildCardInfoPanel(platform::Node& parent, CardTrashKind trashKind) {
-    auto& root = parent.AddChild("CardInfoPanel");
-    root.SetActive(false);
-    root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
     // The dimmed backdrop catches every tap, so nothing behind the panel reacts while it is open.
-    root.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
+    auto& root = ui::AddOverlay(parent, "CardInfoPanel", 0.6f);
     auto& panel = root.AddComponent<CardInfoPanel>();
     panel.container = &root;
     panel.trashKind = trashKind;
 
-    // Clear of the advertising banner at the bottom of the canvas.
-    constexpr platform::Vec2 kWindowSize{660, 1160};
-    const float y = -platform::kCanvasHeight / 2 + services::AdvertisingService::kBannerHeight + 4 + kWindowSize.y / 2;
-    auto& window = ui::AddFramedPanel(root, "window", {0, y}, kWindowSize);
+    auto& window = ui::AddFramedPanel(root, "window", {0, 0}, {660, 1160});
+    ui::KeepAboveBanner(window);
     BuildPictureAndTexts(panel, window);
     BuildOptionArea(panel, window);
     BuildButtons(panel, window);

@@ -86,6 +86,8 @@ private:
     bool BattleOver() const;
     enum class TrashSource { Deck, DeckOrRepository };
     bool ThrowAway(TrashSource source);
+    // Throws away the deck card shown; `rebuildHand` on the field, whose hand shows the deck.
+    void TrashFromDeck(bool rebuildHand);
     void DeckCostCheck();
     void RefreshDeckViews();
     void PlayCue(void (audio::SoundManager::*cue)());

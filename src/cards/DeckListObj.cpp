@@ -3,7 +3,6 @@
 #include "cards/CardFace.h"
 #include "cards/IShowCardInfo.h"
 #include "content/BattleCard.h"
-#include "content/MonsterCardDatabase.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"

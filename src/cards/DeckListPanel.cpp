@@ -70,10 +70,7 @@ void DeckListPanel::ShowCardInfo(content::BattleCard& card) {
 }
 
 DeckListPanel& BuildDeckListPanel(platform::Node& parent, cards::CardInfoPanel* cardInfoPanel) {
-    auto& root = parent.AddChild("deckListPanel");
-    root.SetActive(false);
-    root.size = {platform::kCanvasWidth, platform::kCanvasHeight};
-    root.AddComponent<platform::Image>("", platform::Color{0, 0, 0, 0.6f});
+    auto& root = ui::AddOverlay(parent, "deckListPanel", 0.6f);
     auto& panel = root.AddComponent<DeckListPanel>();
     panel.container = &root;
     panel.cardInfoPanel = cardInfoPanel;

@@ -4,6 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Node.h"
+#include "state/GameData.h"
 #include "title/PlayDataSaveNode.h"
 #include "title/SaveTransfer.h"
 #include "title/SlotEntryView.h"
@@ -21,7 +22,7 @@ SlotListWindow BuildSlotList(Node& root, const std::string& heading, const std::
     auto& title = ui::AddText(frame, "heading", heading, {0, 500}, {600, 70}, ui::theme::kHeadingSize);
     // Writing a slot out and reading one in: the next entry tapped is the slot.
     auto& transfer = AddSaveTransfer(root, window, frame, title);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < state::GameData::kSlots; ++i) {
         auto view = SlotEntryView::Build(frame, entryName + std::to_string(i), {0, 360 - 175.0f * i});
         transfer.entries.push_back(view);
         view.button->AddListener([i, &transfer, tapped = makeEntry(i, view)] {

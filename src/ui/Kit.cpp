@@ -40,17 +40,6 @@ void AddEdge(Node& panel) {
     }
 }
 
-// The advertising banner covers the bottom of the canvas, so a window's panel stays above it:
-// one too tall for the room there is scaled down, and one reaching into the banner is raised.
-void FitAboveBanner(Node& frame) {
-    constexpr float kMargin = 4;
-    constexpr float kBottom = -platform::kCanvasHeight / 2 + theme::kBannerHeight + kMargin;
-    constexpr float kTop = platform::kCanvasHeight / 2 - kMargin;
-    frame.scale = std::min(1.0f, (kTop - kBottom) / frame.size.y);
-    const float half = frame.size.y * frame.scale / 2;
-    if (frame.position.y - half < kBottom) frame.position.y = kBottom + half;
-}
-
 }  // namespace
 
 Node& AddFramedPanel(Node& parent, const std::string& name, Vec2 position, Vec2 size, Color colour) {
@@ -78,10 +67,6 @@ void SetButtonColour(platform::Button& button, Color colour) {
     if (auto* image = button.node().GetComponent<platform::Image>()) image->color = colour;
 }
 
-void SetEnabled(platform::Button& button, bool enabled, std::string reasonWhenNot) {
-    button.SetEnabled(enabled, std::move(reasonWhenNot));
-}
-
 platform::Slider& AddSlider(Node& parent, const std::string& name, Vec2 position, Vec2 size, Color fill) {
     auto& node = parent.AddChild(name, position, size);
     auto& slider = node.AddComponent<platform::Slider>();
@@ -95,9 +80,18 @@ Node& AddOverlay(Node& parent, const std::string& name, float dim) {
     return node;
 }
 
+void KeepAboveBanner(Node& panel) {
+    constexpr float kMargin = 4;
+    constexpr float kBottom = -platform::kCanvasHeight / 2 + theme::kBannerHeight + kMargin;
+    constexpr float kTop = platform::kCanvasHeight / 2 - kMargin;
+    panel.scale = std::min(1.0f, (kTop - kBottom) / panel.size.y);
+    const float half = panel.size.y * panel.scale / 2;
+    if (panel.position.y - half < kBottom) panel.position.y = kBottom + half;
+}
+
 Node& AddWindow(Node& root, const std::string& name, Vec2 panelSize) {
     auto& veil = AddPanel(root, name, {0, 0}, {platform::kCanvasWidth, platform::kCanvasHeight}, theme::kVeil);
-    FitAboveBanner(AddFramedPanel(veil, "frame", {0, 0}, panelSize, theme::kWindow));
+    KeepAboveBanner(AddFramedPanel(veil, "frame", {0, 0}, panelSize, theme::kWindow));
     veil.SetActive(false);
     return veil;
 }

@@ -36,15 +36,16 @@ platform::Button& AddButton(platform::Node& parent, const std::string& name, con
                             platform::Vec2 position, platform::Vec2 size, std::function<void()> onClick,
                             float fontSize = theme::kButtonSize);
 void SetButtonColour(platform::Button& button, platform::Color colour);
-// Enables or disables a button. The renderer greys a disabled one out, so a refusal is
-// visible, and a finger's tap on it then says `reasonWhenNot`.
-void SetEnabled(platform::Button& button, bool enabled, std::string reasonWhenNot = {});
 
 platform::Slider& AddSlider(platform::Node& parent, const std::string& name, platform::Vec2 position,
                             platform::Vec2 size, platform::Color fill);
 
 // A hidden full-screen layer whose dimmed backdrop keeps taps from what lies behind it.
 platform::Node& AddOverlay(platform::Node& parent, const std::string& name, float dim = theme::kVeil.a);
+
+// The advertising banner covers the bottom of the canvas: keeps a panel (its position and size
+// already set) above it, scaled down when taller than the room there.
+void KeepAboveBanner(platform::Node& panel);
 
 // A hidden window over the whole canvas: a dim veil that swallows taps, with a framed panel
 // "frame" on it, kept above the advertising banner (scaled down when taller than the room

@@ -33,7 +33,6 @@ constexpr platform::Color kOptionOn{0.95f, 0.78f, 0.3f, 1};
 
 // Text on the dark panels, text that matters less there, and text on a button.
 constexpr platform::Color kLightText{0.95f, 0.95f, 0.95f, 1};
-constexpr platform::Color kDimText{0.2f, 0.2f, 0.2f, 1};
 constexpr platform::Color kLabelText{0.85f, 0.85f, 0.85f, 1};
 constexpr platform::Color kButtonText = platform::Color::Black();
 
@@ -58,9 +57,7 @@ constexpr float kEdgeWidth = 4;
 // Every text grows with the player's large-text setting as it is drawn (`Text` reads
 // `Engine::readingTextScale`), as far as its box holds it: these are the standard sizes.
 constexpr float kHeadingSize = 44;
-constexpr float kTitleSize = 36;
 constexpr float kButtonSize = 28;
-constexpr float kBodySize = 22;
 
 // ---- room -------------------------------------------------------------------------------
 
