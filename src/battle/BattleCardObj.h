@@ -26,7 +26,6 @@ public:
     bool OnPointerDown(const platform::PointerEvent&) override;
     bool OnPointerUp(const platform::PointerEvent&) override;
 
-    int SelectCard() const { return selectCard; }
     void SetSelectCard(int value);
     void PointerDown();
     void PointerUp();

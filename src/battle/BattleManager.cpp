@@ -529,17 +529,10 @@ void BattleManager::EnemyDead() {
     // rest of the write-back, so the way out is the result panel.
     returnButton->SetActive(false);
     returnPanel->SetActive(false);
-    BattleReward();
+    bonusRatio = BattleRules::BonusRatio(bonus);
     battleResultPanel->levelUp = ExpCalc();
     DropCalc();
 }
-
-void BattleManager::BattleReward() {
-    for (content::VictoryBonus earned : content::kVictoryBonuses)
-        if (bonus[earned]) BonusCalc(earned);
-}
-
-void BattleManager::BonusCalc(content::VictoryBonus earned) { bonusRatio += content::FactsOf(earned).increment; }
 
 bool BattleManager::ExpCalc() {
     const int levelBefore = playerData->level;

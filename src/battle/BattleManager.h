@@ -111,8 +111,6 @@ public:
     platform::Sequence Victory();
     void DeadlyCheck();
     void EnemyDead();
-    void BattleReward();
-    void BonusCalc(content::VictoryBonus earned);
     bool ExpCalc();
     void DropCalc();
     void BattleResultShow();

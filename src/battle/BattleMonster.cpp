@@ -1,6 +1,7 @@
 #include "battle/BattleMonster.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Animator.h"
 #include "platform/Image.h"
@@ -27,9 +28,6 @@ std::string ResistText(content::Element element) {
 }
 
 }  // namespace
-
-const std::array<std::string, 6> BattleMonster::kElementSprits{"ElementBadge/0", "ElementBadge/1", "ElementBadge/2",
-                                                                "ElementBadge/3", "ElementBadge/4", "ElementBadge/5"};
 
 void BattleMonster::MonsterSet(bool visible) {
     id = monster.id;
@@ -68,7 +66,8 @@ void BattleMonster::TakeAction(int index) {
 
 void BattleMonster::ElementBadge() {
     const content::ElementFacts& facts = content::FactsOf(elementType);
-    elementIcon->sprite = elementSprits[static_cast<std::size_t>(facts.badge)];
+    // Every monster shows a badge, 無 too, where a card of 無 has none: so not cards::ShowElementBadge.
+    elementIcon->sprite = "ElementBadge/" + std::to_string(facts.badge);
     stateText->text = content::ElementText(elementType) + "属性";
     stateText->color = facts.badgeColour;
     weakText->text = WeakText(elementType);

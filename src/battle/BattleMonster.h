@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "content/Monster.h"
 #include "platform/Component.h"
 
@@ -20,8 +17,6 @@ namespace battle {
 // for this turn. It has no will of its own: it plays its four table actions in a cycle.
 class BattleMonster : public platform::Component {
 public:
-    // Badge icons by the element's badge number: 0 火, 1 水, 2 風, 3 土, 4 聖, 5 無.
-    static const std::array<std::string, 6> kElementSprits;
     // A boss (and a god) stands this much larger than an ordinary monster and comes in with an
     // entrance of its own, the clip of this name on its picture.
     static constexpr float kBossScale = 1.45f;
@@ -49,7 +44,6 @@ public:
     int exp = 0;
     int rank = 0;
     bool boss = false;
-    std::array<std::string, 6> elementSprits = kElementSprits;
 
     platform::Image* monsterSprite = nullptr;
     platform::Animator* entrance = nullptr;  // on the picture's node

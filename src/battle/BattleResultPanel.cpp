@@ -38,7 +38,6 @@ void BattleResultPanel::OnEnable() {
     if (!playerData) playerData = state::PlayerData::instancePD;
     if (!gameData) gameData = state::GameData::instanceGD;
     if (!soundManager) soundManager = audio::SoundManager::instanceSM;
-    totalBonusRatio = 1;
     ShowDrop();
     StartSequence(ResultShow());
 }
@@ -102,12 +101,12 @@ void BattleResultPanel::PlayBonusCue() {
 void BattleResultPanel::BonusCreate(content::VictoryBonus earned) {
     BonusText& line = bonusResultText(*resultArea);
     line.bonusType = earned;
-    totalBonusRatio += content::FactsOf(earned).increment;
 }
 
 void BattleResultPanel::ExpCalc() {
-    totalExp = BattleRules::Scaled(totalBonusRatio, baseExp);
-    totalElementNum = BattleRules::Scaled(totalBonusRatio, baseElementNum);
+    const float bonusRatio = BattleRules::BonusRatio(bonus);
+    totalExp = BattleRules::Scaled(bonusRatio, baseExp);
+    totalElementNum = BattleRules::Scaled(bonusRatio, baseElementNum);
     if (!playerData) return;
     levelText->text = std::to_string(playerData->level);
     ShowBar(*expSlider, *expBarText, playerData->exp, playerData->maxExp);
@@ -133,10 +132,10 @@ void BattleResultPanel::BattleTreasureOn() {
     battleTreasureInfoPanel->node().SetActive(true);
 }
 
-// Monster 81 taken is the end of the game, however its battle began: a retry after a defeat
-// starts at once, without the story that set the ending's key the first time.
+// Taking the monster that clears the game ends it, however its battle began: a retry after a
+// defeat starts at once, without the story that set the ending's key the first time.
 void BattleResultPanel::BackFieldScene() {
-    if (dropItemID != kStoryMonster) return engine().LoadScreen("Field");
+    if (dropItemID != static_cast<int>(state::GameData::kClearMonster)) return engine().LoadScreen("Field");
     if (playerData) playerData->eventKey = kEndingKey;
     engine().LoadScreen("Event");
 }

@@ -55,11 +55,9 @@ public:
     // After the captured card is taken or let go: back to the field, or on to the ending.
     void BackFieldScene();
 
-    static constexpr int kStoryMonster = 81;
     static constexpr const char* kEndingKey = "エンディング";
 
     content::EarnedBonuses bonus;
-    float totalBonusRatio = 1;
     int baseExp = 0;
     int totalExp = 0;
     int baseElementNum = 0;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "content/Element.h"
 #include "content/VictoryBonus.h"
 

@@ -13,12 +13,4 @@ void ConditionObj::SetConditionTurn(int value) {
     node().SetActive(value > 0);
 }
 
-void ConditionObj::ConditionUpdate() {
-    if (conditionTurn <= 0) {
-        node().Destroy();
-        return;
-    }
-    conditionTurnText->text = std::to_string(conditionTurn);
-}
-
 }  // namespace battle

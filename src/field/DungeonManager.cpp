@@ -21,7 +21,6 @@ namespace field {
 namespace {
 
 constexpr int kLastDungeonFlag = 16;
-constexpr std::size_t kDragonCard = 81;
 constexpr float kDepartureDelay = 1;
 
 // The departures onto 亜空間 2F and 3F pass a god by: each is shown once the party has stood
@@ -50,7 +49,9 @@ void DungeonManager::OnEnable() {
     if (!gameData) return;
     const auto& flags = gameData->profile.eventFlagList;
     const bool lastOpen = std::find(flags.begin(), flags.end(), kLastDungeonFlag) != flags.end();
-    const bool dragonOpen = gameData->profile.monsterCount.size() > kDragonCard && gameData->profile.monsterCount[kDragonCard] >= 0;
+    // The dragon's dungeon opens once the game is cleared.
+    constexpr std::size_t kClear = state::GameData::kClearMonster;
+    const bool dragonOpen = gameData->profile.monsterCount.size() > kClear && gameData->profile.monsterCount[kClear] >= 0;
     if (lastDungeonNode) lastDungeonNode->SetActive(lastOpen && !dragonOpen);
     if (dragonDungeon) dragonDungeon->SetActive(dragonOpen);
     for (DungeonNode* node : pastGodNodes)

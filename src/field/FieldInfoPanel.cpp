@@ -24,6 +24,10 @@ namespace field {
 namespace {
 
 enum Trap { kPit, kPoisonTrap, kParalyze, kWeakness, kBlood, kDarknessTrap };
+// What each trap after the pit gives, from kPoisonTrap on.
+constexpr content::Condition kTrapConditions[] = {content::Condition::Poison, content::Condition::Paralysis,
+                                                  content::Condition::Weakness, content::Condition::Bleeding,
+                                                  content::Condition::Darkness};
 constexpr float kBreakChance = 0.1f;
 
 
@@ -149,15 +153,11 @@ void FieldInfoPanel::SetBuff() {
     RefreshStatus();
 }
 
+// A trap number the table does not know is darkness.
 void FieldInfoPanel::SetTrap() {
-    switch (eventEffect) {
-        case kPit: PitTrap(); break;
-        case kPoisonTrap: PoisonTrap(); break;
-        case kParalyze: ParalyzeTrap(); break;
-        case kWeakness: WeaknessTrap(); break;
-        case kBlood: BloodTrap(); break;
-        default: DarknessTrap(); break;
-    }
+    if (eventEffect == kPit) return PitTrap();
+    const int trap = eventEffect >= kPoisonTrap && eventEffect <= kDarknessTrap ? eventEffect : kDarknessTrap;
+    ConditionTrap(trap, kTrapConditions[trap - kPoisonTrap]);
 }
 
 void FieldInfoPanel::RunTrap(int trap, const std::function<std::string()>& hit) {
@@ -198,38 +198,11 @@ void FieldInfoPanel::PitTrap() {
     });
 }
 
-void FieldInfoPanel::PoisonTrap() {
-    RunTrap(kPoisonTrap, [this] {
-        AddCondition(content::Condition::Poison);
-        return std::string();
-    });
-}
-
-void FieldInfoPanel::ParalyzeTrap() {
-    RunTrap(kParalyze, [this] {
-        AddCondition(content::Condition::Paralysis);
-        return std::string();
-    });
-}
-
-void FieldInfoPanel::WeaknessTrap() {
-    RunTrap(kWeakness, [this] {
-        AddCondition(content::Condition::Weakness);
-        return std::string();
-    });
-}
-
-void FieldInfoPanel::BloodTrap() {
-    RunTrap(kBlood, [this] {
-        AddCondition(content::Condition::Bleeding);
-        return std::string();
-    });
-}
-
-void FieldInfoPanel::DarknessTrap() {
-    RunTrap(kDarknessTrap, [this] {
-        AddCondition(content::Condition::Darkness);
-        if (moveManager) moveManager->DarknessCheck();
+void FieldInfoPanel::ConditionTrap(int trap, content::Condition condition) {
+    RunTrap(trap, [this, condition] {
+        AddCondition(condition);
+        // Darkness puts its masks over the rows at once.
+        if (condition == content::Condition::Darkness && moveManager) moveManager->DarknessCheck();
         return std::string();
     });
 }

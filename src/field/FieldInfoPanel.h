@@ -38,11 +38,8 @@ public:
     void SetBuff();
     void SetTrap();
     void PitTrap();
-    void PoisonTrap();
-    void ParalyzeTrap();
-    void WeaknessTrap();
-    void BloodTrap();
-    void DarknessTrap();
+    // A trap that gives a condition for a few turns (`trap` names its texts).
+    void ConditionTrap(int trap, content::Condition condition);
 
     int eventType = 0;
     int eventID = 0;

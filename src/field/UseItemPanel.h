@@ -4,9 +4,6 @@
 
 #include "platform/Component.h"
 
-namespace content {
-class BattleCard;
-}
 namespace platform {
 class Text;
 }
