@@ -5,13 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
 #include "BenchEngine.h"
-#include "app/StartScreen.h"
 #include "base/RepositoryPanel.h"
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"
@@ -21,7 +18,6 @@
 #include "content/ObjectExtension.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "state/PlayerData.h"
 
 namespace {
@@ -42,15 +38,7 @@ struct Camp {
     base::RepositoryPanel* panel = nullptr;
 
     Camp() {
-        platform::EngineConfig config;
-        config.resourcesDir = bench::ResourcesRoot();
-        config.dataDir = std::filesystem::temp_directory_path() / "rerad-base-camp-bench";
-        std::filesystem::create_directories(config.dataDir);
-        config.seed = 1;
-        engine = std::make_unique<platform::Engine>(config, std::make_unique<platform::HeadlessBackend>());
-        app::RegisterStartScreen(*engine);
-        engine->LoadScreen("Start");
-        engine->Advance(3, kFrame);  // through the start-up connection to the title
+        engine = bench::EngineAtTitle("rerad-base-camp-bench");
         auto& run = *state::PlayerData::instancePD;
         run.NewGameData();
         run.eventKey.clear();

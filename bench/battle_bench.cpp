@@ -8,15 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BenchEngine.h"
-#include "app/StartScreen.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMonster.h"
 #include "battle/BattleResultPanel.h"

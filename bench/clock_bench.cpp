@@ -6,14 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "BenchEngine.h"
-#include "app/StartScreen.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleResultPanel.h"
 #include "platform/Engine.h"

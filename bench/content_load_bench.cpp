@@ -3,9 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "BenchEngine.h"
 #include "content/ActionCardDatabase.h"
 #include "content/AxeCardDatabase.h"

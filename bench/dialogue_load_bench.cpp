@@ -5,13 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "BenchEngine.h"
+#include "content/ScreenDialogues.h"
 #include "platform/ContentError.h"
 #include "platform/dialogue/DialogueScript.h"
-#include "content/ScreenDialogues.h"
 
 namespace {
 

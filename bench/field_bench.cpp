@@ -11,13 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "BenchEngine.h"
-#include "app/StartScreen.h"
 #include "cards/TreasureInfoPanel.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"

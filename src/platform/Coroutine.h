@@ -6,7 +6,6 @@
 #include <coroutine>
 namespace platform::coro {
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 }  // namespace platform::coro
 #else
@@ -15,7 +14,6 @@ using std::suspend_always;
 #pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace platform::coro {
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 }  // namespace platform::coro
 #endif

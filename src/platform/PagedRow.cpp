@@ -38,13 +38,13 @@ int PagedRow::PerPage() const {
     return std::max(1, static_cast<int>((between + kSpacing) / (width + kSpacing)));
 }
 
-int PagedRow::PageCount() const { return Pages{ItemCount(), PerPage(), page}.PageCount(); }
+int PagedRow::PageCount() const { return Paging().PageCount(); }
 
 int PagedRow::PageOf(const Node& item) const {
     int index = 0;
     for (const auto& child : node().children()) {
         if (!IsItem(*child)) continue;
-        if (child.get() == &item) return Pages{ItemCount(), PerPage(), page}.PageOf(index);
+        if (child.get() == &item) return Paging().PageOf(index);
         ++index;
     }
     return -1;
@@ -59,7 +59,7 @@ void PagedRow::ShowPage(int wanted) {
 // page button lights up while the pages on its side hold a marked item.
 PagedRow::Layout PagedRow::Desired() const {
     Layout want;
-    want.pages = {ItemCount(), PerPage(), page};
+    want.pages = Paging();
     const int onPage = want.pages.OnPage();
     const float width = ItemWidth();
     float gap = kSpacing;

@@ -50,8 +50,8 @@ private:
         bool interactable = false;
         bool lit = false;
     };
-    // Where the items and the buttons should be: worked out once a frame, then applied by
-    // Arrange or compared by NeedsFrames.
+    // Where the items and the buttons should be, worked out afresh from the children whenever
+    // Arrange applies it or NeedsFrames compares it, so it never goes stale.
     struct Layout {
         Pages pages;
         float start = 0;
@@ -65,6 +65,8 @@ private:
     static bool Shows(const Button* button, ButtonLook look);
     int ItemCount() const;
     float ItemWidth() const;
+    // The items, a page's worth and the page wanted, as the page arithmetic takes them.
+    Pages Paging() const { return {ItemCount(), PerPage(), page}; }
 
     int page = 0;
     std::pair<int, int> counted{-1, -1};  // the page and the page count pageText shows

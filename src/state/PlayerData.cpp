@@ -4,15 +4,11 @@
 #include <iostream>
 #include <optional>
 
-#include "content/ActionCardDatabase.h"
-#include "content/AxeCardDatabase.h"
-#include "content/BattleItemCardDatabase.h"
-#include "content/FieldItemCardDatabase.h"
 #include "content/GameSettings.h"
-#include "content/MonsterCardDatabase.h"
 #include "content/ObjectExtension.h"
 #include "content/OptionDatabase.h"
 #include "content/RunLevelSource.h"
+#include "content/TableCards.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
 #include "state/GameData.h"
@@ -26,12 +22,6 @@ namespace {
 const char* const kOperations[] = {"NewGameData", "LoadSelectSaveData", "LoadStatus", "LoadDeck",
                                    "DeckCardCreate", "RepositoryCardCreate", "UpdateConsitions",
                                    "LoadMaterial", "SetParam", "Cure", "DeckCostCheck", "SetCardBaseData"};
-
-template <class Table>
-const content::BattleCard* Row(const Table* table, int id) {
-    if (!table || id < 0 || static_cast<std::size_t>(id) >= table->cards.size()) return nullptr;
-    return &table->cards[static_cast<std::size_t>(id)];
-}
 
 }  // namespace
 
@@ -62,11 +52,6 @@ void PlayerData::OnDestroy() {
 
 void PlayerData::LookUpServices() {
     gameData = GameData::instanceGD;
-    actionCardDatabase = content::ActionCardDatabase::instance;
-    axeCardDatabase = content::AxeCardDatabase::instance;
-    monsterCardDatabase = content::MonsterCardDatabase::instance;
-    battleItemCardDatabase = content::BattleItemCardDatabase::instance;
-    fieldItemCardDatabase = content::FieldItemCardDatabase::instance;
 }
 
 void PlayerData::RegisterAutomation() {
@@ -182,14 +167,7 @@ std::unique_ptr<content::BattleCard> PlayerData::CreateCard(const BaseCardData& 
     using content::CardKind;
     const std::optional<CardKind> kind = content::ParseCardKind(record.type);
     if (!kind) return nullptr;
-    const content::BattleCard* row = nullptr;
-    switch (*kind) {
-        case CardKind::Action: row = Row(actionCardDatabase, record.id); break;
-        case CardKind::Axe: row = Row(axeCardDatabase, record.id); break;
-        case CardKind::Monster: row = Row(monsterCardDatabase, record.id); break;
-        case CardKind::FieldItem: row = Row(fieldItemCardDatabase, record.id); break;
-        case CardKind::BattleItem: row = Row(battleItemCardDatabase, record.id); break;
-    }
+    const content::BattleCard* row = content::TableCard(*kind, record.id);
     if (!row) return nullptr;
 
     auto card = content::ObjectExtension::DeepClone(*row);

@@ -12,14 +12,6 @@
 #include "platform/Vec.h"
 #include "state/SavedRecord.h"
 
-namespace content {
-class ActionCardDatabase;
-class AxeCardDatabase;
-class BattleItemCardDatabase;
-class FieldItemCardDatabase;
-class MonsterCardDatabase;
-}  // namespace content
-
 namespace state {
 
 class GameData;
@@ -99,13 +91,8 @@ public:
 
     nlohmann::ordered_json StateJson() const;
 
-    // Links looked up at start; tests that build the service by hand may set them.
+    // Looked up at start; tests that build the service by hand may set it.
     GameData* gameData = nullptr;
-    content::ActionCardDatabase* actionCardDatabase = nullptr;
-    content::AxeCardDatabase* axeCardDatabase = nullptr;
-    content::MonsterCardDatabase* monsterCardDatabase = nullptr;
-    content::BattleItemCardDatabase* battleItemCardDatabase = nullptr;
-    content::FieldItemCardDatabase* fieldItemCardDatabase = nullptr;
 
 private:
     void LookUpServices();

@@ -11,8 +11,6 @@
 #include "content/FieldItemCardDatabase.h"
 #include "content/FieldTraps.h"
 #include "content/ObjectExtension.h"
-#include "cards/CardInfoPanel.h"
-#include "content/AxeCardDatabase.h"
 #include "content/ScreenDialogues.h"
 #include "field/FieldCard.h"
 #include "field/FieldInfoPanel.h"

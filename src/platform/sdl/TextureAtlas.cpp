@@ -23,7 +23,7 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
     const int largest = std::min(info.max_texture_width, info.max_texture_height);
-    pageSize = largest > 0 ? std::min(largest, kLargestPage) : 2048;
+    pageSize = largest > 0 ? std::min(largest, kLargestPage) : kLargestPage;
 }
 
 TextureAtlas::~TextureAtlas() {
